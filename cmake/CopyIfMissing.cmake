@@ -1,0 +1,16 @@
+# cmake -DSRC=file-or-folder -DDST=target -P CopyIfMissing.cmake
+# Copies SRC to DST; inside a folder, only the files missing at DST are copied.
+if(IS_DIRECTORY "${SRC}")
+  file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*")
+  foreach(f ${files})
+    if(NOT EXISTS "${DST}/${f}")
+      get_filename_component(dir "${DST}/${f}" DIRECTORY)
+      file(MAKE_DIRECTORY "${dir}")
+      file(COPY_FILE "${SRC}/${f}" "${DST}/${f}")
+    endif()
+  endforeach()
+elseif(NOT EXISTS "${DST}")
+  get_filename_component(dir "${DST}" DIRECTORY)
+  file(MAKE_DIRECTORY "${dir}")
+  file(COPY_FILE "${SRC}" "${DST}")
+endif()

@@ -1,0 +1,227 @@
+#include "platform/Bitmap.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+struct Canal {
+    uint32_t masque;
+    int decalage;
+    uint64_t max;
+};
+
+Canal canal(uint32_t masque)
+{
+    if (masque == 0)
+        return {0, 0, 0};
+    const int decalage = std::countr_zero(masque);
+    const int bits = 32 - std::countl_zero(masque >> decalage);
+    return {masque, decalage, (uint64_t(1) << bits) - 1};
+}
+
+uint8_t lireCanal(uint32_t v, const Canal &c)
+{
+    if (c.max == 0)
+        return 0;
+    const uint64_t brut = (v & c.masque) >> c.decalage;
+    return uint8_t((brut * 255 + c.max / 2) / c.max);
+}
+
+uint32_t ecrireCanal(uint8_t octet, const Canal &c)
+{
+    if (c.max == 0)
+        return 0;
+    const uint64_t brut = (uint64_t(octet) * c.max + 127) / 255;
+    return uint32_t(brut << c.decalage) & c.masque;
+}
+
+int distance2(Couleur a, Couleur b)
+{
+    const int dr = a.rouge() - b.rouge(), dg = a.vert() - b.vert(), db = a.bleu() - b.bleu();
+    return dr * dr + dg * dg + db * db;
+}
+
+} // namespace
+
+std::array<uint32_t, 3> FormatPixel::masquesEffectifs() const
+{
+    if (avecMasques())
+        return masques;
+    if (bitsParPixel == 16)
+        return {0x7C00, 0x03E0, 0x001F};
+    return {0x00FF0000, 0x0000FF00, 0x000000FF};
+}
+
+Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format)
+{
+    if (largeur < 0 || hauteur < 0 || int64_t(largeur) * hauteur > PixelsMax)
+        throw std::length_error("picture size out of range");
+    largeur_ = largeur;
+    hauteur_ = hauteur;
+    prendreFormat(std::move(format));
+    pixels_.resize(size_t(octetsParLigne_) * size_t(hauteur_));
+    if (vide())
+        return;
+    const uint32_t blanc = valeurDe(Blanc);
+    for (int x = 0; x < largeur_; ++x)
+        fixerValeur(x, 0, blanc);
+    for (int y = 1; y < hauteur_; ++y)
+        std::copy_n(ligne(0), octetsParLigne_, ligne(y));
+}
+
+void Bitmap::prendreFormat(FormatPixel format)
+{
+    switch (format.bitsParPixel) {
+    case 1: case 4: case 8: octetsParPixel_ = 1; break;
+    case 16: octetsParPixel_ = 2; break;
+    case 24: octetsParPixel_ = 3; break;
+    case 32: octetsParPixel_ = 4; break;
+    default: throw std::invalid_argument("unsupported bits per pixel");
+    }
+    format_ = std::move(format);
+    octetsParLigne_ = (largeur_ * octetsParPixel_ + 3) & ~3;
+}
+
+uint32_t Bitmap::valeur(int x, int y) const
+{
+    const uint8_t *p = ligne(y) + size_t(x) * size_t(octetsParPixel_);
+    switch (octetsParPixel_) {
+    case 1: return p[0];
+    case 2: return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
+    case 3: return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+    default: return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    }
+}
+
+void Bitmap::fixerValeur(int x, int y, uint32_t v)
+{
+    uint8_t *p = ligne(y) + size_t(x) * size_t(octetsParPixel_);
+    for (int i = 0; i < octetsParPixel_; ++i)
+        p[i] = uint8_t(v >> (8 * i));
+}
+
+Couleur Bitmap::couleurDe(uint32_t v) const
+{
+    switch (octetsParPixel_) {
+    case 1:
+        return v < format_.tableCouleurs.size() ? format_.tableCouleurs[v] : Noir;
+    case 3:
+        return Couleur::rgb(uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
+    default: {
+        const auto m = format_.masquesEffectifs();
+        return Couleur::rgb(lireCanal(v, canal(m[0])), lireCanal(v, canal(m[1])), lireCanal(v, canal(m[2])));
+    }
+    }
+}
+
+uint32_t Bitmap::valeurDe(Couleur c) const
+{
+    switch (octetsParPixel_) {
+    case 1: {
+        const auto &table = format_.tableCouleurs;
+        uint32_t meilleur = 0;
+        int meilleureDistance = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < table.size() && meilleureDistance > 0; ++i) {
+            const int d = distance2(table[i], c);
+            if (d < meilleureDistance) {
+                meilleureDistance = d;
+                meilleur = uint32_t(i);
+            }
+        }
+        return meilleur;
+    }
+    case 3:
+        return uint32_t(c.bleu()) | (uint32_t(c.vert()) << 8) | (uint32_t(c.rouge()) << 16);
+    default: {
+        const auto m = format_.masquesEffectifs();
+        return ecrireCanal(c.rouge(), canal(m[0])) | ecrireCanal(c.vert(), canal(m[1]))
+             | ecrireCanal(c.bleu(), canal(m[2]));
+    }
+    }
+}
+
+Couleur Bitmap::pixel(int x, int y) const { return couleurDe(valeur(x, y)); }
+
+void Bitmap::fixerPixel(int x, int y, Couleur c) { fixerValeur(x, y, valeurDe(c)); }
+
+QImage Bitmap::vueQt() const
+{
+    auto *donnees = const_cast<uint8_t *>(pixels_.data());
+    const auto m = format_.masquesEffectifs();
+    QImage::Format forme = QImage::Format_Invalid;
+    switch (format_.bitsParPixel) {
+    case 1: case 4: case 8: forme = QImage::Format_Indexed8; break;
+    case 16:
+        if (m == std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F})
+            forme = QImage::Format_RGB555;
+        else if (m == std::array<uint32_t, 3>{0xF800, 0x07E0, 0x001F})
+            forme = QImage::Format_RGB16;
+        break;
+    case 24: forme = QImage::Format_BGR888; break;
+    case 32:
+        if (m == std::array<uint32_t, 3>{0x00FF0000, 0x0000FF00, 0x000000FF})
+            forme = QImage::Format_RGB32;
+        break;
+    }
+    if (forme == QImage::Format_Invalid)
+        return {};
+    QImage vue(donnees, largeur_, hauteur_, octetsParLigne_, forme);
+    if (forme == QImage::Format_Indexed8) {
+        QList<QRgb> table(256, qRgb(0, 0, 0));
+        for (size_t i = 0; i < format_.tableCouleurs.size() && i < 256; ++i)
+            table[qsizetype(i)] = format_.tableCouleurs[i].versQRgb();
+        vue.setColorTable(table);
+    }
+    return vue;
+}
+
+void Bitmap::dessiner(QPainter &p, const QRectF &cible, const QRect &source) const
+{
+    const QRect zone = source & rect();
+    if (zone.isEmpty())
+        return;
+    const QImage vue = vueQt();
+    if (!vue.isNull()) {
+        p.drawImage(cible, vue, zone);
+        return;
+    }
+    // No Qt layout for this form: convert just the pixels to be drawn.
+    QImage morceau(zone.size(), QImage::Format_RGB32);
+    for (int y = 0; y < zone.height(); ++y) {
+        auto *sortie = reinterpret_cast<QRgb *>(morceau.scanLine(y));
+        for (int x = 0; x < zone.width(); ++x)
+            sortie[x] = pixel(zone.x() + x, zone.y() + y).versQRgb();
+    }
+    p.drawImage(cible, morceau);
+}
+
+QImage Bitmap::versImageQt() const
+{
+    QImage image(largeur_, hauteur_, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur_; ++y) {
+        auto *sortie = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < largeur_; ++x)
+            sortie[x] = pixel(x, y).versQRgb();
+    }
+    return image;
+}
+
+Bitmap Bitmap::depuisImageQt(const QImage &image)
+{
+    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    Bitmap resultat(source.width(), source.height());
+    for (int y = 0; y < resultat.hauteur_; ++y) {
+        const auto *entree = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        uint8_t *sortie = resultat.ligne(y);
+        for (int x = 0; x < resultat.largeur_; ++x) {
+            sortie[3 * x] = uint8_t(qBlue(entree[x]));
+            sortie[3 * x + 1] = uint8_t(qGreen(entree[x]));
+            sortie[3 * x + 2] = uint8_t(qRed(entree[x]));
+        }
+    }
+    return resultat;
+}

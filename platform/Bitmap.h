@@ -1,0 +1,103 @@
+#pragma once
+// The program's bitmap: a picture as the sheet, the undo copy and the picture
+// files hold it. Pixels are kept in rows, top row first, each row padded to a
+// multiple of 4 bytes, in the byte order of a bitmap file:
+//   pictures of 1, 4 or 8 bits per pixel: one byte per pixel, an index into the
+//     colour table (1- and 4-bit files are unpacked on reading, packed on writing);
+//   16 bits: one little-endian 16-bit word per pixel, cut up by the colour masks;
+//   24 bits: blue, green, red;
+//   32 bits: one little-endian 32-bit word per pixel, cut up by the colour masks
+//     (blue, green, red, unused byte without masks).
+// The picture remembers the form of its file (FormatPixel) so that it can be
+// written back the same way.
+#include "platform/Couleur.h"
+
+#include <QImage>
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+// The largest picture the program accepts, in pixels. Readers refuse larger
+// ones before they allocate anything.
+inline constexpr int64_t PixelsMax = int64_t(1) << 27;
+
+struct FormatPixel {
+    int bitsParPixel = 24;              // 1, 4, 8, 16, 24 or 32
+    std::vector<Couleur> tableCouleurs; // pictures of 8 bits or fewer
+    // Red, green and blue masks of 16- and 32-bit pictures stored with bit
+    // fields; all zero for the default layouts (5-5-5, and 8-8-8 for 32 bits).
+    std::array<uint32_t, 3> masques{0, 0, 0};
+    bool os2 = false; // read from an OS/2 1.x bitmap (12-byte header)
+    int32_t resolutionX = 0;
+    int32_t resolutionY = 0;
+
+    bool indexe() const { return bitsParPixel <= 8; }
+    bool avecMasques() const { return masques[0] | masques[1] | masques[2]; }
+    // The masks that apply, defaults included.
+    std::array<uint32_t, 3> masquesEffectifs() const;
+};
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    // A picture of the given size and form, every pixel white (for an indexed
+    // picture: the table colour nearest to white).
+    Bitmap(int largeur, int hauteur, FormatPixel format = {});
+
+    int largeur() const { return largeur_; }
+    int hauteur() const { return hauteur_; }
+    bool vide() const { return largeur_ == 0 || hauteur_ == 0; }
+    QRect rect() const { return QRect(0, 0, largeur_, hauteur_); }
+    const FormatPixel &format() const { return format_; }
+
+    int octetsParPixel() const { return octetsParPixel_; }
+    int octetsParLigne() const { return octetsParLigne_; }
+    const uint8_t *ligne(int y) const { return pixels_.data() + size_t(y) * size_t(octetsParLigne_); }
+    // Write access to a row: the picture is being changed, so the bytes it was
+    // read from no longer describe it.
+    uint8_t *ligne(int y)
+    {
+        if (!octetsOrigine_.empty())
+            octetsOrigine_.clear();
+        return pixels_.data() + size_t(y) * size_t(octetsParLigne_);
+    }
+
+    Couleur pixel(int x, int y) const;
+    void fixerPixel(int x, int y, Couleur c);
+
+    // The stored value of a pixel (index, or 16/24/32-bit word as in a row),
+    // and the conversions between stored values and colours. A colour that the
+    // form cannot hold exactly becomes the nearest one it can.
+    uint32_t valeur(int x, int y) const;
+    void fixerValeur(int x, int y, uint32_t v);
+    uint32_t valeurDe(Couleur c) const;
+    Couleur couleurDe(uint32_t v) const;
+
+    // The bytes of a compressed file this picture was read from, kept until
+    // the picture changes so that it can be written back unchanged.
+    const std::vector<uint8_t> &octetsOrigine() const { return octetsOrigine_; }
+    void garderOctetsOrigine(std::vector<uint8_t> octets) { octetsOrigine_ = std::move(octets); }
+
+    // Draws the part `source` of the picture into `cible`, converting only the
+    // pixels drawn when Qt has no layout matching the stored one.
+    void dessiner(QPainter &p, const QRectF &cible, const QRect &source) const;
+    // A deep copy as a 32-bit Qt image (tests, printing of odd forms).
+    QImage versImageQt() const;
+    // A 24-bit picture with the pixels of a Qt image (alpha ignored).
+    static Bitmap depuisImageQt(const QImage &image);
+
+private:
+    QImage vueQt() const; // shares the pixels when Qt has a matching layout
+    void prendreFormat(FormatPixel format);
+
+    int largeur_ = 0;
+    int hauteur_ = 0;
+    int octetsParPixel_ = 3;
+    int octetsParLigne_ = 0;
+    FormatPixel format_;
+    std::vector<uint8_t> pixels_;
+    std::vector<uint8_t> octetsOrigine_;
+};

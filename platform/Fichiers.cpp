@@ -1,0 +1,32 @@
+#include "platform/Fichiers.h"
+
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+std::vector<uint8_t> lireFichierEntier(const QString &nom)
+{
+    QFile fichier(nom);
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > TailleFichierMax)
+        throw Erreur(Textes::ImpossibleOuvrir.arg(nom));
+    std::vector<uint8_t> octets(size_t(fichier.size()));
+    qint64 lus = 0;
+    while (lus < qint64(octets.size())) {
+        const qint64 n = fichier.read(reinterpret_cast<char *>(octets.data()) + lus, qint64(octets.size()) - lus);
+        if (n <= 0)
+            break;
+        lus += n;
+    }
+    octets.resize(size_t(lus)); // a file that shrank while read is read as it now is
+    return octets;
+}
+
+bool fichierExiste(const QString &nom)
+{
+    if (nom.isEmpty())
+        return false;
+    const QFileInfo info(nom);
+    return info.exists() && info.isFile();
+}

@@ -1,0 +1,132 @@
+#pragma once
+// Every text the user sees, and every name kept in the settings, spelled
+// exactly as the program shows or stores it. Formats use Qt's %1, %2 ...
+#include <QString>
+#include <QStringList>
+
+namespace Textes {
+// Product
+inline const QString Produit = QStringLiteral("ZINNABEL");
+inline const QString Version = QStringLiteral("4.0");
+inline const QString Annees = QStringLiteral("2001-2026");
+inline const QString TitreSansNom = QStringLiteral("- ZINNABEL -");
+inline const QString SansNom = QStringLiteral("SansNom");
+
+// Help files
+inline const QString AideZinna = QStringLiteral("Zinna.hlp");
+inline const QString AideZinnaMaj = QStringLiteral("ZINNA.HLP");
+inline const QString AideZinnabel = QStringLiteral("Zinnabel.hlp");
+inline const QString AideZinnabelMaj = QStringLiteral("Zinnabel.HLP");
+inline const QString AidePalette = QStringLiteral("zinna.hlp");
+
+// Start-up
+inline const QString NomVerrouInstance = QStringLiteral("Application déjà en cours d'execution");
+inline const QString TitreInformation = QStringLiteral("Information");
+inline const QString TitreAvertissement = QStringLiteral("Avertissement");
+inline const QString BoutonOK = QStringLiteral("OK");
+inline const QString BoutonOui = QStringLiteral("&Oui");
+inline const QString BoutonNon = QStringLiteral("&Non");
+inline const QString EcranInsuffisant = QStringLiteral(
+    "Attention ! Ce programme ne s'exécute\r"
+    "qu'en mode 16 BIT ( 65535 couleurs ) et dans\r"
+    "une résolution écran de 800 X 600 minimum.");
+
+// Picture loader and writer
+inline const QString EchecAssert = QStringLiteral("Echec de l'assert");
+inline const QString FormatAssert = QStringLiteral("%1 (%2, ligne %3)");
+inline const QString ImageBitmapIncorrecte = QStringLiteral("Image bitmap incorrecte");
+inline const QString ErreurJpeg = QStringLiteral("Erreur JPEG #%1");
+inline const QString MetaFichierIncorrect = QStringLiteral("MetaFichier incorrect");
+inline const QString ImpossibleOuvrir = QStringLiteral("Impossible d'ouvrir le fichier %1");
+inline const QString ImpossibleCreer = QStringLiteral("Impossible de créer le fichier %1");
+inline const QString ErreurEcritureFlux = QStringLiteral("Erreur d'écriture dans le flux");
+inline const QString NomFichierIncorrectTiret = QStringLiteral("Nom de fichier incorrect - %1");
+
+// Input and output of text files
+inline const QString FichierIntrouvable = QStringLiteral("Fichier introuvable");
+inline const QString NomFichierIncorrect = QStringLiteral("Nom de fichier incorrect");
+inline const QString TropDeFichiers = QStringLiteral("Trop de fichiers ouverts");
+inline const QString AccesRefuse = QStringLiteral("Accès au fichier refusé");
+inline const QString DisquePlein = QStringLiteral("Disque plein");
+inline const QString SaisieIncorrecte = QStringLiteral("Saisie numérique incorrecte");
+inline const QString ErreurES = QStringLiteral("Erreur E/S %1");
+inline const QString PasUnEntier = QStringLiteral("'%1' n'est pas une valeur entière correcte");
+
+// Leaving a changed picture
+inline const QString QuestionSauvegarde =
+    QStringLiteral("L'image a été modifiée, voulez-vous la sauvegarder ?");
+
+// Toolbar hints
+inline const QString BulleMenu1 = QStringLiteral("DESSIN PRECEDENT");
+inline const QString BulleMenu2 = QStringLiteral("VOIR EN PLEIN ECRAN");
+inline const QString BulleMenu3 = QStringLiteral("ANNULER LA DERNIERE OPERATION");
+inline const QString BulleMenu4 = QStringLiteral("CHANGER LES COULEURS");
+inline const QString BulleMenu5 = QStringLiteral("RESTAURER L'IMAGE");
+inline const QString BulleMenu6 = QStringLiteral("OUVRIR UNE IMAGE");
+inline const QString BulleMenu7 = QStringLiteral("ENREGISTRER L'IMAGE");
+inline const QString BulleMenu8 = QStringLiteral("IMPRIMER L'IMAGE");
+inline const QString BulleMenu9 = QStringLiteral("AIDE SUR ZINNABEL");
+inline const QString BulleMenu10 = QStringLiteral("QUITTER ZINNABEL");
+inline const QString BulleMenu11 = QStringLiteral("IMAGE SUIVANTE");
+inline const QString BulleVorelund = QStringLiteral("A PROPOS DE ZINNABEL");
+
+// Open and save dialogs of pictures
+inline const QStringList FiltresOuverture = {
+    QStringLiteral("Tout (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.vlx) (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.vlx)"),
+    QStringLiteral("Fichier bitmap JPEG (*.jpg) (*.jpg)"),
+    QStringLiteral("Fichier bitmap JPEG (*.jpeg) (*.jpeg)"),
+    QStringLiteral("Bitmaps Windows ou OS/2 (*.bmp) (*.bmp)"),
+    QStringLiteral("Ressource icône Windows 3.x/NT (*.ico) (*.ico)"),
+    QStringLiteral("MétaFichiers amélioré de Windows (*.emf) (*.emf)"),
+    QStringLiteral("MétaFichiers de Windows (*.wmf) (*.wmf)"),
+    QStringLiteral("Fichier bitmap Vorelund (*.vlx) (*.vlx)"),
+};
+inline const QStringList FiltresEnregistrement = {
+    QStringLiteral("Bitmaps Windows ou OS/2 (*.bmp) (*.bmp)"),
+    QStringLiteral("Fichier bitmap Vorelund (*.vlx) (*.vlx)"),
+};
+inline const QString MotifsImages = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.vlx");
+
+// Settings and file association
+inline const QString CleReglages = QStringLiteral("SOFTWARE\\VORELUND\\ZINNABEL\\4.0");
+inline const QString ValeurPaletteXpos = QStringLiteral("PaletteXpos");
+inline const QString ValeurPaletteYpos = QStringLiteral("PaletteYpos");
+inline const QString CleExtensionVlx = QStringLiteral(".vlx");
+inline const QString TypeVlx = QStringLiteral("VLXfile");
+inline const QString DescriptionVlx = QStringLiteral("Fichier image ZINNABEL");
+inline const QString CleCommandeVlx = QStringLiteral("VLXfile\\Shell\\Open\\Command");
+
+// Colour replacement dialog
+inline const QString TitreRestauration = QStringLiteral("Restauration");
+inline const QString CouleurARemplacer = QStringLiteral("Couleur à remplacer : ");
+inline const QString CouleurDeRemplacement = QStringLiteral("Couleur de remplacement : ");
+inline const QString BoutonChanger = QStringLiteral("&Changer...");
+inline const QString BoutonOk = QStringLiteral("Ok");
+inline const QString BoutonAnnuler = QStringLiteral("Annuler");
+inline const QString BoutonAide = QStringLiteral("Aide");
+inline const QString BulleVorelundSite = QStringLiteral("VORELUND");
+
+// Palette window, colour editor, palette files
+inline const QString TitrePalette = QStringLiteral("Palette");
+inline const QString TitreCouleurs = QStringLiteral("Couleurs");
+inline const QString EtiquetteModifier = QStringLiteral("&Modifier :");
+inline const QString EtiquettePalette = QStringLiteral("&Palette :");
+inline const QString BoutonOuvrir = QStringLiteral("O&uvrir...");
+inline const QString BoutonEnregistrer = QStringLiteral("&Enregister...");
+inline const QString EtiquetteRouge = QStringLiteral("&Rouge :");
+inline const QString EtiquetteVert = QStringLiteral("&Vert :");
+inline const QString EtiquetteBleu = QStringLiteral("&Bleu :");
+inline const QString BoutonOKCouleurs = QStringLiteral("&OK");
+inline const QString BoutonAideCouleurs = QStringLiteral("&Aide");
+inline const QString FiltrePalette = QStringLiteral("Palette (*.PAL) (*.PAL *.pal *.Pal)");
+inline const QStringList Transformations = {
+    QStringLiteral("Inversion horizontale"), QStringLiteral("Inversion verticale"),
+    QStringLiteral("Luminosité"),            QStringLiteral("Miroir horizontal"),
+    QStringLiteral("Miroir vertical"),       QStringLiteral("Ordre aléatoire"),
+    QStringLiteral("Ordre de la palette"),   QStringLiteral("Plus clair"),
+    QStringLiteral("PLus foncé"),
+};
+inline const QString SignaturePalette = QStringLiteral("ZINNABEL Palette File");
+inline const QString VersionPalette = QStringLiteral("0100");
+inline const QString NomFichierCouleurs = QStringLiteral("Zinnabel.col");
+} // namespace Textes

@@ -1,0 +1,38 @@
+#include "tests/support/Outils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+void ecrireOctets(const QString &nom, const std::vector<uint8_t> &octets)
+{
+    QDir().mkpath(QFileInfo(nom).absolutePath());
+    QFile f(nom);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw std::runtime_error("cannot write test file");
+    f.write(reinterpret_cast<const char *>(octets.data()), qint64(octets.size()));
+}
+
+std::vector<uint8_t> lireOctets(const QString &nom)
+{
+    QFile f(nom);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray a = f.readAll();
+    return std::vector<uint8_t>(a.begin(), a.end());
+}
+
+int executer(const QString &commande)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), commande});
+    p.waitForFinished(-1);
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QString donneeTest(const QString &relatif)
+{
+    return QStringLiteral(ZINNA_TEST_DATA "/") + relatif;
+}
