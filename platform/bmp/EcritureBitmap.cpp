@@ -1,0 +1,134 @@
+#include "platform/bmp/EcritureBitmap.h"
+
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+#include "platform/bmp/Octets.h"
+
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+
+// The file written: the 14-byte file header ("BM", file size, 0, offset of the
+// pixels), then either the 40-byte information header (compression 0, or 3
+// with the red, green and blue masks after it) with a colour table of blue,
+// green, red, 0 quadruples, or, for a picture read in the OS/2 form, the
+// 12-byte header with blue, green, red triples. Rows bottom row first, padded
+// with zeros to 4 bytes.
+namespace {
+
+struct Disposition {
+    bool os2 = false;
+    bool masques = false;
+    size_t couleurs = 0;
+    size_t octetsParLigne = 0;
+    size_t debutPixels = 0;
+};
+
+Disposition disposer(const Bitmap &image)
+{
+    const FormatPixel &f = image.format();
+    Disposition d;
+    d.os2 = f.os2 && f.bitsParPixel != 16 && f.bitsParPixel != 32 && image.largeur() <= 0xFFFF
+         && image.hauteur() <= 0xFFFF;
+    d.masques = !d.os2 && !f.indexe() && f.bitsParPixel != 24 && f.avecMasques();
+    if (f.indexe())
+        d.couleurs = std::min(f.tableCouleurs.size(), size_t(1) << f.bitsParPixel);
+    d.octetsParLigne = (size_t(image.largeur()) * size_t(f.bitsParPixel) + 31) / 32 * 4;
+    d.debutPixels = 14 + (d.os2 ? 12 + 3 * d.couleurs : 40 + (d.masques ? 12 : 0) + 4 * d.couleurs);
+    return d;
+}
+
+void ecrireEntetes(const Bitmap &image, const Disposition &d, std::vector<uint8_t> &sortie)
+{
+    const FormatPixel &f = image.format();
+    const size_t taillePixels = d.octetsParLigne * size_t(image.hauteur());
+    sortie.push_back('B');
+    sortie.push_back('M');
+    ajouterU32(sortie, uint32_t(d.debutPixels + taillePixels));
+    ajouterU32(sortie, 0);
+    ajouterU32(sortie, uint32_t(d.debutPixels));
+    if (d.os2) {
+        ajouterU32(sortie, 12);
+        ajouterU16(sortie, uint32_t(image.largeur()));
+        ajouterU16(sortie, uint32_t(image.hauteur()));
+        ajouterU16(sortie, 1);
+        ajouterU16(sortie, uint32_t(f.bitsParPixel));
+        return;
+    }
+    ajouterU32(sortie, 40);
+    ajouterU32(sortie, uint32_t(image.largeur()));
+    ajouterU32(sortie, uint32_t(image.hauteur()));
+    ajouterU16(sortie, 1);
+    ajouterU16(sortie, uint32_t(f.bitsParPixel));
+    ajouterU32(sortie, d.masques ? 3 : 0);
+    ajouterU32(sortie, uint32_t(taillePixels));
+    ajouterU32(sortie, uint32_t(f.resolutionX));
+    ajouterU32(sortie, uint32_t(f.resolutionY));
+    ajouterU32(sortie, uint32_t(d.couleurs));
+    ajouterU32(sortie, 0);
+    if (d.masques)
+        for (uint32_t m : f.masques)
+            ajouterU32(sortie, m);
+}
+
+void ecrireTable(const FormatPixel &f, const Disposition &d, std::vector<uint8_t> &sortie)
+{
+    for (size_t i = 0; i < d.couleurs; ++i) {
+        const Couleur c = f.tableCouleurs[i];
+        sortie.insert(sortie.end(), {c.bleu(), c.vert(), c.rouge()});
+        if (!d.os2)
+            sortie.push_back(0);
+    }
+}
+
+void plier(const uint8_t *source, uint8_t *cible, int largeur, int bits)
+{
+    const int parOctet = 8 / bits;
+    const uint8_t masque = uint8_t((1 << bits) - 1);
+    for (int x = 0; x < largeur; ++x) {
+        const int decalage = bits * (parOctet - 1 - x % parOctet);
+        cible[x / parOctet] = uint8_t(cible[x / parOctet] | ((source[x] & masque) << decalage));
+    }
+}
+
+void ecrireLignes(const Bitmap &image, const Disposition &d, uint8_t *sortie)
+{
+    const int bits = image.format().bitsParPixel;
+    const size_t utiles = size_t(image.largeur()) * size_t(image.octetsParPixel());
+    for (int y = 0; y < image.hauteur(); ++y) {
+        uint8_t *cible = sortie + size_t(image.hauteur() - 1 - y) * d.octetsParLigne;
+        if (bits < 8)
+            plier(image.ligne(y), cible, image.largeur(), bits);
+        else
+            std::memcpy(cible, image.ligne(y), utiles);
+    }
+}
+
+} // namespace
+
+std::vector<uint8_t> encoderBitmap(const Bitmap &image)
+{
+    if (!image.octetsOrigine().empty())
+        return image.octetsOrigine();
+    const Disposition d = disposer(image);
+    std::vector<uint8_t> sortie;
+    sortie.reserve(d.debutPixels);
+    ecrireEntetes(image, d, sortie);
+    ecrireTable(image.format(), d, sortie);
+    sortie.resize(d.debutPixels + d.octetsParLigne * size_t(image.hauteur()));
+    ecrireLignes(image, d, sortie.data() + d.debutPixels);
+    return sortie;
+}
+
+void ecrireBitmap(const Bitmap &image, const QString &nom)
+{
+    if (image.vide())
+        return;
+    const std::vector<uint8_t> octets = encoderBitmap(image);
+    QSaveFile fichier(nom);
+    if (!fichier.open(QIODevice::WriteOnly))
+        throw Erreur(Textes::ImpossibleCreer.arg(nom));
+    const auto taille = qint64(octets.size());
+    if (fichier.write(reinterpret_cast<const char *>(octets.data()), taille) != taille || !fichier.commit())
+        throw Erreur(Textes::ErreurEcritureFlux);
+}

@@ -1,0 +1,49 @@
+#include "platform/bmp/LectureBitmap.h"
+
+#include "platform/bmp/EnteteBitmap.h"
+#include "platform/bmp/LectureRle.h"
+
+#include <cstring>
+
+namespace {
+
+void deplier1(const uint8_t *source, uint8_t *cible, int largeur)
+{
+    for (int x = 0; x < largeur; ++x)
+        cible[x] = uint8_t((source[x >> 3] >> (7 - (x & 7))) & 1);
+}
+
+void deplier4(const uint8_t *source, uint8_t *cible, int largeur)
+{
+    for (int x = 0; x < largeur; ++x)
+        cible[x] = uint8_t((source[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F);
+}
+
+void lireLignes(std::span<const uint8_t> fichier, const EnteteBitmap &e, Bitmap &image)
+{
+    const size_t utiles = size_t(e.largeur) * size_t(image.octetsParPixel());
+    for (int y = 0; y < e.hauteur; ++y) {
+        const uint8_t *source = fichier.data() + e.debutPixels + size_t(y) * e.octetsParLigne;
+        uint8_t *cible = image.ligne(e.hautEnBas ? y : e.hauteur - 1 - y);
+        switch (e.format.bitsParPixel) {
+        case 1: deplier1(source, cible, e.largeur); break;
+        case 4: deplier4(source, cible, e.largeur); break;
+        default: std::memcpy(cible, source, utiles); break;
+        }
+    }
+}
+
+} // namespace
+
+Bitmap lireBitmap(std::span<const uint8_t> octets)
+{
+    const EnteteBitmap entete = lireEntete(octets);
+    Bitmap image(entete.largeur, entete.hauteur, entete.format);
+    if (entete.compression == Compression::Rle8 || entete.compression == Compression::Rle4) {
+        decoderRle(octets.subspan(entete.debutPixels), entete.format.bitsParPixel, image);
+        image.garderOctetsOrigine(std::vector<uint8_t>(octets.begin(), octets.end()));
+    } else {
+        lireLignes(octets, entete, image);
+    }
+    return image;
+}

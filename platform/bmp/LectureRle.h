@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Bitmap.h"
+
+#include <cstdint>
+#include <span>
+
+// Decodes RLE8 (bits 8) or RLE4 (bits 4) pixel data into the indexed picture,
+// whose size is already set. Pixels the data skips are colour 0. Throws
+// Erreur("Image bitmap incorrecte") on truncated data or a run or delta that
+// leaves the picture.
+void decoderRle(std::span<const uint8_t> donnees, int bits, Bitmap &image);

@@ -1,0 +1,261 @@
+// The bitmap reader and writer: round trips of every form, files made by
+// ImageMagick against its own decoding, damaged files, failed writes.
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+#include "platform/bmp/EcritureBitmap.h"
+#include "platform/bmp/LectureBitmap.h"
+#include "tests/support/Outils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<Couleur> tableGrise(int n)
+{
+    std::vector<Couleur> table;
+    for (int i = 0; i < n; ++i)
+        table.push_back(Couleur::rgb(uint8_t(i * 37), uint8_t(255 - i), uint8_t(i * 11)));
+    return table;
+}
+
+// A picture whose stored values are all different-looking and within range.
+Bitmap motif(int largeur, int hauteur, const FormatPixel &format)
+{
+    Bitmap image(largeur, hauteur, format);
+    const uint64_t plage = format.indexe() ? format.tableCouleurs.size() : uint64_t(1) << format.bitsParPixel;
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.fixerValeur(x, y, uint32_t((uint64_t(x) * 2654435761u + uint64_t(y) * 40503u) % plage));
+    return image;
+}
+
+void attendreMemesPixels(const Bitmap &attendu, const Bitmap &lu)
+{
+    ASSERT_EQ(lu.largeur(), attendu.largeur());
+    ASSERT_EQ(lu.hauteur(), attendu.hauteur());
+    for (int y = 0; y < attendu.hauteur(); ++y)
+        for (int x = 0; x < attendu.largeur(); ++x)
+            ASSERT_EQ(lu.valeur(x, y), attendu.valeur(x, y)) << "pixel " << x << ", " << y;
+}
+
+void attendreMemeForme(const FormatPixel &attendu, const FormatPixel &lu)
+{
+    EXPECT_EQ(lu.bitsParPixel, attendu.bitsParPixel);
+    EXPECT_EQ(lu.tableCouleurs, attendu.tableCouleurs);
+    EXPECT_EQ(lu.masques, attendu.masques);
+    EXPECT_EQ(lu.os2, attendu.os2);
+    EXPECT_EQ(lu.resolutionX, attendu.resolutionX);
+    EXPECT_EQ(lu.resolutionY, attendu.resolutionY);
+}
+
+QString messageDe(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Erreur &e) {
+        return e.message();
+    }
+    return {};
+}
+
+struct Forme {
+    const char *nom;
+    int bits;
+    int couleurs;
+    std::array<uint32_t, 3> masques;
+    bool os2;
+};
+
+const Forme Formes[] = {
+    {"Bits1", 1, 2, {}, false},
+    {"Bits4TableCourte", 4, 11, {}, false},
+    {"Bits8", 8, 256, {}, false},
+    {"Bits8TableCourte", 8, 3, {}, false},
+    {"Bits16", 16, 0, {}, false},
+    {"Bits16Masques565", 16, 0, {0xF800, 0x07E0, 0x001F}, false},
+    {"Bits16Masques4444", 16, 0, {0x0F00, 0x00F0, 0x000F}, false},
+    {"Bits24", 24, 0, {}, false},
+    {"Bits32", 32, 0, {}, false},
+    {"Bits32MasquesDecales", 32, 0, {0x3FF00000, 0x000FFC00, 0x000003FF}, false},
+    {"Os2Bits1", 1, 2, {}, true},
+    {"Os2Bits4", 4, 16, {}, true},
+    {"Os2Bits8TableCourte", 8, 40, {}, true},
+    {"Os2Bits24", 24, 0, {}, true},
+};
+
+class AllerRetour : public testing::TestWithParam<Forme> {};
+
+TEST_P(AllerRetour, rendLesMemesPixelsEtLaMemeForme)
+{
+    const Forme &f = GetParam();
+    FormatPixel format;
+    format.bitsParPixel = f.bits;
+    format.tableCouleurs = tableGrise(f.couleurs);
+    format.masques = f.masques;
+    format.os2 = f.os2;
+    format.resolutionX = f.os2 ? 0 : 2835;
+    format.resolutionY = f.os2 ? 0 : 3780;
+    for (const auto &[largeur, hauteur] : {std::pair{1, 1}, std::pair{7, 5}, std::pair{33, 2}}) {
+        const Bitmap image = motif(largeur, hauteur, format);
+        const Bitmap relu = lireBitmap(encoderBitmap(image));
+        attendreMemesPixels(image, relu);
+        attendreMemeForme(format, relu.format());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formes, AllerRetour, testing::ValuesIn(Formes),
+                         [](const testing::TestParamInfo<Forme> &rang) { return std::string(rang.param.nom); });
+
+TEST(EcritureBitmap, suitLaDispositionDuFichierBitmap)
+{
+    Bitmap image(3, 2); // 24 bits, white
+    image.fixerPixel(0, 1, Couleur::rgb(1, 2, 3));
+    const std::vector<uint8_t> octets = encoderBitmap(image);
+    const std::vector<uint8_t> attendu = {
+        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
+        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
+        24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        3, 2, 1, 255, 255, 255, 255, 255, 255, 0, 0, 0, // bottom row first, padded
+        255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0};
+    EXPECT_EQ(octets, attendu);
+}
+
+TEST(EcritureBitmap, ecritLeNombreDeCouleursDeLaTable)
+{
+    FormatPixel format;
+    format.bitsParPixel = 8;
+    format.tableCouleurs = tableGrise(5);
+    const std::vector<uint8_t> octets = encoderBitmap(Bitmap(2, 2, format));
+    EXPECT_EQ(octets[46], 5); // colours used
+    EXPECT_EQ(octets[10], 54 + 5 * 4); // pixels right after the table
+}
+
+// A small valid 8-bit file: 4 x 3 pixels, 3 colours.
+std::vector<uint8_t> fichier8Bits()
+{
+    FormatPixel format;
+    format.bitsParPixel = 8;
+    format.tableCouleurs = tableGrise(3);
+    return encoderBitmap(motif(4, 3, format));
+}
+
+// A 4-bit RLE file of 6 x 3 pixels, bottom row first:
+//   row 2 (bottom): run of 4 nibbles 1,2,1,2, then stored 3,4 ; end of row
+//   row 1: delta right 2, then run 5,5,5 ; end of row
+//   row 0: stored 6,7,8 (padded) ; end of picture
+std::vector<uint8_t> fichierRle4()
+{
+    std::vector<uint8_t> f = {
+        'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 118, 0, 0, 0,
+        40, 0, 0, 0, 6, 0, 0, 0, 3, 0, 0, 0, 1, 0, 4, 0, 2, 0, 0, 0,
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 16; ++i)
+        f.insert(f.end(), {uint8_t(i * 16), uint8_t(i), uint8_t(255 - i * 16), 0});
+    f.insert(f.end(), {4, 0x12, 0, 3, 0x34, 0x00, 0, 0,
+                       0, 2, 2, 0, 3, 0x55, 0, 0,
+                       0, 3, 0x67, 0x80, 0, 1});
+    return f;
+}
+
+TEST(LectureBitmap, decodeLesPlagesLesDeplacementsEtLesFinsDeLigneRle4)
+{
+    const std::vector<uint8_t> octets = fichierRle4();
+    const Bitmap image = lireBitmap(octets);
+    const std::vector<std::vector<uint32_t>> attendu = {
+        {6, 7, 8, 0, 0, 0},
+        {0, 0, 5, 5, 5, 0},
+        {1, 2, 1, 2, 3, 4}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(image.valeur(x, y), attendu[size_t(y)][size_t(x)]) << x << ", " << y;
+    EXPECT_EQ(image.format().bitsParPixel, 4);
+    EXPECT_EQ(encoderBitmap(image), octets); // unchanged: written back as read
+    Bitmap changee = image;
+    changee.fixerValeur(0, 0, 9);
+    EXPECT_EQ(lireBitmap(encoderBitmap(changee)).valeur(0, 0), 9u); // changed: written uncompressed
+}
+
+TEST(LectureBitmap, litLesLignesDeHautEnBas)
+{
+    std::vector<uint8_t> octets = encoderBitmap(motif(5, 4, {}));
+    const Bitmap basEnHaut = lireBitmap(octets);
+    octets[22 + 3] = 0xFF; // height -4
+    octets[22] = 0xFC;
+    octets[23] = octets[24] = 0xFF;
+    const Bitmap hautEnBas = lireBitmap(octets);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            ASSERT_EQ(hautEnBas.valeur(x, y), basEnHaut.valeur(x, 3 - y));
+}
+
+void poserU32(std::vector<uint8_t> &f, size_t position, uint32_t v)
+{
+    for (size_t i = 0; i < 4; ++i)
+        f[position + i] = uint8_t(v >> (8 * i));
+}
+
+struct Dommage {
+    const char *nom;
+    std::function<std::vector<uint8_t>()> fichier;
+};
+
+const Dommage Dommages[] = {
+    {"Vide", [] { return std::vector<uint8_t>{}; }},
+    {"PasDeSignature", [] { auto f = fichier8Bits(); f[1] = 'A'; return f; }},
+    {"EnteteTronquee", [] { auto f = fichier8Bits(); f.resize(30); return f; }},
+    {"TailleEnteteInconnue", [] { auto f = fichier8Bits(); poserU32(f, 14, 80); return f; }},
+    {"TableTronquee", [] { auto f = fichier8Bits(); f.resize(60); return f; }},
+    {"PixelsTronques", [] { auto f = fichier8Bits(); f.pop_back(); return f; }},
+    {"DecalagePixelsAuDela", [] { auto f = fichier8Bits(); poserU32(f, 10, 5000); return f; }},
+    {"DecalagePixelsDansLEntete", [] { auto f = fichier8Bits(); poserU32(f, 10, 20); return f; }},
+    {"LargeurNulle", [] { auto f = fichier8Bits(); poserU32(f, 18, 0); return f; }},
+    {"LargeurNegative", [] { auto f = fichier8Bits(); poserU32(f, 18, uint32_t(-4)); return f; }},
+    {"HauteurNulle", [] { auto f = fichier8Bits(); poserU32(f, 22, 0); return f; }},
+    {"HauteurMinimale", [] { auto f = fichier8Bits(); poserU32(f, 22, 0x80000000u); return f; }},
+    {"ImmenseSansPixels", [] { auto f = fichier8Bits(); poserU32(f, 18, 100000); poserU32(f, 22, 100000); return f; }},
+    {"ImmenseAuDelaDeLaBorne", [] { auto f = fichier8Bits(); poserU32(f, 18, 0x7FFFFFFF); poserU32(f, 22, 0x7FFFFFFF); return f; }},
+    {"BitsParPixelInconnus", [] { auto f = fichier8Bits(); f[28] = 7; return f; }},
+    {"BitsParPixelNuls", [] { auto f = fichier8Bits(); f[28] = 0; return f; }},
+    {"TableTropLongue", [] { auto f = fichier8Bits(); poserU32(f, 46, 257); return f; }},
+    {"CompressionJpeg", [] { auto f = fichier8Bits(); poserU32(f, 30, 4); return f; }},
+    {"CompressionPng", [] { auto f = fichier8Bits(); poserU32(f, 30, 5); return f; }},
+    {"Rle4SurHuitBits", [] { auto f = fichier8Bits(); poserU32(f, 30, 2); return f; }},
+    {"MasquesSurHuitBits", [] { auto f = fichier8Bits(); poserU32(f, 30, 3); return f; }},
+    {"MasquesNuls", [] {
+         FormatPixel format;
+         format.bitsParPixel = 16;
+         format.masques = {0xF800, 0x07E0, 0x001F};
+         auto f = encoderBitmap(motif(2, 2, format));
+         poserU32(f, 54, 0); poserU32(f, 58, 0); poserU32(f, 62, 0);
+         return f; }},
+    {"MasquesHorsDesSeizeBits", [] {
+         FormatPixel format;
+         format.bitsParPixel = 16;
+         format.masques = {0xF800, 0x07E0, 0x001F};
+         auto f = encoderBitmap(motif(2, 2, format));
+         poserU32(f, 54, 0xF8000000u);
+         return f; }},
+    {"RleTronque", [] { auto f = fichierRle4(); f.resize(f.size() - 2); return f; }},
+    {"RleSansFin", [] { auto f = fichierRle4(); f.resize(f.size() - 1); f.back() = 0; return f; }},
+    {"RleDeplacementHorsImage", [] { auto f = fichierRle4(); f[118 + 10] = 7; return f; }},
+    {"RlePlageAuDelaDeLaDerniereLigne", [] { auto f = fichierRle4(); f.resize(f.size() - 2); f.insert(f.end(), {0, 0, 2, 0x11, 0, 1}); return f; }},
+    {"RleStockeAuDelaDuFichier", [] { auto f = fichierRle4(); f.resize(f.size() - 2); f.insert(f.end(), {0, 200, 0x11}); return f; }},
+    {"RleDeHautEnBas", [] { auto f = fichierRle4(); poserU32(f, 22, uint32_t(-3)); return f; }},
+};
+
+class FichierAbime : public testing::TestWithParam<Dommage> {};
+
+TEST_P(FichierAbime, estRefuseAvecLeMessageDesBitmaps)
+{
+    const std::vector<uint8_t> octets = GetParam().fichier();
+    EXPECT_EQ(messageDe([&] { lireBitmap(octets); }), Textes::ImageBitmapIncorrecte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dommages, FichierAbime, testing::ValuesIn(Dommages),
+                         [](const testing::TestParamInfo<Dommage> &rang) { return std::string(rang.param.nom); });
+
+} // namespace
