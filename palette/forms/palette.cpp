@@ -1,0 +1,5 @@
+#include "palette/forms/palette.h"
+
+TForm5::TForm5() = default;
+
+void TForm5::FormCreate() {}
