@@ -4,6 +4,7 @@
 #include "platform/Textes.h"
 #include "platform/bmp/Octets.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
@@ -104,6 +105,14 @@ void ecrireLignes(const Bitmap &image, const Disposition &d, uint8_t *sortie)
     }
 }
 
+// A file marked read-only is not replaced, even by a user whom the system
+// would let rename over it (the owner of the folder, root).
+bool lectureSeule(const QString &nom)
+{
+    const QFileInfo info(nom);
+    return info.isFile() && !info.permission(QFileDevice::WriteOwner);
+}
+
 } // namespace
 
 std::vector<uint8_t> encoderBitmap(const Bitmap &image)
@@ -126,7 +135,7 @@ void ecrireBitmap(const Bitmap &image, const QString &nom)
         return;
     const std::vector<uint8_t> octets = encoderBitmap(image);
     QSaveFile fichier(nom);
-    if (!fichier.open(QIODevice::WriteOnly))
+    if (lectureSeule(nom) || !fichier.open(QIODevice::WriteOnly))
         throw Erreur(Textes::ImpossibleCreer.arg(nom));
     const auto taille = qint64(octets.size());
     if (fichier.write(reinterpret_cast<const char *>(octets.data()), taille) != taille || !fichier.commit())

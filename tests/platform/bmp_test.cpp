@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -247,6 +248,86 @@ const Dommage Dommages[] = {
     {"RleDeHautEnBas", [] { auto f = fichierRle4(); poserU32(f, 22, uint32_t(-3)); return f; }},
 };
 
+// Files written by ImageMagick from its built-in picture, read against
+// ImageMagick's own decoding of the same file.
+struct FichierTiers {
+    const char *nom;
+    const char *options;
+    int bits;
+};
+
+const FichierTiers FichiersTiers[] = {
+    {"Bits1", "-monochrome BMP3:", 1},
+    {"Bits4", "-colors 16 BMP3:", 4},
+    {"Bits8", "-colors 200 -type Palette BMP3:", 8},
+    {"Bits8Rle", "-colors 100 -compress RLE BMP3:", 8},
+    {"Bits24", "BMP3:", 24},
+    {"Os2Bits4", "-colors 8 BMP2:", 4},
+    {"Os2Bits8", "-colors 50 BMP2:", 8},
+    {"Os2Bits24", "BMP2:", 24},
+    {"V5Bits8", "-colors 64 BMP:", 8},
+    {"V5Bits32Alpha", "-alpha set -channel A -evaluate set 50% +channel BMP:", 32},
+    {"V5Rgb565", "-define bmp:subtype=RGB565 BMP:", 16},
+    {"V5Rgb555", "-define bmp:subtype=RGB555 BMP:", 16},
+    // Not ARGB4444: ImageMagick widens its 4-bit channels by a shift alone
+    // (9 becomes 144, not 153), which no faithful reading can match.
+};
+
+class FichierImageMagick : public testing::TestWithParam<FichierTiers> {};
+
+TEST_P(FichierImageMagick, seLitCommeImageMagickLeDecode)
+{
+    const QTemporaryDir dossier;
+    const QString bmp = dossier.filePath(QStringLiteral("image.bmp"));
+    const QString rgb = dossier.filePath(QStringLiteral("image.rgb"));
+    const QString options = QString::fromLatin1(GetParam().options);
+    ASSERT_EQ(executer(QStringLiteral("convert rose: %1%2").arg(options, bmp)), 0);
+    ASSERT_EQ(executer(QStringLiteral("convert %1 -depth 8 rgb:%2").arg(bmp, rgb)), 0);
+    const Bitmap image = lireBitmap(lireOctets(bmp));
+    const std::vector<uint8_t> attendu = lireOctets(rgb);
+    EXPECT_EQ(image.format().bitsParPixel, GetParam().bits);
+    ASSERT_EQ(attendu.size(), size_t(image.largeur()) * size_t(image.hauteur()) * 3);
+    // ImageMagick widens 4-, 5- and 6-bit channels by its own rules (shifts,
+    // bit copies) where we round to the nearest 8-bit value: 16-bit pixels are
+    // compared as the words they stand for, alpha bits left out.
+    const auto m = image.format().masquesEffectifs();
+    for (int y = 0; y < image.hauteur(); ++y)
+        for (int x = 0; x < image.largeur(); ++x) {
+            const uint8_t *p = attendu.data() + 3 * (size_t(y) * size_t(image.largeur()) + size_t(x));
+            const Couleur couleur = Couleur::rgb(p[0], p[1], p[2]);
+            if (GetParam().bits == 16)
+                ASSERT_EQ(image.valeur(x, y) & (m[0] | m[1] | m[2]), image.valeurDe(couleur)) << "pixel " << x << ", " << y;
+            else
+                ASSERT_EQ(image.pixel(x, y), couleur) << "pixel " << x << ", " << y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImageMagick, FichierImageMagick, testing::ValuesIn(FichiersTiers),
+                         [](const testing::TestParamInfo<FichierTiers> &rang) { return std::string(rang.param.nom); });
+
+// The same 8-bit picture under every information header length: the fields
+// past a short header count as zero (a full table, cut at the pixels).
+TEST(LectureBitmap, litToutesLesLongueursDEntete)
+{
+    FormatPixel format;
+    format.bitsParPixel = 8;
+    format.tableCouleurs = tableGrise(200);
+    format.resolutionX = 77;
+    const Bitmap image = motif(9, 4, format);
+    const std::vector<uint8_t> base = encoderBitmap(image);
+    for (uint32_t taille : {16u, 24u, 36u, 52u, 56u, 64u, 108u, 124u}) {
+        std::vector<uint8_t> f(base.begin(), base.begin() + 14 + std::min(taille, 40u));
+        f.resize(14 + taille, 0);
+        f.insert(f.end(), base.begin() + 54, base.end());
+        poserU32(f, 14, taille);
+        poserU32(f, 10, 54 + 200 * 4 + taille - 40);
+        const Bitmap relu = lireBitmap(f);
+        attendreMemesPixels(image, relu);
+        EXPECT_EQ(relu.format().tableCouleurs.size(), 200u) << taille;
+        EXPECT_EQ(relu.format().resolutionX, taille >= 32 ? 77 : 0) << taille;
+    }
+}
+
 class FichierAbime : public testing::TestWithParam<Dommage> {};
 
 TEST_P(FichierAbime, estRefuseAvecLeMessageDesBitmaps)
@@ -257,5 +338,80 @@ TEST_P(FichierAbime, estRefuseAvecLeMessageDesBitmaps)
 
 INSTANTIATE_TEST_SUITE_P(Dommages, FichierAbime, testing::ValuesIn(Dommages),
                          [](const testing::TestParamInfo<Dommage> &rang) { return std::string(rang.param.nom); });
+
+TEST(EcritureBitmap, nEcritRienPourUneFeuilleVide)
+{
+    const QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("vide.bmp"));
+    ecrireBitmap(Bitmap(), nom);
+    EXPECT_FALSE(QFile::exists(nom));
+}
+
+TEST(EcritureBitmap, remplaceLeFichierParLesOctetsDeLImage)
+{
+    const QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("chat.VLX"));
+    ecrireOctets(nom, std::vector<uint8_t>(100000, 7));
+    const Bitmap image = motif(5, 3, {});
+    ecrireBitmap(image, nom);
+    EXPECT_EQ(lireOctets(nom), encoderBitmap(image));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{QStringLiteral("chat.VLX")});
+}
+
+const std::vector<uint8_t> AncienFichier = {'a', 'n', 'c', 'i', 'e', 'n'};
+
+struct EchecEcriture {
+    const char *nom;
+    std::function<QString(const QString &dossier)> preparer; // returns the target
+};
+
+const EchecEcriture EchecsEcriture[] = {
+    {"CibleEnLectureSeule", [](const QString &dossier) {
+         const QString nom = dossier + QStringLiteral("/protege.bmp");
+         ecrireOctets(nom, AncienFichier);
+         QFile::setPermissions(nom, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+         return nom; }},
+    {"DossierManquant", [](const QString &dossier) { return dossier + QStringLiteral("/absent/chat.bmp"); }},
+    {"DossierALaPlace", [](const QString &dossier) {
+         QDir(dossier).mkdir(QStringLiteral("chat.bmp"));
+         ecrireOctets(dossier + QStringLiteral("/chat.bmp/dedans"), AncienFichier);
+         return dossier + QStringLiteral("/chat.bmp"); }},
+};
+
+class EcritureRatee : public testing::TestWithParam<EchecEcriture> {};
+
+TEST_P(EcritureRatee, laisseLAncienFichierIntactEtDonneLeMessage)
+{
+    const QTemporaryDir dossier;
+    const QString nom = GetParam().preparer(dossier.path());
+    const QStringList avant = QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString message = messageDe([&] { ecrireBitmap(motif(20, 20, {}), nom); });
+    EXPECT_EQ(message, Textes::ImpossibleCreer.arg(nom));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), avant);
+    if (QFileInfo(nom).isFile()) {
+        EXPECT_EQ(lireOctets(nom), AncienFichier);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Echecs, EcritureRatee, testing::ValuesIn(EchecsEcriture),
+                         [](const testing::TestParamInfo<EchecEcriture> &rang) { return std::string(rang.param.nom); });
+
+// A full disk, on a small memory file system of its own; needs the right to
+// mount one (root), skipped otherwise.
+TEST(EcritureBitmap, disquePleinLaisseLAncienFichierIntact)
+{
+    const QTemporaryDir dossier;
+    if (executer(QStringLiteral("mount -t tmpfs -o size=64k zinna-test %1 2>/dev/null").arg(dossier.path())) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const QString nom = dossier.filePath(QStringLiteral("chat.bmp"));
+    ecrireOctets(nom, AncienFichier);
+    const QString message = messageDe([&] { ecrireBitmap(motif(200, 200, {}), nom); });
+    const std::vector<uint8_t> apres = lireOctets(nom);
+    const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files);
+    executer(QStringLiteral("umount %1").arg(dossier.path()));
+    EXPECT_EQ(message, Textes::ErreurEcritureFlux);
+    EXPECT_EQ(apres, AncienFichier);
+    EXPECT_EQ(fichiers, QStringList{QStringLiteral("chat.bmp")});
+}
 
 } // namespace
