@@ -63,7 +63,9 @@ Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format)
     largeur_ = largeur;
     hauteur_ = hauteur;
     prendreFormat(std::move(format));
-    pixels_.resize(size_t(octetsParLigne_) * size_t(hauteur_));
+    // A few spare bytes after the last row let the fill read pixels a whole
+    // word at a time without leaving the buffer.
+    pixels_.resize(size_t(octetsParLigne_) * size_t(hauteur_) + MargeLecture);
     if (vide())
         return;
     const uint32_t blanc = valeurDe(Blanc);

@@ -23,6 +23,8 @@ class QPainter;
 // The largest picture the program accepts, in pixels. Readers refuse larger
 // ones before they allocate anything.
 inline constexpr int64_t PixelsMax = int64_t(1) << 27;
+// Spare bytes after the last row of every bitmap (see Bitmap::ligne).
+inline constexpr size_t MargeLecture = 16;
 
 struct FormatPixel {
     int bitsParPixel = 24;              // 1, 4, 8, 16, 24 or 32
@@ -55,6 +57,7 @@ public:
 
     int octetsParPixel() const { return octetsParPixel_; }
     int octetsParLigne() const { return octetsParLigne_; }
+    // Rows may be read up to MargeLecture bytes past the end of the last row.
     const uint8_t *ligne(int y) const { return pixels_.data() + size_t(y) * size_t(octetsParLigne_); }
     // Write access to a row: the picture is being changed, so the bytes it was
     // read from no longer describe it.

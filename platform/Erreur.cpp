@@ -2,7 +2,7 @@
 
 QString texteBoiteErreur(const QString &message)
 {
-    if (!message.isEmpty() && message.back() <= QLatin1Char('.'))
+    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
         return message;
     return message + QLatin1Char('.');
 }

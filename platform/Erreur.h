@@ -18,6 +18,6 @@ private:
 };
 
 // The text of the general error box: the message with a full stop appended,
-// unless its last character sorts at or before "." (so "…!" or "…." stay as
-// they are, while "…e" gets its full stop).
+// unless it is empty or its last character sorts at or before "." (so "…!"
+// or "…." stay as they are, while "…e" gets its full stop).
 QString texteBoiteErreur(const QString &message);

@@ -1,0 +1,96 @@
+#include "platform/jpeg/LectureJpeg.h"
+
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+#include <jerror.h>
+#include <memory>
+
+// libjpeg reports fatal errors through error_exit, which must not return. It
+// longjmps back into decoder() below; the error code is turned into an
+// exception only after the C frames are gone, so no exception ever crosses
+// libjpeg's code.
+namespace {
+
+struct GestionErreur {
+    jpeg_error_mgr base;
+    std::jmp_buf retour;
+};
+
+void quitterSurErreur(j_common_ptr info)
+{
+    auto *gestion = reinterpret_cast<GestionErreur *>(info->err);
+    std::longjmp(gestion->retour, 1);
+}
+
+void ignorerMessage(j_common_ptr) {}
+
+struct Decompression {
+    jpeg_decompress_struct info{};
+    GestionErreur erreur{};
+    ~Decompression() { jpeg_destroy_decompress(&info); }
+};
+
+// Adobe writes CMYK inverted (0 means full ink); the others plainly.
+void cmykVersBgr(const uint8_t *cmyk, uint8_t *bgr, int largeur, bool inverse)
+{
+    for (int x = 0; x < largeur; ++x, cmyk += 4, bgr += 3) {
+        int c = cmyk[0], m = cmyk[1], j = cmyk[2], k = cmyk[3];
+        if (!inverse) {
+            c = 255 - c; m = 255 - m; j = 255 - j; k = 255 - k;
+        }
+        bgr[0] = uint8_t(j * k / 255);
+        bgr[1] = uint8_t(m * k / 255);
+        bgr[2] = uint8_t(c * k / 255);
+    }
+}
+
+// Returns 0 on success, else the libjpeg message code. No local of this frame
+// changes between setjmp and a jump back, so all are sound after it.
+int decoder(std::span<const uint8_t> octets, Bitmap &resultat)
+{
+    Decompression d;
+    d.info.err = jpeg_std_error(&d.erreur.base);
+    d.erreur.base.error_exit = quitterSurErreur;
+    d.erreur.base.output_message = ignorerMessage;
+    if (setjmp(d.erreur.retour))
+        return d.erreur.base.msg_code;
+
+    jpeg_create_decompress(&d.info);
+    jpeg_mem_src(&d.info, octets.data(), static_cast<unsigned long>(octets.size()));
+    jpeg_read_header(&d.info, TRUE);
+    if (int64_t(d.info.image_width) * d.info.image_height > PixelsMax)
+        return JERR_IMAGE_TOO_BIG;
+    const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
+    d.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    jpeg_start_decompress(&d.info);
+
+    resultat = Bitmap(int(d.info.output_width), int(d.info.output_height));
+    // The CMYK row comes from libjpeg's own pool, released with the decoder,
+    // so that nothing allocated here is lost when an error jumps back.
+    JSAMPARRAY ligneCmyk = cmyk ? (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
+                                                             d.info.output_width * 4, 1)
+                                : nullptr;
+    while (d.info.output_scanline < d.info.output_height) {
+        uint8_t *ligne = resultat.ligne(int(d.info.output_scanline));
+        JSAMPROW rangee = cmyk ? ligneCmyk[0] : ligne;
+        jpeg_read_scanlines(&d.info, &rangee, 1);
+        if (cmyk)
+            cmykVersBgr(ligneCmyk[0], ligne, resultat.largeur(), d.info.saw_Adobe_marker);
+    }
+    jpeg_finish_decompress(&d.info);
+    return 0;
+}
+
+} // namespace
+
+Bitmap lireJpeg(std::span<const uint8_t> octets)
+{
+    Bitmap resultat;
+    if (const int code = decoder(octets, resultat))
+        throw Erreur(Textes::ErreurJpeg.arg(code));
+    return resultat;
+}

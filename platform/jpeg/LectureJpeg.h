@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Bitmap.h"
+
+#include <cstdint>
+#include <span>
+
+// Decodes a JPEG (JFIF) file at full size into a 24-bit picture, with the
+// decoder's default settings: accurate integer transform, smooth up-sampling of
+// the colour planes, block smoothing. Greyscale and CMYK files come out in
+// colour too. Errors raise "Erreur JPEG #<libjpeg message code>".
+Bitmap lireJpeg(std::span<const uint8_t> octets);

@@ -1,0 +1,26 @@
+#include "platform/ui/ApplicationZinna.h"
+
+#include "platform/Erreur.h"
+#include "platform/ui/Boites.h"
+
+#include <QString>
+
+ApplicationZinna::ApplicationZinna(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool ApplicationZinna::notify(QObject *destinataire, QEvent *evenement)
+{
+    bool traite = false;
+    executerProtege([&] { traite = QApplication::notify(destinataire, evenement); });
+    return traite;
+}
+
+void executerProtege(const std::function<void()> &etape)
+{
+    try {
+        etape();
+    } catch (const Erreur &e) {
+        boiteErreur(e.message());
+    } catch (const std::exception &e) {
+        boiteErreur(QString::fromUtf8(e.what()));
+    }
+}

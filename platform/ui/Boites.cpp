@@ -1,0 +1,47 @@
+#include "platform/ui/Boites.h"
+
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The program's texts join lines with a carriage return, as its message
+// boxes always did; Qt's labels break lines at line feeds.
+QString lignes(QString texte) { return texte.replace(u'\r', u'\n'); }
+
+int montrer(QMessageBox &boite)
+{
+    boite.setWindowModality(Qt::ApplicationModal);
+    return boite.exec();
+}
+
+} // namespace
+
+void boiteErreur(const QString &message)
+{
+    QMessageBox boite(QMessageBox::Critical, Textes::Produit, lignes(texteBoiteErreur(message)));
+    boite.addButton(Textes::BoutonOK, QMessageBox::AcceptRole);
+    montrer(boite);
+}
+
+void boiteInformation(const QString &texte)
+{
+    QMessageBox boite(QMessageBox::Information, Textes::TitreInformation, lignes(texte));
+    boite.addButton(Textes::BoutonOK, QMessageBox::AcceptRole);
+    montrer(boite);
+}
+
+bool questionOuiNon(const QString &texte)
+{
+    QMessageBox boite(QMessageBox::Warning, Textes::TitreAvertissement, lignes(texte));
+    QPushButton *oui = boite.addButton(Textes::BoutonOui, QMessageBox::YesRole);
+    QPushButton *non = boite.addButton(Textes::BoutonNon, QMessageBox::NoRole);
+    boite.setDefaultButton(oui);
+    boite.setEscapeButton(non);
+    montrer(boite);
+    return boite.clickedButton() == oui;
+}
