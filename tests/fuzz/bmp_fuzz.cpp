@@ -1,0 +1,25 @@
+// Reads arbitrary bytes as a bitmap file; what reads must write and read back
+// with the same pixels.
+#include "platform/Erreur.h"
+#include "platform/bmp/EcritureBitmap.h"
+#include "platform/bmp/LectureBitmap.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
+{
+    Bitmap image;
+    try {
+        image = lireBitmap({donnees, taille});
+    } catch (const Erreur &) {
+        return 0;
+    }
+    const Bitmap relue = lireBitmap(encoderBitmap(image));
+    if (relue.largeur() != image.largeur() || relue.hauteur() != image.hauteur())
+        std::abort();
+    for (int y = 0; y < image.hauteur(); ++y)
+        for (int x = 0; x < image.largeur(); ++x)
+            if (relue.valeur(x, y) != image.valeur(x, y))
+                std::abort();
+    return 0;
+}
