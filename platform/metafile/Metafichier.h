@@ -1,0 +1,16 @@
+#pragma once
+// The metafile reader and player: Windows metafiles in their placeable form
+// and enhanced metafiles, played onto a white 24-bit picture. Whatever the
+// metafile does not paint stays white.
+#include "platform/Bitmap.h"
+
+#include <cstdint>
+#include <span>
+
+// Placeable Windows metafile; picture size = bounding box / units per inch x pixelsParPouce.
+Bitmap lireWmf(std::span<const uint8_t> octets, double pixelsParPouce);
+// Enhanced metafile; picture size = header frame (0.01 mm) in pixels of the reference device the header records.
+Bitmap lireEmf(std::span<const uint8_t> octets);
+// Both throw Erreur("MetaFichier incorrect") for a file they refuse: another
+// kind of file, a damaged header, a picture too large. A record stream
+// damaged further on gives the picture drawn up to the damage.
