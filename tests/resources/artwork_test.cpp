@@ -1,0 +1,103 @@
+// The program's pictures: exact sizes, opaque, pressed looks that differ, and
+// a splash whose key colour lies only around the artwork.
+#include "resources/Artwork.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Cas {
+    const char *nom;
+    QImage (*fabrique)();
+    QSize taille;
+};
+
+QImage boutonRelache() { return Artwork::bouton(1, false); }
+QImage boutonEnfonce() { return Artwork::bouton(11, true); }
+QImage logoRelache() { return Artwork::logoVorelund(false); }
+QImage fleche() { return Artwork::flecheDefilement(3); }
+
+const Cas tousLesCas[] = {
+    {"fond", &Artwork::fond, {800, 600}},
+    {"bouton", &boutonRelache, {29, 34}},
+    {"boutonEnfonce", &boutonEnfonce, {29, 34}},
+    {"logo", &logoRelache, {259, 53}},
+    {"splash", &Artwork::splash, {693, 277}},
+    {"visage", &Artwork::visageEnfant, {49, 44}},
+    {"fleche", &fleche, {18, 18}},
+};
+
+class Images : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(Images, ontLeurTailleExacteEtSontOpaques)
+{
+    const QImage image = GetParam().fabrique();
+    EXPECT_EQ(image.size(), GetParam().taille);
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_FALSE(image.hasAlphaChannel());
+}
+
+INSTANTIATE_TEST_SUITE_P(Artwork, Images, ::testing::ValuesIn(tousLesCas),
+                         [](const auto &ligne) { return std::string(ligne.param.nom); });
+
+TEST(Artwork, chaqueBoutonEnfonceDiffereDuRelacheEtDesAutres)
+{
+    for (int n = 1; n <= Artwork::NombreBoutons; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_NE(Artwork::bouton(n, true), Artwork::bouton(n, false));
+        if (n > 1) {
+            EXPECT_NE(Artwork::bouton(n, false), Artwork::bouton(n - 1, false));
+        }
+    }
+    EXPECT_NE(Artwork::logoVorelund(true), Artwork::logoVorelund(false));
+    EXPECT_TRUE(Artwork::bouton(0, false).isNull());
+    EXPECT_TRUE(Artwork::bouton(12, false).isNull());
+    EXPECT_TRUE(Artwork::flecheDefilement(4).isNull());
+}
+
+TEST(Artwork, leFondPorteLOmbreNoireDeLaZoneDeVue)
+{
+    const QImage fond = Artwork::fond();
+    for (const QPoint p : {QPoint(764, 76), QPoint(766, 534), QPoint(37, 532), QPoint(766, 300)})
+        EXPECT_EQ(fond.pixel(p), 0xFF000000u) << p.x() << "," << p.y();
+    EXPECT_EQ(fond.pixel(400, 300), 0xFFFFFFFFu);
+}
+
+TEST(Artwork, laCouleurCleNEntoureQueLeDessinDuSplash)
+{
+    const QImage splash = Artwork::splash();
+    for (const QPoint p : {QPoint(0, 0), QPoint(692, 0), QPoint(0, 276), QPoint(692, 276)})
+        EXPECT_EQ(splash.pixel(p), Artwork::CouleurCle);
+    int cle = 0;
+    for (int y = 0; y < splash.height(); ++y)
+        for (int x = 0; x < splash.width(); ++x) {
+            const bool estCle = splash.pixel(x, y) == Artwork::CouleurCle;
+            cle += estCle;
+            if (QRect(150, 150, 400, 60).contains(x, y)) {
+                ASSERT_FALSE(estCle) << "dans le dessin en " << x << "," << y;
+            }
+        }
+    EXPECT_GT(cle, splash.width() * splash.height() / 10);
+    EXPECT_LT(cle, splash.width() * splash.height() / 2);
+}
+
+TEST(Artwork, flechesDeDefilementAuPixelPres)
+{
+    const QRgb fondGris = qRgb(187, 187, 187);
+    const QImage gauche = Artwork::flecheDefilement(0);
+    EXPECT_EQ(gauche.pixel(0, 0), fondGris);
+    EXPECT_EQ(gauche.pixel(6, 8), qRgb(0, 0, 0));   // tip
+    EXPECT_EQ(gauche.pixel(6, 7), fondGris);
+    EXPECT_EQ(gauche.pixel(10, 4), qRgb(0, 0, 0));  // back edge, nine high
+    EXPECT_EQ(gauche.pixel(10, 12), qRgb(0, 0, 0));
+    EXPECT_EQ(gauche.pixel(10, 13), fondGris);
+    const QImage droite = Artwork::flecheDefilement(1);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            ASSERT_EQ(droite.pixel(x, y), gauche.pixel(17 - x, y)) << x << "," << y;
+    const QImage grise = Artwork::flecheDefilement(2);
+    EXPECT_EQ(grise.pixel(6, 8), qRgb(134, 134, 134));
+    EXPECT_EQ(grise.pixel(11, 8), qRgb(0, 0, 0)); // shadow right of the back edge
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The shipped colouring pages: two colours only, every area as large as a
+// small hand can hit, and exactly the areas each page is drawn with (a gap in
+// a line merges two areas and lowers the count). Also the build step that
+// writes them, which must never overwrite a page a child has coloured.
+#include "platform/bmp/EcritureBitmap.h"
+#include "resources/Dessins.h"
+#include "tests/support/Outils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DossierDessins = QStringLiteral(ZINNA_SOURCE_DIR "/resources/dessins");
+constexpr int AireMinimale = 200; // pixels: about 15 across
+
+std::vector<std::string> pagesLivrees()
+{
+    std::vector<std::string> noms;
+    for (const QString &nom : QDir(DossierDessins).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
+        noms.push_back(nom.chopped(4).toStdString());
+    return noms;
+}
+
+// An attribute of the page's root element: data-zones, the number of areas it
+// is drawn with; data-petites, how many of them are meant to be small.
+int attributRacine(const QString &fichier, QLatin1String nom, int parDefaut)
+{
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            const auto valeur = xml.attributes().value(nom);
+            return valeur.isEmpty() ? parDefaut : valeur.toInt();
+        }
+    return -1;
+}
+
+class Page : public ::testing::TestWithParam<std::string> {
+protected:
+    QString fichier() const { return DossierDessins + QLatin1Char('/') + QString::fromStdString(GetParam()) + QStringLiteral(".svg"); }
+};
+
+TEST_P(Page, noirEtBlancEnZonesFermeesAssezGrandes)
+{
+    const Bitmap dessin = rendreDessin(fichier());
+    ASSERT_FALSE(dessin.vide());
+    EXPECT_LE(dessin.largeur(), 730);
+    EXPECT_LE(dessin.hauteur(), 460);
+    EXPECT_GE(dessin.largeur() * dessin.hauteur(), 600 * 400);
+    for (int y = 0; y < dessin.hauteur(); ++y)
+        for (int x = 0; x < dessin.largeur(); ++x) {
+            const Couleur c = dessin.pixel(x, y);
+            ASSERT_TRUE(c == Noir || c == Blanc) << x << "," << y;
+        }
+
+    const ZonesBlanches zones = zonesBlanches(dessin);
+    const int attendues = attributRacine(fichier(), QLatin1String("data-zones"), -1);
+    ASSERT_GT(attendues, 0) << "data-zones manque";
+    EXPECT_EQ(int(zones.aires.size()), attendues) << "une fuite réunit deux zones, ou une zone est en trop";
+    const auto petites = std::count_if(zones.aires.begin(), zones.aires.end(), [](int aire) { return aire < AireMinimale; });
+    EXPECT_EQ(petites, attributRacine(fichier(), QLatin1String("data-petites"), 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dessins, Page, ::testing::ValuesIn(pagesLivrees()),
+                         [](const auto &ligne) { return ligne.param; });
+
+TEST(Dessins, auMoinsDouzePages)
+{
+    EXPECT_GE(pagesLivrees().size(), 12u);
+}
+
+TEST(Dessins, zonesBlanchesEnQuatreConnexite)
+{
+    // A diagonal line of black pixels closes an area for a four-way fill.
+    Bitmap grille(5, 5);
+    for (int i = 0; i < 5; ++i)
+        grille.fixerPixel(i, 4 - i, Noir);
+    grille.fixerPixel(0, 0, Couleur::rgb(254, 255, 255));
+    const ZonesBlanches zones = zonesBlanches(grille);
+    EXPECT_EQ(zones.aires, (std::vector<int>{9, 10}));
+    EXPECT_EQ(zones.etiquettes[0], -1);
+    EXPECT_EQ(zones.etiquettes[24], 1);
+}
+
+TEST(Dessins, laGenerationNEcraseJamaisUnDessinExistant)
+{
+    QTemporaryDir dossier;
+    const QString svg = dossier.filePath(QStringLiteral("svg"));
+    const QString images = dossier.filePath(QStringLiteral("Images"));
+    QDir().mkpath(svg);
+    for (const char *nom : {"chat.svg", "maison.svg"})
+        ASSERT_TRUE(QFile::copy(DossierDessins + QLatin1Char('/') + QLatin1String(nom), svg + QLatin1Char('/') + QLatin1String(nom)));
+    const QString commande = QStringLiteral("ASAN_OPTIONS=detect_leaks=0 " ZINNA_BINARY_DIR "/resources/zinna-dessins '%1' '%2'").arg(svg, images);
+
+    ASSERT_EQ(executer(commande), 0);
+    const QString chat = images + QStringLiteral("/chat.vlx");
+    const std::vector<uint8_t> attendu = encoderBitmap(rendreDessin(svg + QStringLiteral("/chat.svg")));
+    EXPECT_EQ(lireOctets(chat), attendu);
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/maison.vlx")));
+
+    const std::vector<uint8_t> colorie{'c', 'o', 'l', 'o', 'r', 'i', 'e'};
+    ecrireOctets(chat, colorie);
+    QFile::remove(images + QStringLiteral("/maison.vlx"));
+    ASSERT_EQ(executer(commande), 0);
+    EXPECT_EQ(lireOctets(chat), colorie);
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/maison.vlx")));
+}
+
+} // namespace
