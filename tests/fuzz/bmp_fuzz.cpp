@@ -2,6 +2,7 @@
 // with the same pixels.
 #include "platform/Erreur.h"
 #include "platform/bmp/EcritureBitmap.h"
+#include "platform/bmp/EnteteBitmap.h"
 #include "platform/bmp/LectureBitmap.h"
 
 #include <cstdlib>
@@ -10,6 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {
     Bitmap image;
     try {
+        // Tiny RLE files may describe pictures of up to the pixel bound; the
+        // harness skips those past a million pixels to keep its pace.
+        const EnteteBitmap entete = lireEntete({donnees, taille});
+        if (int64_t(entete.largeur) * entete.hauteur > (1 << 20))
+            return 0;
         image = lireBitmap({donnees, taille});
     } catch (const Erreur &) {
         return 0;

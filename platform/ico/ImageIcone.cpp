@@ -1,0 +1,107 @@
+#include "platform/ico/ImageIcone.h"
+
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+#include "platform/bmp/EnteteBitmap.h"
+#include "platform/bmp/LectureBitmap.h"
+#include "platform/bmp/Octets.h"
+#include "platform/ico/RepertoireIcone.h"
+
+#include <QImage>
+#include <algorithm>
+
+namespace {
+
+uint8_t melanger(uint8_t canal, int alpha) { return uint8_t((canal * alpha + 255 * (255 - alpha) + 127) / 255); }
+
+Couleur surBlanc(Couleur c, int alpha)
+{
+    return Couleur::rgb(melanger(c.rouge(), alpha), melanger(c.vert(), alpha), melanger(c.bleu(), alpha));
+}
+
+void dessinerPng(std::span<const uint8_t> donnees, Bitmap &toile)
+{
+    QImage image;
+    const auto octets = QByteArray::fromRawData(reinterpret_cast<const char *>(donnees.data()), qsizetype(donnees.size()));
+    if (!image.loadFromData(octets, "PNG"))
+        return;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int largeur = std::min(image.width(), toile.largeur()), hauteur = std::min(image.height(), toile.hauteur());
+    for (int y = 0; y < hauteur; ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < largeur; ++x)
+            toile.fixerPixel(x, y, surBlanc(Couleur::depuisQRgb(ligne[x]), qAlpha(ligne[x])));
+    }
+}
+
+// The colour part of a bitmap image as a bitmap file of its own: a file
+// header in front, and the height, which counts the mask too, halved.
+std::vector<uint8_t> fichierCouleurs(std::span<const uint8_t> image)
+{
+    if (image.size() < 40 || lireU32(image.data()) < 40 || lireU32(image.data()) > image.size())
+        throw Erreur(Textes::ImageBitmapIncorrecte);
+    const uint32_t tailleEntete = lireU32(image.data());
+    const int bits = lireU16(image.data() + 14);
+    const uint64_t couleurs = lireU32(image.data() + 32);
+    uint64_t table = lireU32(image.data() + 16) == 3 ? 12 : 0;
+    if (bits <= 8)
+        table = 4 * (couleurs ? couleurs : uint64_t(1) << bits);
+    std::vector<uint8_t> fichier = {'B', 'M'};
+    ajouterU32(fichier, 0);
+    ajouterU32(fichier, 0);
+    ajouterU32(fichier, uint32_t(std::min<uint64_t>(14 + tailleEntete + table, UINT32_MAX)));
+    fichier.insert(fichier.end(), image.begin(), image.end());
+    const auto hauteur = int32_t(lireU32(image.data() + 8));
+    const auto moitie = uint32_t(hauteur / 2);
+    for (size_t i = 0; i < 4; ++i)
+        fichier[14 + 8 + i] = uint8_t(moitie >> (8 * i));
+    return fichier;
+}
+
+bool avecAlpha(const Bitmap &couleurs)
+{
+    if (couleurs.format().bitsParPixel != 32 || couleurs.format().avecMasques())
+        return false;
+    for (int y = 0; y < couleurs.hauteur(); ++y)
+        for (int x = 0; x < couleurs.largeur(); ++x)
+            if (couleurs.valeur(x, y) >> 24)
+                return true;
+    return false;
+}
+
+void dessinerBitmap(std::span<const uint8_t> donnees, Bitmap &toile)
+{
+    const std::vector<uint8_t> fichier = fichierCouleurs(donnees);
+    const EnteteBitmap entete = lireEntete(fichier);
+    const Bitmap couleurs = lireBitmap(fichier);
+    const bool alpha = avecAlpha(couleurs);
+    // The AND mask: 1-bit rows padded to 4 bytes, after the colour rows;
+    // a set bit shows the screen (white here) through, XORed with the colour.
+    const size_t ligneMasque = (size_t(entete.largeur) + 31) / 32 * 4;
+    const size_t debutMasque = entete.debutPixels + entete.octetsParLigne * size_t(entete.hauteur);
+    const bool masque = entete.compression == Compression::Aucune && debutMasque <= fichier.size()
+                     && (fichier.size() - debutMasque) / ligneMasque >= size_t(entete.hauteur);
+    const int largeur = std::min(couleurs.largeur(), toile.largeur()), hauteur = std::min(couleurs.hauteur(), toile.hauteur());
+    for (int y = 0; y < hauteur; ++y) {
+        const size_t rang = entete.hautEnBas ? size_t(y) : size_t(entete.hauteur - 1 - y);
+        const uint8_t *ligne = fichier.data() + debutMasque + rang * ligneMasque;
+        for (int x = 0; x < largeur; ++x) {
+            Couleur c = couleurs.pixel(x, y);
+            if (alpha)
+                c = surBlanc(c, int(couleurs.valeur(x, y) >> 24));
+            else if (masque && ((ligne[x >> 3] >> (7 - (x & 7))) & 1))
+                c = Couleur{c.valeur ^ Blanc.valeur};
+            toile.fixerPixel(x, y, c);
+        }
+    }
+}
+
+} // namespace
+
+void dessinerImageIcone(std::span<const uint8_t> donnees, Bitmap &toile)
+{
+    if (estPng(donnees))
+        dessinerPng(donnees, toile);
+    else
+        dessinerBitmap(donnees, toile);
+}
