@@ -12,6 +12,12 @@
 
 namespace {
 
+// Icon images are at most 256 pixels wide; larger claims are damage, and
+// would only be cut to the icon's size after a long decoding.
+constexpr uint32_t CoteMax = 1024;
+
+[[noreturn]] void refuser() { throw Erreur(Textes::ImageBitmapIncorrecte); }
+
 uint8_t melanger(uint8_t canal, int alpha) { return uint8_t((canal * alpha + 255 * (255 - alpha) + 127) / 255); }
 
 Couleur surBlanc(Couleur c, int alpha)
@@ -19,8 +25,19 @@ Couleur surBlanc(Couleur c, int alpha)
     return Couleur::rgb(melanger(c.rouge(), alpha), melanger(c.vert(), alpha), melanger(c.bleu(), alpha));
 }
 
+// The width and height of a PNG file, big-endian in its header chunk.
+void verifierTaillePng(std::span<const uint8_t> donnees)
+{
+    if (donnees.size() < 24)
+        refuser();
+    const auto grand = [&](size_t i) { return uint32_t(donnees[i] << 24 | donnees[i + 1] << 16 | donnees[i + 2] << 8 | donnees[i + 3]); };
+    if (grand(16) > CoteMax || grand(20) > CoteMax)
+        refuser();
+}
+
 void dessinerPng(std::span<const uint8_t> donnees, Bitmap &toile)
 {
+    verifierTaillePng(donnees);
     QImage image;
     const auto octets = QByteArray::fromRawData(reinterpret_cast<const char *>(donnees.data()), qsizetype(donnees.size()));
     if (!image.loadFromData(octets, "PNG"))
@@ -39,8 +56,11 @@ void dessinerPng(std::span<const uint8_t> donnees, Bitmap &toile)
 std::vector<uint8_t> fichierCouleurs(std::span<const uint8_t> image)
 {
     if (image.size() < 40 || lireU32(image.data()) < 40 || lireU32(image.data()) > image.size())
-        throw Erreur(Textes::ImageBitmapIncorrecte);
+        refuser();
     const uint32_t tailleEntete = lireU32(image.data());
+    const auto hauteur = int32_t(lireU32(image.data() + 8));
+    if (lireU32(image.data() + 4) > CoteMax || hauteur < -int32_t(2 * CoteMax) || hauteur > int32_t(2 * CoteMax))
+        refuser();
     const int bits = lireU16(image.data() + 14);
     const uint64_t couleurs = lireU32(image.data() + 32);
     uint64_t table = lireU32(image.data() + 16) == 3 ? 12 : 0;
@@ -51,7 +71,6 @@ std::vector<uint8_t> fichierCouleurs(std::span<const uint8_t> image)
     ajouterU32(fichier, 0);
     ajouterU32(fichier, uint32_t(std::min<uint64_t>(14 + tailleEntete + table, UINT32_MAX)));
     fichier.insert(fichier.end(), image.begin(), image.end());
-    const auto hauteur = int32_t(lireU32(image.data() + 8));
     const auto moitie = uint32_t(hauteur / 2);
     for (size_t i = 0; i < 4; ++i)
         fichier[14 + 8 + i] = uint8_t(moitie >> (8 * i));
