@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <cstring>
 
 // The file written: the 14-byte file header ("BM", file size, 0, offset of the
 // pixels), then either the 40-byte information header (compression 0, or 3
@@ -92,17 +91,34 @@ void plier(const uint8_t *source, uint8_t *cible, int largeur, int bits)
     }
 }
 
-void ecrireLignes(const Bitmap &image, const Disposition &d, uint8_t *sortie)
+// Calls `ecrire(octets, taille)` for each row, bottom row first, in the
+// file's layout; rows of 8 bits or more are handed over as the picture holds
+// them, with their zero padding apart when the picture's row is shorter.
+template<typename Ecrire>
+void parcourirLignes(const Bitmap &image, const Disposition &d, Ecrire ecrire)
 {
+    static const uint8_t zeros[4] = {};
     const int bits = image.format().bitsParPixel;
-    const size_t utiles = size_t(image.largeur()) * size_t(image.octetsParPixel());
-    for (int y = 0; y < image.hauteur(); ++y) {
-        uint8_t *cible = sortie + size_t(image.hauteur() - 1 - y) * d.octetsParLigne;
-        if (bits < 8)
-            plier(image.ligne(y), cible, image.largeur(), bits);
-        else
-            std::memcpy(cible, image.ligne(y), utiles);
+    const size_t utiles = bits < 8 ? d.octetsParLigne : size_t(image.largeur()) * size_t(image.octetsParPixel());
+    std::vector<uint8_t> pliee(bits < 8 ? d.octetsParLigne : 0);
+    for (int y = image.hauteur() - 1; y >= 0; --y) {
+        if (bits < 8) {
+            std::fill(pliee.begin(), pliee.end(), uint8_t(0));
+            plier(image.ligne(y), pliee.data(), image.largeur(), bits);
+        }
+        ecrire(bits < 8 ? pliee.data() : image.ligne(y), utiles);
+        if (d.octetsParLigne > utiles)
+            ecrire(zeros, d.octetsParLigne - utiles);
     }
+}
+
+std::vector<uint8_t> entetesEtTable(const Bitmap &image, const Disposition &d)
+{
+    std::vector<uint8_t> sortie;
+    sortie.reserve(d.debutPixels);
+    ecrireEntetes(image, d, sortie);
+    ecrireTable(image.format(), d, sortie);
+    return sortie;
 }
 
 // A file marked read-only is not replaced, even by a user whom the system
@@ -120,12 +136,9 @@ std::vector<uint8_t> encoderBitmap(const Bitmap &image)
     if (!image.octetsOrigine().empty())
         return image.octetsOrigine();
     const Disposition d = disposer(image);
-    std::vector<uint8_t> sortie;
-    sortie.reserve(d.debutPixels);
-    ecrireEntetes(image, d, sortie);
-    ecrireTable(image.format(), d, sortie);
-    sortie.resize(d.debutPixels + d.octetsParLigne * size_t(image.hauteur()));
-    ecrireLignes(image, d, sortie.data() + d.debutPixels);
+    std::vector<uint8_t> sortie = entetesEtTable(image, d);
+    sortie.reserve(d.debutPixels + d.octetsParLigne * size_t(image.hauteur()));
+    parcourirLignes(image, d, [&](const uint8_t *octets, size_t taille) { sortie.insert(sortie.end(), octets, octets + taille); });
     return sortie;
 }
 
@@ -133,11 +146,21 @@ void ecrireBitmap(const Bitmap &image, const QString &nom)
 {
     if (image.vide())
         return;
-    const std::vector<uint8_t> octets = encoderBitmap(image);
     QSaveFile fichier(nom);
     if (lectureSeule(nom) || !fichier.open(QIODevice::WriteOnly))
         throw Erreur(Textes::ImpossibleCreer.arg(nom));
-    const auto taille = qint64(octets.size());
-    if (fichier.write(reinterpret_cast<const char *>(octets.data()), taille) != taille || !fichier.commit())
+    bool complet = true;
+    const auto ecrire = [&](const uint8_t *octets, size_t taille) {
+        complet = complet && fichier.write(reinterpret_cast<const char *>(octets), qint64(taille)) == qint64(taille);
+    };
+    if (!image.octetsOrigine().empty()) {
+        ecrire(image.octetsOrigine().data(), image.octetsOrigine().size());
+    } else {
+        const Disposition d = disposer(image);
+        const std::vector<uint8_t> entetes = entetesEtTable(image, d);
+        ecrire(entetes.data(), entetes.size());
+        parcourirLignes(image, d, ecrire);
+    }
+    if (!complet || !fichier.commit())
         throw Erreur(Textes::ErreurEcritureFlux);
 }
