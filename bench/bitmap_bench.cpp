@@ -32,26 +32,36 @@ Bitmap grandeImage()
     return image;
 }
 
+struct Durees {
+    double lecture = 0;
+    double ecriture = 0;
+    double total() const { return lecture + ecriture; }
+};
+
 // Plain C reading and writing of a whole file, the yardstick.
-double lireEtEcrireBrut(const QByteArray &source, const QByteArray &cible, size_t taille)
+void lireEtEcrireBrut(const QByteArray &source, const QByteArray &cible, size_t taille, Durees &durees)
 {
-    const auto debut = Horloge::now();
+    auto debut = Horloge::now();
     std::unique_ptr<uint8_t[]> octets(new uint8_t[taille]);
     FILE *entree = std::fopen(source.constData(), "rb");
     const size_t lus = std::fread(octets.get(), 1, taille, entree);
     std::fclose(entree);
+    durees.lecture += secondesDepuis(debut);
+    debut = Horloge::now();
     FILE *sortie = std::fopen(cible.constData(), "wb");
     std::fwrite(octets.get(), 1, lus, sortie);
     std::fclose(sortie);
-    return secondesDepuis(debut);
+    durees.ecriture += secondesDepuis(debut);
 }
 
-double lireEtEcrireBitmap(const QString &source, const QString &cible)
+void lireEtEcrireBitmap(const QString &source, const QString &cible, Durees &durees)
 {
-    const auto debut = Horloge::now();
+    auto debut = Horloge::now();
     const Bitmap image = lireBitmap(lireFichierEntier(source));
+    durees.lecture += secondesDepuis(debut);
+    debut = Horloge::now();
     ecrireBitmap(image, cible);
-    return secondesDepuis(debut);
+    durees.ecriture += secondesDepuis(debut);
 }
 
 void LectureEcritureBitmap(benchmark::State &etat)
@@ -61,14 +71,16 @@ void LectureEcritureBitmap(benchmark::State &etat)
     const QString cible = dossier.filePath(QStringLiteral("cible.bmp"));
     ecrireBitmap(grandeImage(), source);
     const size_t taille = lireFichierEntier(source).size();
-    double brut = 0, codec = 0;
+    Durees brut, codec;
     for (auto _ : etat) {
-        brut += lireEtEcrireBrut(source.toLocal8Bit(), cible.toLocal8Bit(), taille);
-        codec += lireEtEcrireBitmap(source, cible);
+        lireEtEcrireBrut(source.toLocal8Bit(), cible.toLocal8Bit(), taille, brut);
+        lireEtEcrireBitmap(source, cible, codec);
     }
-    etat.counters["brut_ms"] = benchmark::Counter(1000 * brut / double(etat.iterations()));
-    etat.counters["codec_ms"] = benchmark::Counter(1000 * codec / double(etat.iterations()));
-    etat.counters["ratio"] = codec / brut;
+    etat.counters["brut_ms"] = 1000 * brut.total() / double(etat.iterations());
+    etat.counters["codec_ms"] = 1000 * codec.total() / double(etat.iterations());
+    etat.counters["ratio_lecture"] = codec.lecture / brut.lecture;
+    etat.counters["ratio_ecriture"] = codec.ecriture / brut.ecriture;
+    etat.counters["ratio"] = codec.total() / brut.total();
 }
 
 } // namespace
