@@ -1,0 +1,39 @@
+// Plays arbitrary bytes as a placeable Windows metafile: the player must give a picture
+// of the size the header states or throw the program's error, never read
+// outside the bytes nor hang. Large pictures are left out to keep runs fast.
+#include "platform/Erreur.h"
+#include "platform/metafile/Entetes.h"
+#include "platform/metafile/Metafichier.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+
+namespace {
+// Text needs the fonts of a Qt application.
+void demarrerQt()
+{
+    static int argc = 1;
+    static char nom[] = "fuzz_wmf";
+    static char *argv[] = {nom, nullptr};
+    static QGuiApplication application(argc, argv);
+}
+} // namespace
+
+// Qt's font database keeps fontconfig's caches until the process ends.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
+{
+    demarrerQt();
+    const std::span<const uint8_t> octets(donnees, taille);
+    try {
+        const QSize attendue = tailleWmf(lireEnteteWmf(octets), 96);
+        if (int64_t(attendue.width()) * attendue.height() > (1 << 20))
+            return 0;
+        const Bitmap image = lireWmf(octets, 96);
+        if (image.largeur() != attendue.width() || image.hauteur() != attendue.height())
+            std::abort();
+    } catch (const Erreur &) {
+    }
+    return 0;
+}
