@@ -1,5 +1,7 @@
 #include "platform/Aide.h"
 
+#include <QFileInfo>
+
 namespace {
 QString &aideApplication()
 {
@@ -11,3 +13,13 @@ QString &aideApplication()
 QString fichierAideApplication() { return aideApplication(); }
 
 void fixerFichierAideApplication(const QString &nom) { aideApplication() = nom; }
+
+QString pageAide(const QString &dossierAide, const QString &fichierAide, CommandeAide commande, int donnee)
+{
+    const QString dossier = dossierAide + u'/' + QFileInfo(fichierAide).completeBaseName().toLower() + u'/';
+    const QString sommaire = dossier + QStringLiteral("index.html");
+    if (commande != CommandeAide::Contexte)
+        return sommaire;
+    const QString page = dossier + QString::number(donnee) + QStringLiteral(".html");
+    return QFileInfo::exists(page) ? page : sommaire;
+}

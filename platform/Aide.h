@@ -1,7 +1,22 @@
 #pragma once
+// Help requests. A request names a help file and a command; the program's
+// help is a set of HTML pages in the Aide folder of the program folder, one
+// set per help file (Aide/zinnabel/ for "Zinnabel.hlp", Aide/zinna/ for
+// "Zinna.hlp"), one page per context number and a contents page.
 #include <QString>
 
-// The application's help file: the file that serves a help request made while
-// the active window names none of its own.
+enum class CommandeAide {
+    Sommaire,  // the contents
+    Rubriques, // the help topics
+    Contexte,  // the topic of a context number
+};
+
+// The application's help file: the one that serves a request made while the
+// active window names none of its own.
 QString fichierAideApplication();
 void fixerFichierAideApplication(const QString &nom);
+
+// The page that serves a request: <dossierAide>/<help file's base name in
+// lower case>/<context>.html for a context, index.html for the contents and
+// the topics, and the contents page when the context's page is missing.
+QString pageAide(const QString &dossierAide, const QString &fichierAide, CommandeAide commande, int donnee);

@@ -26,7 +26,14 @@ void quitterSurErreur(j_common_ptr info)
     std::longjmp(gestion->retour, 1);
 }
 
-void ignorerMessage(j_common_ptr) {}
+// Warnings are mostly let through, as the reference decoder does, except the
+// end of the data: a file that stops before its picture is damaged, and going
+// on would decode a picture of any size out of nothing.
+void surMessage(j_common_ptr info, int niveau)
+{
+    if (niveau < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        quitterSurErreur(info);
+}
 
 struct Decompression {
     jpeg_decompress_struct info{};
@@ -55,7 +62,7 @@ int decoder(std::span<const uint8_t> octets, Bitmap &resultat)
     Decompression d;
     d.info.err = jpeg_std_error(&d.erreur.base);
     d.erreur.base.error_exit = quitterSurErreur;
-    d.erreur.base.output_message = ignorerMessage;
+    d.erreur.base.emit_message = surMessage;
     if (setjmp(d.erreur.retour))
         return d.erreur.base.msg_code;
 

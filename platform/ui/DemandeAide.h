@@ -1,0 +1,13 @@
+#pragma once
+// Help requests from the windows, in place of the desktop's help viewer: the
+// page is opened with the desktop's default handler.
+#include "platform/Aide.h"
+
+class QWidget;
+
+// Names the help file of a window: requests made while it is the active
+// window are served from that file.
+void fixerFichierAide(QWidget *fenetre, const QString &fichierAide);
+// A request, served by the active window's help file when it names one, else
+// by the application's help file.
+void demanderAide(CommandeAide commande, int donnee = 0);

@@ -1,0 +1,90 @@
+#include "sheet/Conversion_Fichiers.h"
+
+#include "platform/Erreur.h"
+#include "platform/Fichiers.h"
+#include "platform/Textes.h"
+#include "platform/bmp/LectureBitmap.h"
+#include "platform/ico/LectureIcone.h"
+#include "platform/jpeg/LectureJpeg.h"
+#include "platform/metafile/Metafichier.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+// The picture names an unaccepted kind: reported as the failed check of the
+// loader, with the place the program has always given for it.
+[[noreturn]] void echecAssert()
+{
+    throw Erreur(Textes::FormatAssert.arg(Textes::EchecAssert, QStringLiteral("Conversion_Fichiers")).arg(33));
+}
+
+// A VLX picture is a bitmap file under another name; it is always shown as a
+// 24-bit picture, and a damaged one simply shows as an empty picture.
+Bitmap lireVlx(std::span<const uint8_t> octets)
+{
+    try {
+        const Bitmap lu = lireBitmap(octets);
+        Bitmap resultat(lu.largeur(), lu.hauteur());
+        const bool memeForme = lu.format().bitsParPixel == 24;
+        for (int y = 0; y < lu.hauteur(); ++y) {
+            if (memeForme) {
+                std::copy_n(lu.ligne(y), lu.octetsParLigne(), resultat.ligne(y));
+                continue;
+            }
+            for (int x = 0; x < lu.largeur(); ++x)
+                resultat.fixerPixel(x, y, lu.pixel(x, y));
+        }
+        return resultat;
+    } catch (const std::exception &) {
+        return Bitmap();
+    }
+}
+
+} // namespace
+
+QString typeFichier(const QString &nom)
+{
+    if (nom.right(4).toUpper() == QLatin1String("JPEG"))
+        return QStringLiteral("JPG");
+    return nom.right(3).toUpper();
+}
+
+std::optional<Bitmap> ConvertirFichier(const QString &nom)
+{
+    if (!fichierExiste(nom))
+        return std::nullopt;
+    const QString type = typeFichier(nom);
+    static const QStringList acceptes = {QStringLiteral("BMP"), QStringLiteral("EMF"), QStringLiteral("VLX"),
+                                         QStringLiteral("ICO"), QStringLiteral("JPG"), QStringLiteral("WMF")};
+    if (!acceptes.contains(type))
+        echecAssert();
+
+    if (type == QLatin1String("VLX") || type == QLatin1String("ICO")) {
+        std::vector<uint8_t> octets;
+        try {
+            octets = lireFichierEntier(nom);
+        } catch (const Erreur &) {
+            return Bitmap();
+        }
+        return type == QLatin1String("VLX") ? lireVlx(octets) : lireIcone(octets);
+    }
+    const std::vector<uint8_t> octets = lireFichierEntier(nom);
+    if (type == QLatin1String("BMP"))
+        return lireBitmap(octets);
+    if (type == QLatin1String("JPG"))
+        return lireJpeg(octets);
+    if (type == QLatin1String("WMF"))
+        return lireWmf(octets, pixelsParPouceEcran());
+    return lireEmf(octets);
+}
+
+double pixelsParPouceEcran()
+{
+    const QScreen *ecran = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                               ? QGuiApplication::primaryScreen()
+                               : nullptr;
+    return ecran ? ecran->logicalDotsPerInch() : 96.0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "platform/Bitmap.h"
+
+#include <QString>
+#include <optional>
+
+// The kind of a picture file: the last three characters of the whole name in
+// upper case (not the text after the last dot: "dessinbmp" is a BMP), and JPG
+// for any name ending in "JPEG".
+QString typeFichier(const QString &nom);
+
+// The one way a picture file reaches the sheet. Returns nothing when no file
+// of that name exists (folders and empty names count as missing). Any other
+// kind than BMP, VLX, ICO, JPG, WMF and EMF raises the assertion error.
+// BMP pictures keep their own form; all others come out as 24-bit pictures.
+// Errors of the bitmap, JPEG and metafile readers go to the caller; VLX and
+// ICO pictures never fail: what could be read is returned.
+std::optional<Bitmap> ConvertirFichier(const QString &nom);
+
+// Dots per inch at which a Windows metafile's size is turned into pixels: the
+// primary screen's logical resolution, 96 without a screen.
+double pixelsParPouceEcran();

@@ -1,0 +1,42 @@
+#pragma once
+// The browsing list: the picture files of one folder, sorted by name without
+// regard to letter case, and the selected one. Its selected entry is the
+// current picture; its full name is FichierCourant.
+#include <QString>
+#include <QStringList>
+
+class ListeFichiers {
+public:
+    explicit ListeFichiers(QString motifs);
+
+    // Points the list at a folder and reads its entries; the folder also
+    // becomes the process's current folder. The selection is cleared.
+    void pointerVersDossier(const QString &dossier);
+    // Reads the entries again from the disk; the selection is cleared.
+    void relire();
+    // Patterns separated by semicolons, "*" and "?" as wildcards, letter case ignored.
+    void fixerMotifs(const QString &motifs);
+
+    const QString &dossier() const { return dossier_; }
+    const QString &motifs() const { return motifs_; }
+    const QStringList &entrees() const { return entrees_; }
+    int selection() const { return selection_; }
+    // Selects entry i (-1 or an index outside the list selects nothing).
+    void selectionner(int i);
+    // The folder, a separator, and the selected entry; empty without a selection.
+    QString fichierCourant() const;
+
+private:
+    QString dossier_;
+    QString motifs_;
+    QStringList entrees_;
+    int selection_ = -1;
+};
+
+// True when a file name matches one of the semicolon-separated patterns,
+// letter case ignored; only "*" and "?" are wildcards.
+bool correspondAuxMotifs(const QString &nom, const QString &motifs);
+// The part of a name after its last folder separator.
+QString partieNom(const QString &nom);
+// The .vlx test: the text from the last dot of the name, in upper case, is ".VLX".
+bool estImageVlx(const QString &fichierCourant);

@@ -1,0 +1,23 @@
+// Colouring and undo on the main window's sheet.
+#include "shell/Globales.h"
+#include "shell/forms/Fond.h"
+#include "sheet/Remplissage.h"
+#include "sheet/forms/ImageFeuille.h"
+
+void TForm1::debut(Qt::MouseButton, QPoint position)
+{
+    copie->image() = feuille->image(); // the undo copy first
+    Bitmap &image = feuille->image();
+    if (image.rect().contains(position)) {
+        CouleurCliquee = image.pixel(position.x(), position.y());
+        if (const auto couleur = couleurDeRemplissage(estImageVlx(FichierCourant()), CouleurCliquee, CouleurActive))
+            feuille->update(remplir(image, position, *couleur));
+    }
+    ImageModifiee = true;
+}
+
+void TForm1::annuler()
+{
+    feuille->image() = copie->image();
+    feuille->imageRemplacee();
+}

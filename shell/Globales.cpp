@@ -1,0 +1,12 @@
+#include "shell/Globales.h"
+
+QString RepertoireProgramme;
+bool ImageModifiee = false;
+int32_t PaletteXpos = 282;
+int32_t PaletteYpos = 459;
+Couleur CouleurActive = Noir;
+Couleur CouleurCliquee = Noir;
+Palette256 TablePalette{};
+Palette256 PaletteEdition{};
+Palette256 PaletteTravail{};
+Hasard GenerateurHasard;

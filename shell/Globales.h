@@ -1,0 +1,34 @@
+#pragma once
+// The program-wide state that the windows share. Each variable says who
+// writes it, so its few writers are easy to find.
+#include "palette/Hasard.h"
+#include "palette/Palette256.h"
+#include "platform/Couleur.h"
+
+#include <QString>
+#include <cstdint>
+
+// The program folder with a trailing separator; set once by the main
+// window's creation, before the first drawing is chosen.
+extern QString RepertoireProgramme;
+// The sheet was changed since it was loaded or its changes were dealt with:
+// set by a press on the sheet and by the colour replacement; cleared by the
+// start-up choice, the open command, the leaving rule and the save command.
+extern bool ImageModifiee;
+// Where the palette window is placed at its creation; read from the settings.
+extern int32_t PaletteXpos;
+extern int32_t PaletteYpos;
+// The fill colour: set by the palette window and when the palette is rebuilt.
+extern Couleur CouleurActive;
+// The colour under the last press on the sheet.
+extern Couleur CouleurCliquee;
+// The 256 colours the palette window shows: read from the colour file at
+// start-up, then taken over from PaletteEdition by ConstruirePastilles.
+extern Palette256 TablePalette;
+// The colour editor's working copy: read from the colour file by the editor's
+// creation; changed by the editor and its transformations.
+extern Palette256 PaletteEdition;
+// Where three transformations build their result before copying it back.
+extern Palette256 PaletteTravail;
+// The generator of "Ordre aléatoire": seed 0 at start, never from the clock.
+extern Hasard GenerateurHasard;

@@ -1,0 +1,139 @@
+#include "shell/forms/Fond.h"
+
+#include "platform/Textes.h"
+#include "platform/ui/Boites.h"
+#include "resources/Artwork.h"
+#include "shell/Globales.h"
+#include "shell/Placement.h"
+#include "shell/forms/BoutonImage.h"
+#include "shell/forms/ImageFixe.h"
+#include "shell/forms/Logo.h"
+#include "sheet/ImageCourante.h"
+#include "sheet/forms/ImageFeuille.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+
+namespace {
+
+QLabel *etiquetteTitre(QWidget *parent, QColor couleur)
+{
+    auto *label = new QLabel(parent);
+    QFont police(QStringLiteral("Arial"));
+    police.setPixelSize(13);
+    police.setBold(true);
+    label->setFont(police);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    label->setPalette(p);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QSize tailleEcran() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+} // namespace
+
+TForm1::TForm1() : FileListBox1(Textes::MotifsImages)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(Textes::Produit);
+    QPalette noir = palette();
+    noir.setColor(QPalette::Window, Qt::black);
+    setPalette(noir);
+    setAutoFillBackground(true);
+
+    fond = new ImageFixe(this);
+    fond->fixerImage(Artwork::fond());
+    creerBoutons();
+    Label2 = etiquetteTitre(this, Qt::black);
+    Label1 = etiquetteTitre(this, QColor(128, 128, 128));
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setFixedSize(TailleZoneDessin);
+    contenuScrollBox = new QWidget;
+    QPalette blanc = contenuScrollBox->palette();
+    blanc.setColor(QPalette::Window, Qt::white);
+    contenuScrollBox->setPalette(blanc);
+    contenuScrollBox->setAutoFillBackground(true);
+    ScrollBox1->viewport()->setPalette(blanc);
+    ScrollBox1->viewport()->setAutoFillBackground(true);
+    ScrollBox1->viewport()->setCursor(Qt::ForbiddenCursor);
+    contenuScrollBox->setCursor(Qt::ForbiddenCursor);
+    copie = new ImageFeuille(contenuScrollBox);
+    copie->hide();
+    feuille = new ImageFeuille(contenuScrollBox);
+    feuille->setCursor(Qt::CrossCursor);
+    connect(feuille, &ImageFeuille::sourisEnfoncee, this, &TForm1::debut);
+    ScrollBox1->setWidget(contenuScrollBox);
+    ScrollBox1->setWidgetResizable(false);
+}
+
+void TForm1::creation()
+{
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    if (!ecranSuffisant(ecran->geometry().width(), ecran->geometry().height(), ecran->depth())) {
+        boiteInformation(Textes::EcranInsuffisant);
+        finDemandee_ = true;
+        return;
+    }
+    {
+        TForm8 logo;
+        while (!logo.LogoTermine)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    FormResize();
+    feuille->image() = Bitmap(10, 10);
+    copie->image() = Bitmap(10, 10);
+    feuille->imageRemplacee();
+    RepertoireProgramme = QCoreApplication::applicationDirPath() + u'/';
+    choisirPremierDessin(FileListBox1, RepertoireProgramme, QCoreApplication::arguments().value(1));
+    chargerImageCourante(FileListBox1, feuille->image(), copie->image());
+    feuille->imageRemplacee();
+    AfficherTitre(partieNom(FichierCourant()));
+    ImageModifiee = false;
+    CentrerFeuille();
+}
+
+void TForm1::resizeEvent(QResizeEvent *) { FormResize(); }
+
+void TForm1::FormResize()
+{
+    const PlacementFond p = calculerPlacement(tailleEcran());
+    fond->move(p.fond);
+    ScrollBox1->move(p.scrollBox);
+    for (size_t i = 0; i < 11; ++i)
+        boutons()[i]->move(p.boutons[i]);
+    Vorelund->move(p.vorelund);
+}
+
+void TForm1::AfficherTitre(const QString &nom)
+{
+    NomImage = nom;
+    const QString texte = NomImage == Textes::SansNom ? Textes::TitreSansNom : NomImage;
+    Label1->setText(texte);
+    Label2->setText(texte);
+    Label1->adjustSize();
+    Label2->adjustSize();
+    Label1->move(gaucheTitre(fond->x(), Label1->width()), fond->y() + 53);
+    Label2->move(Label1->x() + 1, fond->y() + 54);
+}
+
+void TForm1::CentrerFeuille()
+{
+    feuille->move(placeFeuille(feuille->size()));
+    ajusterContenu();
+}
+
+// The scrolled content reaches just to the sheet's far edges, so that the
+// area scrolls exactly when the sheet does not fit; the white viewport shows
+// around it.
+void TForm1::ajusterContenu()
+{
+    const QRect r = feuille->geometry();
+    contenuScrollBox->resize(r.right() + 1, r.bottom() + 1);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: a borderless, maximised, black window with the 800 x 600
+// backdrop centred on the screen, the viewing area holding the sheet, the
+// picture buttons, the maker's logo and the two-label title.
+#include "sheet/ListeFichiers.h"
+
+#include <QWidget>
+#include <array>
+
+class BoutonImage;
+class ImageFeuille;
+class QLabel;
+class QScrollArea;
+class ImageFixe;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1();
+
+    // The creation handler, run by the program block once the window exists.
+    void creation();
+    // The screen was refused: the program ends at once.
+    bool finDemandee() const { return finDemandee_; }
+
+    void AfficherTitre(const QString &nom);
+    void CentrerFeuille();
+    // The full name of the current picture (empty when no entry is selected).
+    QString FichierCourant() const { return FileListBox1.fichierCourant(); }
+
+    ImageFixe *fond;
+    // The toolbar, left to right: Menu1, menu2 ... menu10, Menu11.
+    BoutonImage *Menu1, *menu2, *menu3, *menu4, *menu5, *menu6, *menu7, *menu8, *menu9, *menu10, *Menu11;
+    BoutonImage *Vorelund;
+    QScrollArea *ScrollBox1;
+    QWidget *contenuScrollBox;
+    ImageFeuille *copie;
+    ImageFeuille *feuille;
+    QLabel *Label2;
+    QLabel *Label1;
+    ListeFichiers FileListBox1;
+    QString NomImage;
+
+    // Colouring and undo (sheet/forms/Fond_Coloriage.cpp).
+    void debut(Qt::MouseButton bouton, QPoint position);
+    void annuler();
+
+    // The commands of the toolbar and keys, each in the file of its subsystem.
+    void ImagePrecedente();        // sheet/forms/Fond_Navigation.cpp
+    void ImageSuivante();          // sheet/forms/Fond_Navigation.cpp
+    void ouvrirImage();            // menu6, sheet/forms/Fond_Navigation.cpp
+    void enregistrerImage();       // menu7, sheet/forms/Fond_Enregistrement.cpp
+    void imprimerImage();          // menu8, sheet/forms/Fond_Enregistrement.cpp
+    void restaurerImage();         // menu5, replace/forms/Fond_Restauration.cpp
+    void ouvrirEditeurCouleurs();  // menu4, shell/forms/Fond_Commandes.cpp
+    void pleinEcran();             // menu2, shell/forms/Fond_Commandes.cpp
+    void aideSurZinnabel();        // menu9, shell/forms/Fond_Commandes.cpp
+    void quitter();                // menu10 and Escape, shell/forms/Fond_Commandes.cpp
+    void aPropos();                // Vorelund, shell/forms/Fond_Commandes.cpp
+
+protected:
+    void resizeEvent(QResizeEvent *evenement) override;
+    void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown, shell/forms/Fond_Commandes.cpp
+
+private:
+    void FormResize();
+    void ajusterContenu();
+    void creerBoutons();
+    std::array<BoutonImage *, 11> boutons() const;
+    // Press and release of the toolbar button at index i (0 for Menu1), and
+    // of the maker's logo.
+    void boutonMouseDown(int i);
+    void boutonMouseUp(int i, QPoint position);
+    void VorelundMouseDown();
+    void VorelundMouseUp(QPoint position);
+    void executerCommande(int i);
+
+    bool finDemandee_ = false;
+};

@@ -1,0 +1,71 @@
+// The main window's toolbar: eleven picture buttons and the maker's logo.
+// A press shows the pressed look; the release shows the released look again
+// and, only when it falls strictly inside the control, runs the command.
+#include "platform/Textes.h"
+#include "resources/Artwork.h"
+#include "shell/Placement.h"
+#include "shell/forms/BoutonImage.h"
+#include "shell/forms/Fenetres.h"
+#include "shell/forms/Fond.h"
+#include "shell/forms/Images.h"
+
+void TForm1::creerBoutons()
+{
+    const QString bulles[11] = {Textes::BulleMenu1, Textes::BulleMenu2, Textes::BulleMenu3, Textes::BulleMenu4,
+                                Textes::BulleMenu5, Textes::BulleMenu6, Textes::BulleMenu7, Textes::BulleMenu8,
+                                Textes::BulleMenu9, Textes::BulleMenu10, Textes::BulleMenu11};
+    BoutonImage **places[11] = {&Menu1, &menu2, &menu3, &menu4, &menu5, &menu6,
+                                &menu7, &menu8, &menu9, &menu10, &Menu11};
+    for (int i = 0; i < 11; ++i) {
+        auto *bouton = new BoutonImage(this, bulles[i]);
+        bouton->fixerImage(Artwork::bouton(i + 1, false));
+        connect(bouton, &BoutonImage::mouseDown, this, [this, i] { boutonMouseDown(i); });
+        connect(bouton, &BoutonImage::mouseUp, this, [this, i](QPoint p) { boutonMouseUp(i, p); });
+        *places[i] = bouton;
+    }
+    Vorelund = new BoutonImage(this, Textes::BulleVorelund);
+    Vorelund->fixerImage(Artwork::logoVorelund(false));
+    connect(Vorelund, &BoutonImage::mouseDown, this, &TForm1::VorelundMouseDown);
+    connect(Vorelund, &BoutonImage::mouseUp, this, &TForm1::VorelundMouseUp);
+}
+
+std::array<BoutonImage *, 11> TForm1::boutons() const
+{
+    return {Menu1, menu2, menu3, menu4, menu5, menu6, menu7, menu8, menu9, menu10, Menu11};
+}
+
+void TForm1::boutonMouseDown(int i) { boutons()[size_t(i)]->fixerImage(Form7->ImageB[size_t(i)]); }
+
+void TForm1::boutonMouseUp(int i, QPoint position)
+{
+    BoutonImage *bouton = boutons()[size_t(i)];
+    bouton->fixerImage(Form7->ImageA[size_t(i)]);
+    if (relacheDedans(position, bouton->size()))
+        executerCommande(i);
+}
+
+void TForm1::VorelundMouseDown() { Vorelund->fixerImage(Form7->VorelundB); }
+
+void TForm1::VorelundMouseUp(QPoint position)
+{
+    Vorelund->fixerImage(Form7->VorelundA);
+    if (relacheDedans(position, Vorelund->size()))
+        aPropos();
+}
+
+void TForm1::executerCommande(int i)
+{
+    switch (i) {
+    case 0: ImagePrecedente(); break;
+    case 1: pleinEcran(); break;
+    case 2: annuler(); break;
+    case 3: ouvrirEditeurCouleurs(); break;
+    case 4: restaurerImage(); break;
+    case 5: ouvrirImage(); break;
+    case 6: enregistrerImage(); break;
+    case 7: imprimerImage(); break;
+    case 8: aideSurZinnabel(); break;
+    case 9: quitter(); break;
+    case 10: ImageSuivante(); break;
+    }
+}

@@ -1,0 +1,45 @@
+#include "shell/forms/Logo.h"
+
+#include "resources/Artwork.h"
+#include "shell/Placement.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+constexpr QRgb CouleurCle = qRgb(0, 2, 0);
+}
+
+TForm8::TForm8() : Timer1(new QTimer(this))
+{
+    // A top-most window without a frame, shaped by the key colour: today's
+    // desktops no longer let a program draw straight onto the screen.
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(Timer1, &QTimer::timeout, this, &TForm8::Timer1Timer);
+    FormCreate();
+}
+
+void TForm8::FormCreate()
+{
+    Timer1->stop();
+    Timer1->setInterval(3000);
+    Image = Artwork::splash();
+    setFixedSize(Image.size());
+    setMask(QBitmap::fromImage(masqueCouleurCle(Image, CouleurCle)));
+    move(centrerSurEcran(QGuiApplication::primaryScreen()->geometry().size(), Image.size()));
+    show();
+    LogoTermine = false;
+    Timer1->start();
+}
+
+void TForm8::Timer1Timer() { LogoTermine = true; }
+
+void TForm8::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, Image);
+}

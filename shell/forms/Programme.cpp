@@ -1,0 +1,68 @@
+#include "shell/forms/Programme.h"
+
+#include "palette/forms/Couleurs.h"
+#include "palette/forms/palette.h"
+#include "platform/Aide.h"
+#include "platform/InstanceUnique.h"
+#include "platform/Textes.h"
+#include "platform/ui/ApplicationZinna.h"
+#include "replace/forms/Filtre.h"
+#include "shell/forms/Fenetres.h"
+#include "shell/forms/Fond.h"
+#include "shell/forms/Images.h"
+
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own dialogs (file, colour, print and their questions) speak French too.
+void chargerTraductions(QApplication &application)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto *traduction = new QTranslator(&application);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+}
+
+} // namespace
+
+int executerProgramme(int argc, char **argv)
+{
+    VerrouInstance verrou;
+    if (!verrou.acquerir(Textes::NomVerrouInstance))
+        return 0;
+
+    ApplicationZinna application(argc, argv);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    chargerTraductions(application);
+    QGuiApplication::setApplicationDisplayName(Textes::Produit);
+    fixerFichierAideApplication(Textes::AideZinna);
+
+    TForm1 fenetre1;
+    Form1 = &fenetre1;
+    executerProtege([&] { fenetre1.creation(); });
+    if (fenetre1.finDemandee())
+        return 0;
+    TForm6 fenetre6;
+    Form6 = &fenetre6;
+    executerProtege([&] { fenetre6.FormCreate(); });
+    TForm7 fenetre7;
+    Form7 = &fenetre7;
+    executerProtege([&] { fenetre7.FormCreate(); });
+    TForm5 fenetre5;
+    Form5 = &fenetre5;
+    executerProtege([&] { fenetre5.FormCreate(); });
+    TForm3 fenetre3;
+    Form3 = &fenetre3;
+    executerProtege([&] { fenetre3.FormCreate(); });
+
+    // Without a window manager Qt does not maximise a window by itself.
+    fenetre1.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    fenetre1.showMaximized();
+    QApplication::exec();
+    return 0;
+}
