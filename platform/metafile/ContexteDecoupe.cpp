@@ -14,14 +14,40 @@ QRect enPixels(const QRectF &r)
     return dans.isEmpty() ? QRect() : dans.toRect();
 }
 
-QPolygon enEntiers(const QPolygonF &polygone)
+// The pixels a path covers, as the fill paints them: the path is painted into a
+// mask rather than handed to QRegion's polygon code, which does not cope with
+// degenerate polygons of huge coordinates.
+QRegion regionDe(const QPainterPath &pixels, QSize taille)
 {
-    QPolygon resultat;
-    resultat.reserve(polygone.size());
-    for (const QPointF &p : polygone)
-        resultat.append(QPoint(int(std::clamp(p.x(), -LimitePixels, LimitePixels)),
-                               int(std::clamp(p.y(), -LimitePixels, LimitePixels))));
-    return resultat;
+    QImage masque(taille, QImage::Format_RGB32);
+    masque.fill(Qt::black);
+    QPainter peintre(&masque);
+    peintre.fillPath(pixels, Qt::white);
+    peintre.end();
+    std::vector<QRegion> lignes;
+    for (int y = 0; y < taille.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(masque.constScanLine(y));
+        QRegion segments;
+        for (int x = 0; x < taille.width();) {
+            if (qRed(ligne[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int debut = x;
+            while (x < taille.width() && qRed(ligne[x]) != 0)
+                ++x;
+            segments += QRect(debut, y, x - debut, 1);
+        }
+        lignes.push_back(segments);
+    }
+    // Rows are joined two by two, so that the union takes n log n steps.
+    while (lignes.size() > 1) {
+        std::vector<QRegion> suivantes;
+        for (size_t i = 0; i < lignes.size(); i += 2)
+            suivantes.push_back(i + 1 < lignes.size() ? lignes[i].united(lignes[i + 1]) : lignes[i]);
+        lignes = std::move(suivantes);
+    }
+    return lignes.empty() ? QRegion() : lignes.front();
 }
 } // namespace
 
@@ -89,11 +115,9 @@ void Contexte::decouperParChemin(int mode)
 {
     if (dansChemin_)
         return;
-    QRegion region;
-    for (const QPolygonF &polygone : chemin_.toFillPolygons()) {
-        const QRegion morceau(enEntiers(polygone), Qt::OddEvenFill);
-        region = etat.remplissageAlterne ? region.xored(morceau) : region.united(morceau);
-    }
+    chemin_.setFillRule(etat.remplissageAlterne ? Qt::OddEvenFill : Qt::WindingFill);
+    const QPaintDevice *d = peintre_.device();
+    const QRegion region = regionDe(chemin_, QSize(d->width(), d->height()));
     chemin_ = QPainterPath();
     combinerDecoupe(region, mode);
 }

@@ -381,12 +381,15 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                       Emf e = pinceauxEmf;
                       e.rec(33, {}).rec(30, {0, 0, 50, 80}).rec(29, {10, 10, 20, 20}).rec(43, {0, 0, 100, 80});
-                      return lireEmf(e.rec(34, {-1}).rec(43, {90, 0, 100, 10}).fichier(100, 80));
+                      e.rec(34, {-1}).rec(43, {90, 0, 100, 10}).rec(59, {}).rec(42, {55, 0, 75, 20}).rec(60, {});
+                      return lireEmf(e.rec(67, {5}).rec(43, {50, 0, 100, 30}).fichier(100, 80));
                   },
                   {{QRect(30, 40, 5, 5), RougeQt},
                    {QRect(12, 12, 6, 6), RougeQt, false},
                    {QRect(60, 40, 20, 20), RougeQt, false},
-                   {QRect(92, 2, 5, 5), RougeQt}}},
+                   {QRect(92, 2, 5, 5), RougeQt},
+                   {QRect(63, 8, 4, 4), RougeQt},
+                   {QRect(52, 22, 4, 4), RougeQt, false}}},
         CasDessin{"emfTransformationDuMondeEtProjection",
                   [] {
                       Emf e = pinceauxEmf;
