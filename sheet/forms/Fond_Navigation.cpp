@@ -6,3 +6,5 @@ void TForm1::ImagePrecedente() {}
 void TForm1::ImageSuivante() {}
 
 void TForm1::ouvrirImage() {}
+
+void TForm1::QuitterImage(FormeDepart) {}

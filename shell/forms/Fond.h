@@ -49,10 +49,15 @@ public:
     void ImagePrecedente();        // sheet/forms/Fond_Navigation.cpp
     void ImageSuivante();          // sheet/forms/Fond_Navigation.cpp
     void ouvrirImage();            // menu6, sheet/forms/Fond_Navigation.cpp
+    // The leaving rule: keeps the child's work before the picture is left by
+    // previous or next (Navigation) or by quitting (Quitter). An error (a
+    // write that fails) escapes and stops the command that called it.
+    enum class FormeDepart { Navigation, Quitter };
+    void QuitterImage(FormeDepart forme); // sheet/forms/Fond_Navigation.cpp
     void enregistrerImage();       // menu7, sheet/forms/Fond_Enregistrement.cpp
     void imprimerImage();          // menu8, sheet/forms/Fond_Enregistrement.cpp
     void restaurerImage();         // menu5, replace/forms/Fond_Restauration.cpp
-    void ouvrirEditeurCouleurs();  // menu4, shell/forms/Fond_Commandes.cpp
+    void ouvrirEditeurCouleurs();  // menu4, palette/forms/Fond_Couleurs.cpp
     void pleinEcran();             // menu2, shell/forms/Fond_Commandes.cpp
     void aideSurZinnabel();        // menu9, shell/forms/Fond_Commandes.cpp
     void quitter();                // menu10 and Escape, shell/forms/Fond_Commandes.cpp

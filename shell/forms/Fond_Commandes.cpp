@@ -1,10 +1,8 @@
-// The shell's own commands: full screen, help, quit, About, the colour
-// editor, and the keys of the main window.
+// The shell's own commands: full screen, help, quit, About, and the keys of
+// the main window.
 #include "shell/forms/Fond.h"
 
 #include <QKeyEvent>
-
-void TForm1::ouvrirEditeurCouleurs() {}
 
 void TForm1::pleinEcran() {}
 
