@@ -55,6 +55,7 @@ inline const QString PasUnEntier = QStringLiteral("'%1' n'est pas une valeur ent
 // Leaving a changed picture
 inline const QString QuestionSauvegarde =
     QStringLiteral("L'image a été modifiée, voulez-vous la sauvegarder ?");
+inline const QString QuestionRemplacer = QStringLiteral("Le fichier %1 existe déjà.\rVoulez-vous le remplacer ?");
 
 // Toolbar hints
 inline const QString BulleMenu1 = QStringLiteral("DESSIN PRECEDENT");

@@ -1,5 +1,87 @@
 #include "palette/forms/palette.h"
 
-TForm5::TForm5() = default;
+#include "palette/forms/BoutonDefilement.h"
+#include "palette/forms/MagasinPalette.h"
+#include "platform/Textes.h"
+#include "platform/ui/DemandeAide.h"
+#include "resources/Artwork.h"
+#include "shell/Globales.h"
+#include "shell/forms/Fenetres.h"
+#include "shell/forms/Fond.h"
 
-void TForm5::FormCreate() {}
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize TailleClient{450, 24};
+constexpr int PeriodeDefilement = 30; // ms
+
+// Shows the window when the creation handler ends, also when an error ends
+// it early: the window then stays where the windowing system puts it.
+class MontrerALaFin {
+public:
+    explicit MontrerALaFin(QWidget *fenetre) : fenetre_(fenetre) {}
+    ~MontrerALaFin() { fenetre_->show(); }
+    MontrerALaFin(const MontrerALaFin &) = delete;
+    MontrerALaFin &operator=(const MontrerALaFin &) = delete;
+
+private:
+    QWidget *fenetre_;
+};
+
+} // namespace
+
+TForm5::TForm5()
+{
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(Textes::TitrePalette);
+    setFixedSize(TailleClient);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    fixerFichierAide(this, Textes::AidePalette);
+    for (int i = 0; i < 4; ++i)
+        ImageList1[size_t(i)] = Artwork::flecheDefilement(i);
+    creerBoutons();
+    for (QTimer *timer : {&Timer1, &Timer2})
+        timer->setInterval(PeriodeDefilement);
+    connect(&Timer1, &QTimer::timeout, this, &TForm5::Timer1Timer);
+    connect(&Timer2, &QTimer::timeout, this, &TForm5::Timer2Timer);
+    afficherPastilles();
+}
+
+void TForm5::FormCreate()
+{
+    const MontrerALaFin montrer(this);
+    if (Form1)
+        Form1->installEventFilter(this);
+    ChargerTablePalette();
+    ConstruirePastilles();
+    move(placementPalette(QGuiApplication::primaryScreen()->geometry().size(), {PaletteXpos, PaletteYpos}));
+}
+
+// F1 asks for the contents of the program's help; Left and Right browse the
+// drawings as in the main window. The key is passed on afterwards.
+void TForm5::keyPressEvent(QKeyEvent *evenement)
+{
+    switch (evenement->key()) {
+    case Qt::Key_F1:
+        fixerFichierAideApplication(Textes::AideZinnaMaj);
+        demanderAide(CommandeAide::Sommaire);
+        break;
+    case Qt::Key_Left: Form1->ImagePrecedente(); break;
+    case Qt::Key_Right: Form1->ImageSuivante(); break;
+    default: break;
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
+// The window floats above the main window, also where no window manager
+// keeps it on top: it rises again whenever the main window is shown.
+bool TForm5::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (evenement->type() == QEvent::Show && isVisible())
+        QTimer::singleShot(0, this, &QWidget::raise);
+    return QWidget::eventFilter(objet, evenement);
+}

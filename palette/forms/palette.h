@@ -1,10 +1,62 @@
 #pragma once
-// The floating palette window: sixteen swatches of the 256-colour palette.
+// The floating palette window, the child's paint box: sixteen swatches of the
+// 256-colour palette between two scroll buttons. It stays on top of the other
+// windows, has no window buttons and is never closed; a click on a swatch sets
+// the fill colour, and holding a scroll button slides the swatches along the
+// palette one entry every 30 ms.
+#include "palette/Defilement.h"
+
+#include <QImage>
+#include <QList>
+#include <QTimer>
 #include <QWidget>
+#include <array>
+
+class BoutonDefilement;
+class QButtonGroup;
+class QToolButton;
 
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
     TForm5();
+    // Reads the colour file, builds the swatches and places the window, which
+    // shows even when an error ends these steps early.
     void FormCreate();
+
+    QWidget *ToolBar1;
+    QWidget *ToolBar2;
+    BoutonDefilement *ToolButton1;
+    // ToolButton2 to ToolButton17, left to right, in one exclusive group.
+    std::array<QToolButton *, PastillesVisibles> pastilles;
+    BoutonDefilement *ToolButton18;
+    QTimer Timer1;
+    QTimer Timer2;
+    // The four arrow pictures, and the 256 swatch pictures (empty until the
+    // palette is first built).
+    std::array<QImage, 4> ImageList1;
+    QList<QImage> ImageList2;
+    // Which entries the swatches show, and the arrows' pictures.
+    Defilement defilement;
+
+    // Gives the buttons the pictures the scroll state names.
+    void afficherPastilles();
+
+    void Timer1Timer();
+    void Timer2Timer();
+    void ToolButton1MouseDown();
+    void ToolButton1MouseUp();
+    void ToolButton18MouseDown();
+    void ToolButton18MouseUp();
+    // Click of the swatch button at position k (0 for ToolButton2).
+    void ToolButtonClick(int k);
+    // CouleurActive := the colour under the pressed-in swatch.
+    void prendreCouleurEnfoncee();
+
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void creerBoutons();
 };

@@ -1,0 +1,42 @@
+#include "palette/ListePalettes.h"
+
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+int indexSansCasse(const QStringList &noms, const QString &nom)
+{
+    for (int i = 0; i < noms.size(); ++i)
+        if (QString::compare(noms[i], nom, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+} // namespace
+
+void pointerVersFichier(ListeFichiers &liste, const QString &nom)
+{
+    if (QString::compare(nom, liste.fichierCourant(), Qt::CaseInsensitive) == 0)
+        return;
+    const QFileInfo fichier(nom);
+    if (fichier.absolutePath() != liste.dossier())
+        liste.pointerVersDossier(fichier.absolutePath());
+    const int index = indexSansCasse(liste.entrees(), fichier.fileName());
+    liste.selectionner(index);
+    if (!fichier.exists())
+        throw Erreur(Textes::NomFichierIncorrectTiret.arg(nom));
+    if (index < 0) {
+        liste.fixerMotifs(fichier.fileName());
+        liste.relire();
+        liste.selectionner(indexSansCasse(liste.entrees(), fichier.fileName()));
+    }
+}
+
+QString dossierDesPalettes(const QString &repertoireProgramme)
+{
+    const QString palettes = repertoireProgramme + QStringLiteral("Palettes/");
+    const bool trouve = !QDir(palettes).entryList({QStringLiteral("*.Pal")}, QDir::Files).isEmpty();
+    return trouve ? palettes : repertoireProgramme;
+}

@@ -1,0 +1,87 @@
+// The colour editor's palette files and transformations: the palette list,
+// "O&uvrir...", "&Enregister..." and the "Modifier" list.
+#include "palette/FichierPalette.h"
+#include "palette/ListePalettes.h"
+#include "palette/Transformations.h"
+#include "palette/forms/Couleurs.h"
+#include "platform/Textes.h"
+#include "platform/ui/Boites.h"
+#include "shell/Globales.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// The open or save dialog of palette files; the chosen full name, or nothing
+// when the user cancels. The save dialog asks before replacing a file.
+QString choisirFichierPalette(QWidget *parent, QFileDialog::AcceptMode mode, const QString &dossier,
+                              const QString &nom)
+{
+    QFileDialog dialogue(parent, QString(), dossier, Textes::FiltrePalette);
+    dialogue.setAcceptMode(mode);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.setOption(QFileDialog::HideNameFilterDetails);
+    if (!nom.isEmpty())
+        dialogue.selectFile(nom);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return {};
+    return dialogue.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void TForm6::remplirListePalettes(int selection)
+{
+    ComboBox1->clear();
+    ComboBox1->addItems(FileListBox1.entrees());
+    ComboBox1->setCurrentIndex(selection);
+}
+
+QString TForm6::paletteChoisie() const { return FileListBox1.dossier() + u'/' + ComboBox1->currentText(); }
+
+void TForm6::ComboBox1Change() { ChargerPalette(paletteChoisie()); }
+
+// The list shows the file's folder afterwards, or the file alone when it does
+// not match the pattern.
+void TForm6::Button1Click()
+{
+    const QString nom = choisirFichierPalette(this, QFileDialog::AcceptOpen, FileListBox1.dossier(), QString());
+    if (nom.isEmpty())
+        return;
+    pointerVersFichier(FileListBox1, nom);
+    const int exact = int(FileListBox1.entrees().indexOf(QFileInfo(nom).fileName()));
+    if (exact >= 0)
+        FileListBox1.selectionner(exact);
+    remplirListePalettes(exact);
+    ChargerPalette(nom);
+}
+
+// The name is saved with the extension ".Pal"; when that changes the name, a
+// file of the new name is not replaced without asking either.
+void TForm6::EnregistrerPalette()
+{
+    const QString choisi =
+        choisirFichierPalette(this, QFileDialog::AcceptSave, QDir::currentPath(), ComboBox1->currentText());
+    if (choisi.isEmpty())
+        return;
+    const QString nom = nomAvecExtensionPal(choisi);
+    if (nom != choisi && QFileInfo::exists(nom) && !questionOuiNon(Textes::QuestionRemplacer.arg(nom)))
+        return;
+    EcrireFichierPalette(nom, PaletteEdition);
+}
+
+void TForm6::ComboBox2Change(int entree)
+{
+    if (entree == OrdreDeLaPalette)
+        ChargerPalette(paletteChoisie());
+    else
+        appliquerTransformation(entree, PaletteEdition, PaletteTravail, GenerateurHasard);
+    DessinerGrille();
+    ReglageAuto = true;
+    reglerReglettes(PaletteEdition[CaseChoisie]);
+    ReglageAuto = false;
+}

@@ -1,0 +1,150 @@
+// The palette window: its swatches, scrolling with the timers, the colour
+// taken on a click and on a release, and a start without the colour file.
+#include "palette/FichierPalette.h"
+#include "palette/Pastilles.h"
+#include "palette/forms/BoutonDefilement.h"
+#include "palette/forms/palette.h"
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+#include "shell/Globales.h"
+#include "shell/forms/Fenetres.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+Palette256 paletteDeTest()
+{
+    Palette256 p{};
+    for (int i = 0; i < TaillePalette; ++i)
+        p[i] = Couleur::rgb(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
+    return p;
+}
+
+QImage imageDe(const QIcon &icone) { return icone.pixmap(CotePastille, CotePastille).toImage(); }
+
+class FenetrePalette : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RepertoireProgramme = dossier.path() + u'/';
+        EcrireFichierPalette(RepertoireProgramme + Textes::NomFichierCouleurs, paletteDeTest());
+        // The colour editor, created before the palette window, has read the same file.
+        PaletteEdition = paletteDeTest();
+        TablePalette = {};
+        CouleurActive = Noir;
+        Form5 = &fenetre;
+    }
+    void TearDown() override { Form5 = nullptr; }
+
+    // The swatch at position k shows entry `entree` of the palette.
+    void montre(int k, int entree)
+    {
+        const QImage image = imageDe(fenetre.pastilles[size_t(k)]->icon());
+        ASSERT_EQ(image.size(), QSize(CotePastille, CotePastille));
+        EXPECT_EQ(Couleur::depuisQRgb(image.pixel(0, 0)), Noir) << k;
+        EXPECT_EQ(Couleur::depuisQRgb(image.pixel(9, 9)), paletteDeTest()[entree]) << k << " " << entree;
+    }
+    void fleches(int recul, int avance)
+    {
+        EXPECT_EQ(imageDe(fenetre.ToolButton1->icon()), fenetre.ImageList1[size_t(recul)]);
+        EXPECT_EQ(imageDe(fenetre.ToolButton18->icon()), fenetre.ImageList1[size_t(avance)]);
+    }
+    void ticsAvant(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            fenetre.Timer2Timer();
+    }
+    void ticsArriere(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            fenetre.Timer1Timer();
+    }
+
+    QTemporaryDir dossier;
+    TForm5 fenetre;
+};
+
+TEST_F(FenetrePalette, montreLesSeizePremieresCouleursALaPlaceRetenue)
+{
+    fenetre.FormCreate();
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_EQ(fenetre.pos(), QPoint(PaletteXpos, PaletteYpos));
+    EXPECT_EQ(fenetre.size(), QSize(450, 24));
+    EXPECT_EQ(TablePalette, paletteDeTest());
+    ASSERT_EQ(fenetre.ImageList2.size(), TaillePalette);
+    EXPECT_EQ(fenetre.ImageList2[200], imagePastille(paletteDeTest()[200]));
+    for (int k = 0; k < 16; ++k)
+        montre(k, k);
+    EXPECT_TRUE(fenetre.pastilles[0]->isChecked());
+    EXPECT_EQ(CouleurActive, paletteDeTest()[0]);
+    fleches(FlecheReculFin, FlecheAvance);
+}
+
+TEST_F(FenetrePalette, defileJusquAuxDeuxBoutsTantQueLeBoutonEstTenu)
+{
+    fenetre.FormCreate();
+    QTest::mousePress(fenetre.ToolButton18, Qt::RightButton);
+    EXPECT_TRUE(fenetre.Timer2.isActive()) << "any mouse button scrolls";
+    EXPECT_EQ(fenetre.Timer2.interval(), 30);
+    QTest::qWait(200);
+    EXPECT_GT(fenetre.defilement.premier, 0) << "the timer steps while the button is held";
+    ticsAvant(240);
+    for (int k = 0; k < 16; ++k)
+        montre(k, 240 + k);
+    fleches(FlecheRecul, FlecheAvanceFin);
+    QTest::mouseRelease(fenetre.ToolButton18, Qt::RightButton);
+    EXPECT_FALSE(fenetre.Timer2.isActive());
+    EXPECT_EQ(CouleurActive, paletteDeTest()[240]);
+
+    QTest::mousePress(fenetre.ToolButton1, Qt::LeftButton);
+    EXPECT_TRUE(fenetre.Timer1.isActive());
+    ticsArriere(239);
+    fleches(FlecheRecul, FlecheAvance);
+    ticsArriere(5);
+    for (int k = 0; k < 16; ++k)
+        montre(k, k);
+    fleches(FlecheReculFin, FlecheAvance);
+    QTest::mouseRelease(fenetre.ToolButton1, Qt::LeftButton);
+    EXPECT_FALSE(fenetre.Timer1.isActive());
+}
+
+TEST_F(FenetrePalette, prendLaCouleurSousLaPastilleEnfonceeAuRelachement)
+{
+    fenetre.FormCreate();
+    QTest::mouseClick(fenetre.pastilles[2], Qt::LeftButton);
+    EXPECT_TRUE(fenetre.pastilles[2]->isChecked());
+    EXPECT_FALSE(fenetre.pastilles[0]->isChecked());
+    EXPECT_EQ(CouleurActive, TablePalette[2]);
+
+    QTest::mousePress(fenetre.ToolButton18, Qt::LeftButton);
+    ticsAvant(5);
+    EXPECT_EQ(CouleurActive, TablePalette[2]) << "scrolling alone keeps the colour";
+    QTest::mouseRelease(fenetre.ToolButton18, Qt::LeftButton);
+    EXPECT_TRUE(fenetre.pastilles[2]->isChecked());
+    EXPECT_EQ(CouleurActive, TablePalette[7]);
+}
+
+TEST_F(FenetrePalette, sansFichierDeCouleursLesPastillesRestentVides)
+{
+    QFile::remove(RepertoireProgramme + Textes::NomFichierCouleurs);
+    try {
+        fenetre.FormCreate();
+        FAIL() << "the creation should end with the error";
+    } catch (const Erreur &e) {
+        EXPECT_EQ(e.message(), Textes::FichierIntrouvable);
+    }
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_TRUE(fenetre.ImageList2.isEmpty());
+    for (QToolButton *bouton : fenetre.pastilles)
+        EXPECT_TRUE(bouton->icon().isNull());
+    EXPECT_EQ(CouleurActive, Noir);
+    QTest::mouseClick(fenetre.pastilles[5], Qt::LeftButton);
+    EXPECT_EQ(CouleurActive, Noir);
+}
+
+} // namespace
