@@ -52,10 +52,11 @@ inline const QString SaisieIncorrecte = QStringLiteral("Saisie numérique incorr
 inline const QString ErreurES = QStringLiteral("Erreur E/S %1");
 inline const QString PasUnEntier = QStringLiteral("'%1' n'est pas une valeur entière correcte");
 
-// Leaving a changed picture
+// Leaving a changed picture, saving and printing
 inline const QString QuestionSauvegarde =
     QStringLiteral("L'image a été modifiée, voulez-vous la sauvegarder ?");
 inline const QString QuestionRemplacer = QStringLiteral("Le fichier %1 existe déjà.\rVoulez-vous le remplacer ?");
+inline const QString ImpressionImpossible = QStringLiteral("Impossible d'imprimer sur %1");
 
 // Toolbar hints
 inline const QString BulleMenu1 = QStringLiteral("DESSIN PRECEDENT");

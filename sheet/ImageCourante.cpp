@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool pointerVersFichier(ListeFichiers &liste, const QString &chemin)
+bool selectionnerFichier(ListeFichiers &liste, const QString &chemin)
 {
     const QFileInfo info(QDir::current(), chemin);
     liste.pointerVersDossier(info.absolutePath());
@@ -23,7 +23,7 @@ bool pointerVersFichier(ListeFichiers &liste, const QString &chemin)
 void choisirPremierDessin(ListeFichiers &liste, const QString &repertoireProgramme, const QString &argument)
 {
     if (!argument.isEmpty()) {
-        pointerVersFichier(liste, argument);
+        selectionnerFichier(liste, argument);
         return;
     }
     const QString images = repertoireProgramme + QStringLiteral("Images/");

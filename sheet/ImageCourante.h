@@ -9,7 +9,7 @@
 // patterns narrows the patterns to its own name, so that the list holds it
 // alone. Returns false when no such file exists; the list then stays on the
 // new folder with nothing selected.
-bool pointerVersFichier(ListeFichiers &liste, const QString &chemin);
+bool selectionnerFichier(ListeFichiers &liste, const QString &chemin);
 
 // The start-up choice of the first drawing. Without a picture named on the
 // command line: the Images folder of the program folder when it holds a .vlx

@@ -1,6 +1,53 @@
 // Saving and printing the sheet.
+#include "platform/Erreur.h"
+#include "platform/Fichiers.h"
+#include "platform/Textes.h"
+#include "platform/bmp/EcritureBitmap.h"
+#include "shell/Globales.h"
 #include "shell/forms/Fond.h"
+#include "sheet/Enregistrement.h"
+#include "sheet/forms/Dialogues.h"
+#include "sheet/forms/ImageFeuille.h"
 
-void TForm1::enregistrerImage() {}
+#include <QPrinter>
 
-void TForm1::imprimerImage() {}
+void TForm1::ecritureSilencieuse() { ecrireBitmap(feuille->image(), FichierCourant()); }
+
+void TForm1::EnregistrerSous()
+{
+    int filtre = filtreEnregistrement;
+    const std::optional<QString> choisi = dialogues->enregistrer(FichierCourant(), filtre);
+    if (!choisi)
+        return;
+    filtreEnregistrement = filtre;
+    const int selection = FileListBox1.selection();
+    const QString nom = nomAvecExtension(*choisi, extensionDuFiltre(filtre));
+    // The dialog asked about the name as typed; a name the extension changed
+    // is not replaced without asking either.
+    if (nom != *choisi && fichierExiste(nom) && !dialogues->questionRemplacer(nom))
+        return;
+    ecrireBitmap(feuille->image(), nom);
+    FileListBox1.relire();
+    FileListBox1.selectionner(selection);
+}
+
+void TForm1::enregistrerImage()
+{
+    EnregistrerSous();
+    ImageModifiee = false;
+}
+
+void TForm1::imprimerImage()
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    if (!dialogues->choisirImprimante(imprimante))
+        return;
+    imprimante.setPageOrientation(QPageLayout::Landscape);
+    // A file has no resolution of its own: 300 dots per inch puts the
+    // picture on the page at 10 2/3 by 8 inches.
+    if (imprimante.outputFormat() == QPrinter::PdfFormat)
+        imprimante.setResolution(300);
+    imprimante.setFullPage(false);
+    if (!imprimerFeuille(imprimante, feuille->image()))
+        throw Erreur(Textes::ImpressionImpossible.arg(imprimante.printerName()));
+}

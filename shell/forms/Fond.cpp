@@ -9,6 +9,7 @@
 #include "shell/forms/ImageFixe.h"
 #include "shell/forms/Logo.h"
 #include "sheet/ImageCourante.h"
+#include "sheet/forms/Dialogues.h"
 #include "sheet/forms/ImageFeuille.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ QSize tailleEcran() { return QGuiApplication::primaryScreen()->geometry().size()
 
 } // namespace
 
-TForm1::TForm1() : FileListBox1(Textes::MotifsImages)
+TForm1::TForm1() : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(Textes::Produit);
@@ -72,6 +73,8 @@ TForm1::TForm1() : FileListBox1(Textes::MotifsImages)
     ScrollBox1->setWidget(contenuScrollBox);
     ScrollBox1->setWidgetResizable(false);
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::creation()
 {

@@ -6,8 +6,10 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class BoutonImage;
+class Dialogues;
 class ImageFeuille;
 class QLabel;
 class QScrollArea;
@@ -17,6 +19,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     TForm1();
+    ~TForm1() override;
 
     // The creation handler, run by the program block once the window exists.
     void creation();
@@ -54,6 +57,17 @@ public:
     // write that fails) escapes and stops the command that called it.
     enum class FormeDepart { Navigation, Quitter };
     void QuitterImage(FormeDepart forme); // sheet/forms/Fond_Navigation.cpp
+    // Saving (sheet/forms/Fond_Enregistrement.cpp): the save dialog with the
+    // filter's extension forced, and the silent write of a .vlx drawing.
+    void EnregistrerSous();
+    void ecritureSilencieuse();
+
+    // The dialogs the commands ask through; tests replace them.
+    std::unique_ptr<Dialogues> dialogues;
+    // The filter entries the open and save dialogs open on: the first until
+    // a dialog is confirmed, then the one last confirmed.
+    int filtreOuverture = 0;
+    int filtreEnregistrement = 0;
     void enregistrerImage();       // menu7, sheet/forms/Fond_Enregistrement.cpp
     void imprimerImage();          // menu8, sheet/forms/Fond_Enregistrement.cpp
     void restaurerImage();         // menu5, replace/forms/Fond_Restauration.cpp
@@ -69,6 +83,8 @@ protected:
 
 private:
     void FormResize();
+    // The current picture onto the sheet, then title and centring.
+    void chargerImageAffichee();
     void ajusterContenu();
     void creerBoutons();
     std::array<BoutonImage *, 11> boutons() const;

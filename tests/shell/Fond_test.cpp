@@ -1,0 +1,103 @@
+// The main window: title, centring, and a press on the sheet with its undo.
+#include "platform/bmp/EcritureBitmap.h"
+#include "shell/Globales.h"
+#include "shell/forms/Fond.h"
+#include "shell/forms/ImageFixe.h"
+#include "sheet/forms/ImageFeuille.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A drawing with a black ring around a white middle, as the current picture
+// of a window whose list points at it.
+struct FenetreDessin {
+    QTemporaryDir dossier;
+    TForm1 form;
+
+    explicit FenetreDessin(const QString &nom)
+    {
+        Bitmap image(20, 20);
+        for (int y = 5; y < 15; ++y)
+            for (int x = 5; x < 15; ++x)
+                image.fixerPixel(x, y, (x == 5 || y == 5 || x == 14 || y == 14) ? Noir : Blanc);
+        ecrireBitmap(image, QDir(dossier.path()).filePath(nom));
+        form.FileListBox1.pointerVersDossier(dossier.path());
+        form.FileListBox1.selectionner(0);
+        form.feuille->image() = image;
+        form.copie->image() = image;
+        ImageModifiee = false;
+    }
+    Couleur en(int x, int y) const { return form.feuille->image().pixel(x, y); }
+};
+
+} // namespace
+
+TEST(AfficherTitre, nameOrProductTitleCentredWithItsShadow)
+{
+    TForm1 form;
+    const std::pair<const char *, const char *> cas[] = {
+        {"SansNom", "- ZINNABEL -"}, {"sansnom", "sansnom"}, {"dessin01.bmp", "dessin01.bmp"}, {"", ""}};
+    for (const auto &[nom, texte] : cas) {
+        form.AfficherTitre(QString::fromUtf8(nom));
+        EXPECT_EQ(form.Label1->text(), QString::fromUtf8(texte));
+        EXPECT_EQ(form.Label2->text(), QString::fromUtf8(texte));
+        EXPECT_EQ(form.Label1->x(), form.fond->x() + (800 - form.Label1->width()) / 2);
+        EXPECT_EQ(form.Label2->pos(), form.Label1->pos() + QPoint(1, 1));
+        EXPECT_EQ(form.Label1->y(), form.fond->y() + 53);
+    }
+    // A resize moves the backdrop, not the title or the sheet.
+    const QPoint titre = form.Label1->pos(), feuille = form.feuille->pos();
+    form.resize(900, 700);
+    EXPECT_EQ(form.Label1->pos(), titre);
+    EXPECT_EQ(form.feuille->pos(), feuille);
+}
+
+TEST(CentrerFeuille, sheetCentredOrAgainstTheEdgeWithScrolling)
+{
+    TForm1 form;
+    const std::pair<QSize, QPoint> cas[] = {{{100, 100}, {315, 180}}, {{731, 300}, {0, 80}}};
+    for (const auto &[taille, place] : cas) {
+        form.feuille->image() = Bitmap(taille.width(), taille.height());
+        form.feuille->imageRemplacee();
+        form.CentrerFeuille();
+        EXPECT_EQ(form.feuille->pos(), place);
+    }
+}
+
+TEST(Debut, pressesOnVlxAndOtherPictures)
+{
+    const Couleur rouge = Couleur::rgb(255, 0, 0);
+    CouleurActive = rouge;
+    {
+        FenetreDessin f(QStringLiteral("dessin.VLX"));
+        f.form.debut(Qt::RightButton, {5, 9}); // on the black outline: protected
+        EXPECT_EQ(f.en(5, 9), Noir);
+        EXPECT_TRUE(ImageModifiee) << "set even when nothing was painted";
+        f.form.debut(Qt::LeftButton, {9, 9});
+        EXPECT_EQ(f.en(9, 9), rouge);
+        EXPECT_EQ(f.en(0, 0), Blanc) << "the ring keeps the fill inside";
+        CouleurActive = Noir;
+        f.form.debut(Qt::MiddleButton, {9, 9});
+        EXPECT_EQ(f.en(9, 9), PresqueNoir);
+        // Undo shows the picture before the last press, twice the same.
+        f.form.annuler();
+        EXPECT_EQ(f.en(9, 9), rouge);
+        f.form.annuler();
+        EXPECT_EQ(f.en(9, 9), rouge);
+        EXPECT_TRUE(ImageModifiee) << "undo leaves the flag";
+    }
+    {
+        FenetreDessin f(QStringLiteral("dessin.bmp"));
+        CouleurActive = rouge;
+        f.form.debut(Qt::LeftButton, {5, 9}); // other pictures: the outline fills
+        EXPECT_EQ(f.en(14, 14), rouge);
+        // A double click is two presses: undo then shows the first fill.
+        f.form.debut(Qt::LeftButton, {5, 9});
+        f.form.annuler();
+        EXPECT_EQ(f.en(14, 14), rouge);
+    }
+}
