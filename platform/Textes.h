@@ -107,6 +107,7 @@ inline const QString BoutonOk = QStringLiteral("Ok");
 inline const QString BoutonAnnuler = QStringLiteral("Annuler");
 inline const QString BoutonAide = QStringLiteral("Aide");
 inline const QString BulleVorelundSite = QStringLiteral("VORELUND");
+inline const QString SiteVorelund = QStringLiteral("https://www.vorelund.fr/");
 
 // Palette window, colour editor, palette files
 inline const QString TitrePalette = QStringLiteral("Palette");

@@ -1,9 +1,10 @@
 #include "replace/Balayages.h"
 
 #include <array>
-#include <bit>
-#include <cstring>
-#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,71 +32,100 @@ void balayerIndexe(Bitmap &image, const Regle &regle)
     }
 }
 
-// 24-bit pictures, eight pixels at a time: 24 bytes, three 64-bit words, a
-// pixel possibly straddling two words. Every pixel is compared and selected
-// with masks, without a branch that depends on its colour, so that noise
-// costs no more than large areas.
-using Bloc = std::array<uint64_t, 3>;
-using OctetsBloc = std::array<uint8_t, 24>;
+#if defined(__SSE2__)
+// 24-bit pictures, sixteen pixels at a time: 48 bytes, three 16-byte vectors
+// that pixels straddle. Every byte is compared with the pattern of the colour
+// sought; a pixel is equal when its three bytes are, which shifts of the
+// vectors gather on its first byte and spread back over its three bytes. The
+// selection is done with masks, without a branch that depends on a pixel's
+// colour, so that noise costs no more than large areas.
+struct Motif {
+    __m128i v[3];
+};
 
-constexpr Bloc octetsDuPixel(int i)
+Motif motif(uint32_t valeur)
 {
-    OctetsBloc octets{};
-    for (int k = 0; k < 3; ++k)
-        octets[size_t(3 * i + k)] = 0xFF;
-    return std::bit_cast<Bloc>(octets);
-}
-
-constexpr std::array<Bloc, 8> PixelsDuBloc = {octetsDuPixel(0), octetsDuPixel(1), octetsDuPixel(2), octetsDuPixel(3),
-                                              octetsDuPixel(4), octetsDuPixel(5), octetsDuPixel(6), octetsDuPixel(7)};
-
-Bloc motif(uint32_t valeur)
-{
-    OctetsBloc octets{};
+    std::array<uint8_t, 48> octets{};
     for (size_t i = 0; i < octets.size(); i += 3) {
         octets[i] = uint8_t(valeur);
         octets[i + 1] = uint8_t(valeur >> 8);
         octets[i + 2] = uint8_t(valeur >> 16);
     }
-    return std::bit_cast<Bloc>(octets);
+    const auto *v = reinterpret_cast<const __m128i *>(octets.data());
+    return {{_mm_loadu_si128(v), _mm_loadu_si128(v + 1), _mm_loadu_si128(v + 2)}};
 }
 
-// Adds the bytes of pixel `pixel` to `masque` when all of them are 0 in `ecart`.
-inline void marquerSiNul(Bloc &masque, const Bloc &ecart, const Bloc &pixel)
+// The first byte of each pixel in the three vectors.
+inline Motif premiersOctets()
 {
-    const uint64_t nul = -uint64_t(((ecart[0] & pixel[0]) | (ecart[1] & pixel[1]) | (ecart[2] & pixel[2])) == 0);
-    for (size_t k = 0; k < 3; ++k)
-        masque[k] |= nul & pixel[k];
+    return {{_mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1),
+             _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0),
+             _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0)}};
 }
 
-// The bytes of the pixels equal to the pattern's colour.
-template <size_t... I>
-inline Bloc pixelsEgaux(const Bloc &mots, const Bloc &cible, std::index_sequence<I...>)
+// Byte i of the 48 bytes `a b c`, ANDed with bytes i + 1 and i + 2.
+template <int Decalage>
+inline __m128i suivants(__m128i v, __m128i apres)
 {
-    const Bloc ecart = {mots[0] ^ cible[0], mots[1] ^ cible[1], mots[2] ^ cible[2]};
-    Bloc masque{};
-    (marquerSiNul(masque, ecart, PixelsDuBloc[I]), ...);
-    return masque;
+    return _mm_or_si128(_mm_srli_si128(v, Decalage), _mm_slli_si128(apres, 16 - Decalage));
 }
 
+inline __m128i etSuivants(__m128i v, __m128i apres)
+{
+    return _mm_and_si128(v, _mm_and_si128(suivants<1>(v, apres), suivants<2>(v, apres)));
+}
+
+// A first byte spread over the two bytes after it, `avant` being the vector
+// before `v`.
+inline __m128i etendre(__m128i v, __m128i avant)
+{
+    const __m128i dedans = _mm_or_si128(v, _mm_or_si128(_mm_slli_si128(v, 1), _mm_slli_si128(v, 2)));
+    return _mm_or_si128(dedans, _mm_or_si128(_mm_srli_si128(avant, 15), _mm_srli_si128(avant, 14)));
+}
+
+inline void balayerSeizePixels(uint8_t *p, const Motif &cible, const Motif &nouvelle, const Motif &premiers,
+                               __m128i inversion)
+{
+    auto *v = reinterpret_cast<__m128i *>(p);
+    const __m128i a = _mm_loadu_si128(v), b = _mm_loadu_si128(v + 1), c = _mm_loadu_si128(v + 2);
+    const __m128i ea = _mm_cmpeq_epi8(a, cible.v[0]), eb = _mm_cmpeq_epi8(b, cible.v[1]),
+                  ec = _mm_cmpeq_epi8(c, cible.v[2]);
+    const __m128i pa = _mm_and_si128(etSuivants(ea, eb), premiers.v[0]);
+    const __m128i pb = _mm_and_si128(etSuivants(eb, ec), premiers.v[1]);
+    const __m128i pc = _mm_and_si128(etSuivants(ec, _mm_setzero_si128()), premiers.v[2]);
+    const __m128i ma = _mm_xor_si128(etendre(pa, _mm_setzero_si128()), inversion);
+    const __m128i mb = _mm_xor_si128(etendre(pb, pa), inversion);
+    const __m128i mc = _mm_xor_si128(etendre(pc, pb), inversion);
+    _mm_storeu_si128(v, _mm_or_si128(_mm_and_si128(ma, nouvelle.v[0]), _mm_andnot_si128(ma, a)));
+    _mm_storeu_si128(v + 1, _mm_or_si128(_mm_and_si128(mb, nouvelle.v[1]), _mm_andnot_si128(mb, b)));
+    _mm_storeu_si128(v + 2, _mm_or_si128(_mm_and_si128(mc, nouvelle.v[2]), _mm_andnot_si128(mc, c)));
+}
+
+// Returns the number of pixels done, a multiple of sixteen.
+int balayerParSeize(uint8_t *ligne, int largeur, uint32_t cible, uint32_t nouvelle, bool autres)
+{
+    const Motif motifCible = motif(cible), motifNouvelle = motif(nouvelle), premiers = premiersOctets();
+    const __m128i inversion = autres ? _mm_set1_epi8(-1) : _mm_setzero_si128();
+    int x = 0;
+    for (; x + 16 <= largeur; x += 16, ligne += 48)
+        balayerSeizePixels(ligne, motifCible, motifNouvelle, premiers, inversion);
+    return x;
+}
+#else
+int balayerParSeize(uint8_t *, int, uint32_t, uint32_t, bool) { return 0; }
+#endif
+
+// The rest of a row, or all of it without SSE2, a pixel at a time, also
+// without a branch on its colour.
 void balayer24Bits(Bitmap &image, const Regle &regle)
 {
     const uint32_t cible = image.valeurDe(regle.cible);
     const uint32_t nouvelle = image.valeurDe(regle.nouvelle);
-    const Bloc motifCible = motif(cible), motifNouvelle = motif(nouvelle);
-    const uint64_t inversion = regle.autres ? ~uint64_t(0) : 0;
-    const int blocs = image.largeur() / 8;
     for (int y = 0; y < image.hauteur(); ++y) {
-        uint8_t *p = image.ligne(y);
-        for (int b = 0; b < blocs; ++b, p += sizeof(Bloc)) {
-            Bloc mots;
-            std::memcpy(mots.data(), p, sizeof(Bloc));
-            const Bloc egaux = pixelsEgaux(mots, motifCible, std::make_index_sequence<8>());
-            for (size_t k = 0; k < 3; ++k)
-                mots[k] ^= (mots[k] ^ motifNouvelle[k]) & (egaux[k] ^ inversion);
-            std::memcpy(p, mots.data(), sizeof(Bloc));
-        }
-        for (int x = blocs * 8; x < image.largeur(); ++x, p += 3) {
+        uint8_t *ligne = image.ligne(y);
+        const int faits = balayerParSeize(ligne, image.largeur(), cible, nouvelle, regle.autres);
+        uint8_t *p = ligne + 3 * faits;
+        for (int x = faits; x < image.largeur(); ++x, p += 3) {
             uint32_t v = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
             v ^= (v ^ nouvelle) & -uint32_t((v == cible) != regle.autres);
             p[0] = uint8_t(v);

@@ -1,7 +1,7 @@
 // The two scans of the restore command, on small pictures drawn as text:
 // '.' white, '#' black, 'o' RGB(1, 1, 1), 'u' black off by one unit of blue,
-// 'r' red, 'g' green. Pictures are 11 pixels wide so that each row has a
-// whole block of eight pixels and a tail.
+// 'r' red, 'g' green. The 24-bit grids are doubled side by side, 22 pixels
+// wide, so that each row has a whole block of sixteen pixels and a tail.
 #include "replace/Balayages.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,13 @@ FormatPixel forme(int bits, std::vector<Couleur> table = {})
     return f;
 }
 
+std::vector<std::string> doublee(std::vector<std::string> grille)
+{
+    for (std::string &ligne : grille)
+        ligne += ligne;
+    return grille;
+}
+
 struct Cas {
     const char *nom;
     Couleur aRemplacer, remplacement;
@@ -71,20 +78,20 @@ TEST(Balayages, replacesExactMatchesOnly)
          {"r.r#r.r#r.r", "#r#r#r#r#r#"}},
     };
     for (const Cas &c : cas) {
-        Bitmap image = depuisGrille(c.grille);
+        Bitmap image = depuisGrille(doublee(c.grille));
         remplacerCouleur(image, c.aRemplacer, c.remplacement);
-        EXPECT_EQ(versGrille(image), c.attendu) << c.nom;
+        EXPECT_EQ(versGrille(image), doublee(c.attendu)) << c.nom;
     }
 }
 
 TEST(Balayages, resetKeepsOnlyPureBlack)
 {
-    Bitmap image = depuisGrille({"#ou#rg.#ou#", "rrrrrrrrrr#", "#o#o#o#o#o#"});
+    Bitmap image = depuisGrille(doublee({"#ou#rg.#ou#", "rrrrrrrrrr#", "#o#o#o#o#o#"}));
     remettreABlanc(image);
-    EXPECT_EQ(versGrille(image), (std::vector<std::string>{"#..#...#..#", "..........#", "#.#.#.#.#.#"}));
+    EXPECT_EQ(versGrille(image), doublee({"#..#...#..#", "..........#", "#.#.#.#.#.#"}));
 }
 
-// Every position of the eight-pixel blocks against a pixel-by-pixel scan, on
+// Every position of the sixteen-pixel blocks and the tails against a pixel-by-pixel scan, on
 // noise of colours that differ from the one replaced in a single byte.
 TEST(Balayages, wordScanMatchesPixelByPixelScan)
 {
@@ -92,7 +99,7 @@ TEST(Balayages, wordScanMatchesPixelByPixelScan)
     const Couleur voisines[] = {cible, Couleur::rgb(11, 20, 30), Couleur::rgb(10, 21, 30), Couleur::rgb(10, 20, 31),
                                 Couleur::rgb(30, 20, 10), Noir};
     std::mt19937 hasard(7);
-    for (int largeur : {1, 7, 8, 9, 16, 37}) {
+    for (int largeur : {1, 15, 16, 17, 32, 33, 47}) {
         Bitmap image(largeur, 5);
         for (int y = 0; y < image.hauteur(); ++y)
             for (int x = 0; x < largeur; ++x)

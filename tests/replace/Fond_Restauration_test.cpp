@@ -1,0 +1,183 @@
+// The restore command of the main window: a .vlx drawing is reset without a
+// dialog, any other picture goes through "Restauration"; the undo copy and
+// the modified flag after each way out. Pictures drawn as text: '.' white,
+// '#' black, 'o' RGB(1, 1, 1), 'r' red, 'g' green.
+#include "replace/forms/Echantillon.h"
+#include "replace/forms/Filtre.h"
+#include "shell/Globales.h"
+#include "shell/forms/Fenetres.h"
+#include "shell/forms/Fond.h"
+#include "sheet/forms/ImageFeuille.h"
+#include "tests/support/Outils.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const Couleur Rouge = Couleur::rgb(230, 40, 30);
+const Couleur Vert = Couleur::rgb(40, 160, 60);
+const std::map<char, Couleur> Couleurs = {{'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, {'r', Rouge}, {'g', Vert}};
+const std::vector<std::string> Dessin = {"#rr#..#", "#rr#oo#", "#######"};
+
+Bitmap depuisGrille(const std::vector<std::string> &grille)
+{
+    Bitmap image(int(grille[0].size()), int(grille.size()));
+    for (int y = 0; y < image.hauteur(); ++y)
+        for (int x = 0; x < image.largeur(); ++x)
+            image.fixerPixel(x, y, Couleurs.at(grille[size_t(y)][size_t(x)]));
+    return image;
+}
+
+std::vector<std::string> versGrille(const Bitmap &image)
+{
+    std::vector<std::string> grille(size_t(image.hauteur()), std::string(size_t(image.largeur()), '?'));
+    for (int y = 0; y < image.hauteur(); ++y)
+        for (int x = 0; x < image.largeur(); ++x)
+            for (const auto &[c, couleur] : Couleurs)
+                if (image.pixel(x, y) == couleur)
+                    grille[size_t(y)][size_t(x)] = c;
+    return grille;
+}
+
+// Runs `agir` on the modal dialog once it shows, while `ouvrir` waits in it;
+// a window still open after ten seconds is closed so the test cannot hang.
+// Returns whether a dialog showed.
+bool pendantModale(const std::function<void()> &ouvrir, const std::function<void(QWidget *)> &agir)
+{
+    QWidget *vue = nullptr;
+    QTimer sonde;
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        if (QWidget *modale = QApplication::activeModalWidget(); modale && modale->isVisible() && !vue) {
+            vue = modale;
+            agir(modale);
+        }
+    });
+    sonde.start(20);
+    QTimer garde;
+    QObject::connect(&garde, &QTimer::timeout, [] {
+        if (QWidget *modale = QApplication::activeModalWidget())
+            modale->close();
+    });
+    garde.start(10000);
+    ouvrir();
+    return vue != nullptr;
+}
+
+// Chooses the replacement colour with "&Changer...": the colour dialog is
+// answered as soon as its own loop runs.
+void choisirRemplacement(TForm3 &dialogue, Couleur couleur)
+{
+    QTimer::singleShot(0, [couleur] {
+        auto *couleurs = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(couleurs, nullptr);
+        couleurs->setCurrentColor(QColor::fromRgb(couleur.versQRgb()));
+        couleurs->accept();
+    });
+    dialogue.Button4->click();
+}
+
+class Restauration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier.isValid());
+        dialogue.FormCreate();
+        Form3 = &dialogue;
+    }
+    void TearDown() override { Form3 = nullptr; }
+
+    // The sheet shows `dessin` as the picture named `nom` (none when empty).
+    void charger(const QString &nom)
+    {
+        fenetre.FileListBox1.pointerVersDossier(dossier.path());
+        if (!nom.isEmpty()) {
+            ecrireOctets(dossier.filePath(nom), {'x'});
+            fenetre.FileListBox1.relire();
+            fenetre.FileListBox1.selectionner(int(fenetre.FileListBox1.entrees().indexOf(nom)));
+        }
+        fenetre.feuille->image() = depuisGrille(Dessin);
+        fenetre.copie->image() = Bitmap(1, 1);
+        ImageModifiee = false;
+    }
+
+    QTemporaryDir dossier;
+    TForm3 dialogue;
+    TForm1 fenetre;
+};
+
+} // namespace
+
+TEST_F(Restauration, resetOrDialogByTheCurrentFileName)
+{
+    const auto ok = [](QWidget *d) { static_cast<TForm3 *>(d)->Button5->click(); };
+    const auto annuler = [](QWidget *d) { static_cast<TForm3 *>(d)->Button6->click(); };
+    const struct {
+        const char *nom;
+        QString fichier;
+        std::function<void(QWidget *)> dansDialogue; // none: no dialog expected
+        std::vector<std::string> attendu;
+        bool modifiee;
+    } cas[] = {
+        {".vlx", QStringLiteral("chat.vlx"), nullptr, {"#..#..#", "#..#..#", "#######"}, true},
+        {".VLX", QStringLiteral("CHIEN.VLX"), nullptr, {"#..#..#", "#..#..#", "#######"}, true},
+        {".Vlx", QStringLiteral("Lapin.Vlx"), nullptr, {"#..#..#", "#..#..#", "#######"}, true},
+        {"Ok on first use: black by white", QStringLiteral("chat.bmp"), ok, {".rr....", ".rr.oo.", "......."}, true},
+        {"not .vlx at the end", QStringLiteral("chat.vlx.bmp"), ok, {".rr....", ".rr.oo.", "......."}, true},
+        {"no current file opens the dialog", QString(), ok, {".rr....", ".rr.oo.", "......."}, true},
+        {"Annuler", QStringLiteral("chat.jpg"), annuler, Dessin, false},
+        {"close box", QStringLiteral("chat.jpg"), [](QWidget *d) { d->close(); }, Dessin, false},
+    };
+    for (const auto &c : cas) {
+        charger(c.fichier);
+        TForm3 neuf;
+        neuf.FormCreate();
+        Form3 = &neuf;
+        const bool dialogueMontre = pendantModale([&] { fenetre.restaurerImage(); }, c.dansDialogue);
+        EXPECT_EQ(dialogueMontre, bool(c.dansDialogue)) << c.nom;
+        EXPECT_EQ(versGrille(fenetre.feuille->image()), c.attendu) << c.nom;
+        EXPECT_EQ(ImageModifiee, c.modifiee) << c.nom;
+        // The undo copy holds the picture as it was before the command.
+        EXPECT_EQ(versGrille(fenetre.copie->image()), Dessin) << c.nom;
+        fenetre.annuler();
+        EXPECT_EQ(versGrille(fenetre.feuille->image()), Dessin) << c.nom;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.nom;
+    }
+}
+
+// The colours picked and chosen the first time are those of the second
+// opening; picking a colour and choosing the same one changes no pixel but
+// still marks the sheet as changed.
+TEST_F(Restauration, theColoursCarryOverToTheNextOpening)
+{
+    charger(QStringLiteral("chat.bmp"));
+    pendantModale([&] { fenetre.restaurerImage(); }, [&](QWidget *) {
+        dialogue.Image1MouseDown({1, 0});
+        dialogue.Image1MouseUp();
+        choisirRemplacement(dialogue, Vert);
+        dialogue.Button5->click();
+    });
+    EXPECT_EQ(versGrille(fenetre.feuille->image()), (std::vector<std::string>{"#gg#..#", "#gg#oo#", "#######"}));
+
+    charger(QStringLiteral("chat.bmp"));
+    Couleur aRemplacer, remplacement;
+    pendantModale([&] { fenetre.restaurerImage(); }, [&](QWidget *) {
+        aRemplacer = dialogue.Shape1->couleur();
+        remplacement = dialogue.Shape2->couleur();
+        dialogue.Image1MouseDown({0, 0});
+        choisirRemplacement(dialogue, Noir);
+        dialogue.Button5->click();
+    });
+    EXPECT_EQ(aRemplacer, Rouge);
+    EXPECT_EQ(remplacement, Vert);
+    EXPECT_EQ(versGrille(fenetre.feuille->image()), Dessin);
+    EXPECT_TRUE(ImageModifiee);
+}
