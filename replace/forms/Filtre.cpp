@@ -50,6 +50,10 @@ TForm3::TForm3()
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(386, 229);
+    // The labels' texts fit beside the samples in a small dialog font.
+    QFont police = font();
+    police.setPixelSize(11);
+    setFont(police);
     fixerFichierAide(this, Textes::AideZinnabel);
 
     ScrollBox1 = new QScrollArea(this);
