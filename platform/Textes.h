@@ -11,6 +11,8 @@ inline const QString Version = QStringLiteral("4.0");
 inline const QString Annees = QStringLiteral("2001-2026");
 inline const QString TitreSansNom = QStringLiteral("- ZINNABEL -");
 inline const QString SansNom = QStringLiteral("SansNom");
+inline const QString BibliothequeIntrouvable = QStringLiteral("La bibliothèque %1 est introuvable");
+inline const QString FonctionIntrouvable = QStringLiteral("La fonction %1 est introuvable dans la bibliothèque %2");
 
 // Help files
 inline const QString AideZinna = QStringLiteral("Zinna.hlp");

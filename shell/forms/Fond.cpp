@@ -2,9 +2,11 @@
 
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
+#include "platform/ui/DemandeAide.h"
 #include "resources/Artwork.h"
 #include "shell/Globales.h"
 #include "shell/Placement.h"
+#include "shell/Reglages.h"
 #include "shell/forms/BoutonImage.h"
 #include "shell/forms/ImageFixe.h"
 #include "shell/forms/Logo.h"
@@ -42,6 +44,7 @@ TForm1::TForm1() : FileListBox1(Textes::MotifsImages), dialogues(std::make_uniqu
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(Textes::Produit);
+    fixerFichierAide(this, Textes::AideZinnabel);
     QPalette noir = palette();
     noir.setColor(QPalette::Window, Qt::black);
     setPalette(noir);
@@ -89,6 +92,7 @@ void TForm1::creation()
         while (!logo.LogoTermine)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    LireReglages();
     FormResize();
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);

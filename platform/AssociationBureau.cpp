@@ -1,0 +1,112 @@
+#include "platform/AssociationBureau.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// Inside a quoted argument of Exec, these four are escaped by a backslash.
+QString argumentCite(const QString &texte)
+{
+    QString cite;
+    for (const QChar c : texte) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            cite += u'\\';
+        cite += c;
+    }
+    return u'"' + cite + u'"';
+}
+
+// Every value of a desktop entry is a string: backslashes and control
+// characters are escaped once more.
+QString chaineBureau(QString texte)
+{
+    texte.replace(u'\\', QStringLiteral("\\\\"));
+    texte.replace(u'\n', QStringLiteral("\\n"));
+    texte.replace(u'\t', QStringLiteral("\\t"));
+    texte.replace(u'\r', QStringLiteral("\\r"));
+    return texte;
+}
+
+QString echappeXml(QString texte)
+{
+    texte.replace(u'&', QStringLiteral("&amp;"));
+    texte.replace(u'<', QStringLiteral("&lt;"));
+    texte.replace(u'>', QStringLiteral("&gt;"));
+    return texte;
+}
+
+void ecrireFichier(const QString &nom, const QString &texte)
+{
+    if (!QDir().mkpath(QFileInfo(nom).absolutePath()))
+        return;
+    QSaveFile fichier(nom);
+    if (fichier.open(QIODevice::WriteOnly)) {
+        fichier.write(texte.toUtf8());
+        fichier.commit();
+    }
+}
+
+void rafraichir(const QString &outil, const QString &dossier)
+{
+    const QString chemin = QStandardPaths::findExecutable(outil);
+    if (chemin.isEmpty())
+        return;
+    QProcess processus;
+    processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    processus.setStandardOutputFile(QProcess::nullDevice());
+    processus.start(chemin, {dossier});
+    if (processus.waitForStarted() && !processus.waitForFinished(10000))
+        processus.kill();
+}
+
+} // namespace
+
+QString champExec(const QString &programme)
+{
+    QString argument = argumentCite(programme);
+    argument.replace(u'%', QStringLiteral("%%"));
+    return chaineBureau(argument + QStringLiteral(" %f"));
+}
+
+QString entreeBureau(const QString &programme)
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=ZINNABEL\n"
+                          "Exec=%1\n"
+                          "MimeType=%2;\n"
+                          "Categories=Education;Graphics;\n"
+                          "Terminal=false\n")
+        .arg(champExec(programme), TypeMimeVlx);
+}
+
+QString paquetMime(const QString &description)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                          "  <mime-type type=\"%1\">\n"
+                          "    <comment>%2</comment>\n"
+                          "    <sub-class-of type=\"image/bmp\"/>\n"
+                          "    <glob pattern=\"*.vlx\"/>\n"
+                          "  </mime-type>\n"
+                          "</mime-info>\n")
+        .arg(TypeMimeVlx, echappeXml(description));
+}
+
+void associerTypeVlx(const QString &programme, const QString &description)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(programme);
+    Q_UNUSED(description);
+#else
+    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    ecrireFichier(donnees + QStringLiteral("/mime/packages/zinnabel.xml"), paquetMime(description));
+    ecrireFichier(donnees + QStringLiteral("/applications/") + NomEntreeBureau, entreeBureau(programme));
+    rafraichir(QStringLiteral("update-mime-database"), donnees + QStringLiteral("/mime"));
+    rafraichir(QStringLiteral("update-desktop-database"), donnees + QStringLiteral("/applications"));
+#endif
+}

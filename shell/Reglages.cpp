@@ -1,0 +1,49 @@
+#include "shell/Reglages.h"
+
+#include "platform/AssociationBureau.h"
+#include "platform/Registre.h"
+#include "platform/Textes.h"
+#include "shell/Globales.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr RacineRegistre Utilisateur = RacineRegistre::HkeyCurrentUser;
+constexpr RacineRegistre Classes = RacineRegistre::HkeyClassesRoot;
+
+void ecrireValeurParDefaut(const QString &chemin, const QString &valeur)
+{
+    if (std::optional<CleRegistre> cle = CleRegistre::creer(Classes, chemin))
+        cle->ecrireTexte(QString(), valeur);
+}
+
+} // namespace
+
+void LireReglages()
+{
+    PaletteXpos = DefautPaletteXpos;
+    PaletteYpos = DefautPaletteYpos;
+    if (const std::optional<CleRegistre> cle = CleRegistre::ouvrir(Utilisateur, Textes::CleReglages)) {
+        PaletteXpos = cle->lireEntier(Textes::ValeurPaletteXpos).value_or(DefautPaletteXpos);
+        PaletteYpos = cle->lireEntier(Textes::ValeurPaletteYpos).value_or(DefautPaletteYpos);
+    }
+}
+
+void EnregistrerReglages(QPoint placePalette)
+{
+    if (std::optional<CleRegistre> cle = CleRegistre::creer(Utilisateur, Textes::CleReglages)) {
+        cle->ecrireEntier(Textes::ValeurPaletteXpos, placePalette.x());
+        cle->ecrireEntier(Textes::ValeurPaletteYpos, placePalette.y());
+    }
+    ecrireValeurParDefaut(Textes::CleExtensionVlx, Textes::TypeVlx);
+    ecrireValeurParDefaut(Textes::TypeVlx, Textes::DescriptionVlx);
+    ecrireValeurParDefaut(Textes::CleCommandeVlx, commandeOuverture(RepertoireProgramme));
+    associerTypeVlx(RepertoireProgramme + NomFichierProgramme, Textes::DescriptionVlx);
+}
+
+QString commandeOuverture(const QString &repertoireProgramme)
+{
+    const QString programme = QDir::toNativeSeparators(repertoireProgramme + NomFichierProgramme);
+    return QStringLiteral("\"%1\" \"%2\"").arg(programme, QStringLiteral("%1"));
+}

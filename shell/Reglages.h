@@ -1,0 +1,31 @@
+#pragma once
+// The settings kept between runs: the palette window's place, and the .vlx
+// file type registered to open with this program.
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+inline constexpr int32_t DefautPaletteXpos = 282;
+inline constexpr int32_t DefautPaletteYpos = 459;
+
+// The program file of this platform, as the open command names it.
+#ifdef Q_OS_WIN
+inline const QString NomFichierProgramme = QStringLiteral("zinna.exe");
+#else
+inline const QString NomFichierProgramme = QStringLiteral("zinna");
+#endif
+
+// Sets PaletteXpos and PaletteYpos from the settings key. A missing key, or a
+// value that is missing or not a 32-bit integer, gives the default.
+void LireReglages();
+
+// At a quit by the quit command or Escape: writes the palette window's place,
+// then the three keys of the .vlx registration, each step on its own and
+// skipped without a word when its key can be neither opened nor created;
+// then makes the association known to the desktop. The program folder is
+// RepertoireProgramme.
+void EnregistrerReglages(QPoint placePalette);
+
+// The open command of .vlx files: the program quoted, then the file quoted,
+// so that a path with spaces names this program and the file whole.
+QString commandeOuverture(const QString &repertoireProgramme);

@@ -1,0 +1,265 @@
+// The main window's toolbar and keys: the press and release of the picture
+// buttons, help, quit, the full-screen view and the About box of the maker's
+// library, on Qt's offscreen platform.
+#include "palette/forms/palette.h"
+#include "platform/Aide.h"
+#include "platform/Erreur.h"
+#include "shell/Globales.h"
+#include "shell/Reglages.h"
+#include "shell/forms/BoutonImage.h"
+#include "shell/forms/Fenetres.h"
+#include "shell/forms/Fond.h"
+#include "shell/forms/Images.h"
+#include "sheet/forms/ImageFeuille.h"
+#include "tests/support/Outils.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Takes the place of the desktop's handler of file addresses.
+class CapteurUrl : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void ouvrir(const QUrl &url) { urls.append(url); }
+};
+
+QUrl pageAttendue(const char *relatif)
+{
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide/") + QLatin1String(relatif));
+}
+
+// Runs `agir` on the modal window once it shows, while `ouvrir` waits in it;
+// a window still open after ten seconds is closed so the test cannot hang.
+QWidget *pendantModale(const std::function<void()> &ouvrir, const std::function<void(QWidget *)> &agir)
+{
+    QWidget *vue = nullptr;
+    QTimer sonde;
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        if (QWidget *modale = QApplication::activeModalWidget(); modale && modale->isVisible() && !vue) {
+            vue = modale;
+            agir(modale);
+        }
+    });
+    sonde.start(20);
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [] {
+        if (QWidget *modale = QApplication::activeModalWidget())
+            modale->close();
+    });
+    garde.start(10000);
+    ouvrir();
+    return vue;
+}
+
+class Commandes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(temp.filePath(QStringLiteral("donnees"))));
+        QApplication::setQuitOnLastWindowClosed(false);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &capteur, "ouvrir");
+        RepertoireProgramme = QStringLiteral(ZINNA_PROGRAM_DIR "/");
+        ImageModifiee = false;
+        images.FormCreate();
+        Form7 = &images;
+        Form5 = &palette;
+        Form1 = &fenetre;
+        fixerFichierAideApplication(QStringLiteral("Zinna.hlp"));
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        Form1 = nullptr;
+        Form5 = nullptr;
+        Form7 = nullptr;
+    }
+    void montrer()
+    {
+        fenetre.show();
+        QApplication::setActiveWindow(&fenetre);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+
+    QTemporaryDir temp;
+    CapteurUrl capteur;
+    TForm7 images;
+    TForm5 palette;
+    TForm1 fenetre;
+};
+
+// The help button (menu9) through its real control: the pressed look on the
+// press with any mouse button, the released look on every release, and the
+// command only for a release strictly inside.
+TEST_F(Commandes, aButtonRunsItsCommandOnlyForAReleaseStrictlyInside)
+{
+    const struct {
+        const char *nom;
+        Qt::MouseButton bouton;
+        QPoint relache;
+        bool commande;
+    } cas[] = {
+        {"X = 0", Qt::LeftButton, {0, 17}, false},
+        {"Y = 0", Qt::LeftButton, {14, 0}, false},
+        {"dedans", Qt::LeftButton, {14, 17}, true},
+        {"dernier pixel", Qt::LeftButton, {28, 33}, true},
+        {"a droite", Qt::LeftButton, {29, 17}, false},
+        {"en dessous", Qt::LeftButton, {14, 34}, false},
+        {"loin dehors", Qt::LeftButton, {-60, 200}, false},
+        {"bouton droit", Qt::RightButton, {14, 17}, true},
+        {"bouton du milieu", Qt::MiddleButton, {14, 17}, true},
+    };
+    montrer();
+    for (const auto &c : cas) {
+        capteur.urls.clear();
+        QTest::mousePress(fenetre.menu9, c.bouton, {}, QPoint(14, 17));
+        EXPECT_EQ(fenetre.menu9->image(), images.ImageB[8]) << c.nom;
+        EXPECT_TRUE(capteur.urls.isEmpty()) << c.nom;
+        QTest::mouseRelease(fenetre.menu9, c.bouton, {}, c.relache);
+        EXPECT_EQ(fenetre.menu9->image(), images.ImageA[8]) << c.nom;
+        EXPECT_EQ(capteur.urls.size(), c.commande ? 1 : 0) << c.nom;
+    }
+}
+
+// F1 and the help button make "ZINNA.HLP" the application's file, but the
+// main window names "Zinnabel.hlp", which serves them while it is active.
+TEST_F(Commandes, helpIsServedByTheActiveWindowsFile)
+{
+    montrer();
+    QTest::keyClick(&fenetre, Qt::Key_F1);
+    QTest::mouseClick(fenetre.menu9, Qt::LeftButton, {}, QPoint(14, 17));
+    EXPECT_EQ(fichierAideApplication(), QStringLiteral("ZINNA.HLP"));
+    EXPECT_EQ(capteur.urls, QList<QUrl>({pageAttendue("zinnabel/index.html"), pageAttendue("zinnabel/index.html")}));
+
+    // With no active window, the application's file serves the request.
+    capteur.urls.clear();
+    fenetre.hide();
+    QApplication::setActiveWindow(nullptr);
+    QTest::keyClick(&fenetre, Qt::Key_F1);
+    EXPECT_EQ(capteur.urls, QList<QUrl>({pageAttendue("zinna/index.html")}));
+}
+
+// A quit by the button and one by Escape both close the window and keep the
+// palette window's place for the next start.
+TEST_F(Commandes, quittingClosesTheWindowAndKeepsThePalettesPlace)
+{
+    const struct {
+        const char *nom;
+        std::function<void(TForm1 &)> quitter;
+    } cas[] = {
+        {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
+        {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+    };
+    int decalage = 0;
+    for (const auto &c : cas) {
+        montrer();
+        palette.move(600 + decalage, 20);
+        c.quitter(fenetre);
+        EXPECT_FALSE(fenetre.isVisible()) << c.nom;
+        LireReglages();
+        EXPECT_EQ(QPoint(PaletteXpos, PaletteYpos), QPoint(600 + decalage, 20)) << c.nom;
+        decalage += 10;
+    }
+}
+
+// The full-screen view shows the sheet's picture as large as the screen
+// allows, centred on black; a key or a click closes it.
+TEST_F(Commandes, theFullScreenViewShowsTheSheetUntilAKeyOrAClick)
+{
+    fenetre.feuille->image() = Bitmap(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            fenetre.feuille->image().fixerPixel(x, y, Couleur::rgb(230, 40, 30));
+    const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
+    const std::function<void(QWidget *)> fermetures[] = {
+        [](QWidget *vue) { QTest::keyClick(vue, Qt::Key_Space); },
+        [](QWidget *vue) { QTest::mouseClick(vue, Qt::RightButton, {}, QPoint(5, 5)); },
+    };
+    for (const auto &fermer : fermetures) {
+        QImage vu;
+        QWidget *vue = pendantModale([&] { fenetre.pleinEcran(); }, [&](QWidget *v) {
+            vu = v->grab().toImage();
+            fermer(v);
+        });
+        ASSERT_NE(vue, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        ASSERT_EQ(vu.size(), ecran);
+        EXPECT_EQ(vu.pixel(ecran.width() / 2, ecran.height() / 2), qRgb(230, 40, 30));
+        EXPECT_EQ(vu.pixel(ecran.width() / 2, 2), qRgb(0, 0, 0));
+        EXPECT_EQ(vu.pixel(2, ecran.height() / 2), qRgb(230, 40, 30));
+    }
+}
+
+// The logo opens the About box; its help button opens the contents of
+// "Zinnabel.hlp", and OK closes it.
+TEST_F(Commandes, theLogoOpensTheAboutBox)
+{
+    montrer();
+    QString titre;
+    QWidget *boite = pendantModale(
+        [&] { QTest::mouseClick(fenetre.Vorelund, Qt::LeftButton, {}, QPoint(258, 52)); },
+        [&](QWidget *b) {
+            titre = b->windowTitle();
+            for (QPushButton *bouton : b->findChildren<QPushButton *>())
+                if (bouton->text() == QStringLiteral("&Aide"))
+                    bouton->click();
+            for (QPushButton *bouton : b->findChildren<QPushButton *>())
+                if (bouton->text() == QStringLiteral("OK"))
+                    bouton->click();
+        });
+    ASSERT_NE(boite, nullptr);
+    EXPECT_EQ(titre, QStringLiteral("À propos de ZINNABEL"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(capteur.urls, QList<QUrl>({pageAttendue("zinnabel/index.html")}));
+}
+
+// Without the library, or with a library lacking the call, the command stops
+// with a clear message and the window goes on.
+TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
+{
+    const QString dossier = temp.filePath(QStringLiteral("programme/"));
+    const QString bibliotheque = dossier + QStringLiteral("libVorlWindows.so");
+    const struct {
+        const char *nom;
+        std::function<void()> preparer;
+        QString message;
+    } cas[] = {
+        {"absente", [] {}, QStringLiteral("La bibliothèque VorlWindows est introuvable")},
+        {"pas une bibliotheque", [&] { ecrireOctets(bibliotheque, {'M', 'Z'}); },
+         QStringLiteral("La bibliothèque VorlWindows est introuvable")},
+        {"sans les appels",
+         [&] { ASSERT_EQ(executer(QStringLiteral("cc -shared -fPIC -x c /dev/null -o '%1'").arg(bibliotheque)), 0); },
+         QStringLiteral("La fonction %1 est introuvable dans la bibliothèque VorlWindows")},
+    };
+    RepertoireProgramme = dossier;
+    fenetre.feuille->image() = Bitmap(4, 4);
+    for (const auto &c : cas) {
+        c.preparer();
+        for (const auto &[appel, nom] : {std::pair<void (TForm1::*)(), QString>{&TForm1::pleinEcran, QStringLiteral("Fenetre_Ecran")},
+                                        {&TForm1::aPropos, QStringLiteral("Fenetre_Apropos")}}) {
+            try {
+                (fenetre.*appel)();
+                ADD_FAILURE() << c.nom << ": no error";
+            } catch (const Erreur &e) {
+                EXPECT_EQ(e.message(), c.message.contains(u'%') ? c.message.arg(nom) : c.message) << c.nom;
+            }
+        }
+    }
+}
+
+} // namespace
+
+#include "Commandes_test.moc"

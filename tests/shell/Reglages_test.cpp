@@ -1,0 +1,177 @@
+// The settings between runs and the .vlx registration, with the configuration
+// and data folders in a temporary folder.
+#include "platform/AssociationBureau.h"
+#include "platform/Registre.h"
+#include "platform/Textes.h"
+#include "shell/Globales.h"
+#include "shell/Reglages.h"
+#include "tests/support/Outils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Reglages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.filePath(QStringLiteral("config"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(temp.filePath(QStringLiteral("donnees"))));
+        RepertoireProgramme = temp.filePath(QStringLiteral("Mes programmes/Zinnabel")) + u'/';
+    }
+    static QPoint lu()
+    {
+        PaletteXpos = PaletteYpos = -1;
+        LireReglages();
+        return {PaletteXpos, PaletteYpos};
+    }
+    static std::optional<QString> valeurParDefaut(const QString &cle)
+    {
+        const std::optional<CleRegistre> ouverte = CleRegistre::ouvrir(RacineRegistre::HkeyClassesRoot, cle);
+        return ouverte ? ouverte->lireTexte(QString()) : std::nullopt;
+    }
+    QString lire(const QString &relatif) const
+    {
+        QFile f(temp.filePath(relatif));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QTemporaryDir temp;
+};
+
+TEST_F(Reglages, firstRunGivesTheDefaultsAndAQuitKeepsThePlace)
+{
+    EXPECT_EQ(lu(), QPoint(282, 459));
+    EnregistrerReglages(QPoint(600, 20));
+    EXPECT_EQ(lu(), QPoint(600, 20));
+    EnregistrerReglages(QPoint(-30, 2000));
+    EXPECT_EQ(lu(), QPoint(-30, 2000));
+}
+
+// Values that are missing or not 32-bit integers, and a product key without
+// its version key, give the defaults, each value on its own.
+TEST_F(Reglages, damagedSettingsGiveTheDefaults)
+{
+    const struct {
+        const char *nom;
+        QString cle;
+        bool xTexte;
+        bool yEcrit;
+        QPoint attendu;
+    } cas[] = {
+        {"x en texte, y absent", Textes::CleReglages, true, false, {282, 459}},
+        {"x en texte, y entier", Textes::CleReglages, true, true, {282, 77}},
+        {"sans la cle 4.0", QStringLiteral("SOFTWARE\\VORELUND\\ZINNABEL\\3.0"), false, true, {282, 459}},
+    };
+    for (const auto &c : cas) {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, c.cle);
+        ASSERT_TRUE(cle);
+        if (c.xTexte)
+            cle->ecrireTexte(Textes::ValeurPaletteXpos, QStringLiteral("600"));
+        if (c.yEcrit)
+            cle->ecrireEntier(Textes::ValeurPaletteYpos, 77);
+        EXPECT_EQ(lu(), c.attendu) << c.nom;
+    }
+}
+
+TEST_F(Reglages, theRegistrationNamesTheProgramQuoted)
+{
+    EnregistrerReglages(QPoint(1, 2));
+    const QString programme = RepertoireProgramme + QStringLiteral("zinna");
+    EXPECT_EQ(valeurParDefaut(QStringLiteral(".vlx")), QStringLiteral("VLXfile"));
+    EXPECT_EQ(valeurParDefaut(QStringLiteral("VLXfile")), QStringLiteral("Fichier image ZINNABEL"));
+    EXPECT_EQ(valeurParDefaut(QStringLiteral("VLXfile\\Shell\\Open\\Command")),
+              QStringLiteral("\"%1\" \"%2\"").arg(programme, QStringLiteral("%1")));
+
+    const QString entree = lire(QStringLiteral("donnees/applications/zinnabel.desktop"));
+    EXPECT_TRUE(entree.startsWith(QStringLiteral("[Desktop Entry]\n"))) << entree.toStdString();
+    EXPECT_TRUE(entree.contains(QStringLiteral("\nExec=\"%1\" %f\n").arg(programme))) << entree.toStdString();
+    EXPECT_TRUE(entree.contains(QStringLiteral("\nMimeType=image/x-zinnabel-vlx;\n"))) << entree.toStdString();
+    const QString mime = lire(QStringLiteral("donnees/mime/packages/zinnabel.xml"));
+    EXPECT_TRUE(mime.contains(QStringLiteral("<mime-type type=\"image/x-zinnabel-vlx\">"))) << mime.toStdString();
+    EXPECT_TRUE(mime.contains(QStringLiteral("<comment>Fichier image ZINNABEL</comment>"))) << mime.toStdString();
+    EXPECT_TRUE(mime.contains(QStringLiteral("<glob pattern=\"*.vlx\"/>"))) << mime.toStdString();
+}
+
+// The desktop-entry rules: inside the quotes \ " ` $ take a backslash, % is
+// doubled, and the value's own escaping doubles every backslash again.
+TEST(ChampExec, quotesAndEscapesTheProgram)
+{
+    EXPECT_EQ(champExec(QStringLiteral("/opt/zinna")), QStringLiteral("\"/opt/zinna\" %f"));
+    EXPECT_EQ(champExec(QStringLiteral("/a b/100% \"x\" $HOME `y` c\\d/zinna")),
+              QStringLiteral("\"/a b/100%% \\\\\"x\\\\\" \\\\$HOME \\\\`y\\\\` c\\\\\\\\d/zinna\" %f"));
+}
+
+TEST_F(Reglages, aRootThatCannotBeWrittenIsSkippedAndTheOthersAreWritten)
+{
+    const QString zinnabel = temp.filePath(QStringLiteral("config/zinnabel/"));
+    ASSERT_TRUE(QDir().mkpath(zinnabel + QStringLiteral("HKEY_CLASSES_ROOT.ini")));
+    EnregistrerReglages(QPoint(600, 20));
+    EXPECT_EQ(lu(), QPoint(600, 20));
+    EXPECT_EQ(valeurParDefaut(QStringLiteral(".vlx")), std::nullopt);
+
+    ASSERT_TRUE(QDir(zinnabel + QStringLiteral("HKEY_CLASSES_ROOT.ini")).removeRecursively());
+    ASSERT_TRUE(QFile::remove(zinnabel + QStringLiteral("HKEY_CURRENT_USER.ini")));
+    ASSERT_TRUE(QDir().mkpath(zinnabel + QStringLiteral("HKEY_CURRENT_USER.ini")));
+    EnregistrerReglages(QPoint(700, 30));
+    EXPECT_EQ(lu(), QPoint(282, 459));
+    EXPECT_EQ(valeurParDefaut(QStringLiteral("VLXfile")), QStringLiteral("Fichier image ZINNABEL"));
+}
+
+TEST_F(Reglages, theRegistrationPointsAtTheCopyThatQuitLast)
+{
+    const QString premier = temp.filePath(QStringLiteral("un")) + u'/';
+    const QString second = temp.filePath(QStringLiteral("deux")) + u'/';
+    RepertoireProgramme = premier;
+    EnregistrerReglages(QPoint(1, 1));
+    RepertoireProgramme = second;
+    EnregistrerReglages(QPoint(1, 1));
+    EXPECT_EQ(valeurParDefaut(QStringLiteral("VLXfile\\Shell\\Open\\Command")),
+              QStringLiteral("\"%1zinna\" \"%2\"").arg(second, QStringLiteral("%1")));
+    const QString entree = lire(QStringLiteral("donnees/applications/zinnabel.desktop"));
+    EXPECT_TRUE(entree.contains(QStringLiteral("Exec=\"%1zinna\" %f").arg(second))) << entree.toStdString();
+}
+
+// The desktop's own tools see the association: the type of a .vlx file, the
+// entry that opens it, and that entry run on a path with spaces passes the
+// drawing whole to the program.
+TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
+{
+    for (const char *outil : {"xdg-mime", "mimetype", "update-mime-database", "update-desktop-database", "gio"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
+            GTEST_SKIP() << outil << " is not installed";
+    const QString programme = RepertoireProgramme + QStringLiteral("zinna");
+    const QString recu = temp.filePath(QStringLiteral("recu.txt"));
+    ecrireOctets(programme, {});
+    QFile script(programme);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '%1'\n").arg(recu).toUtf8());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString dessin = temp.filePath(QStringLiteral("Mes dessins/le chat $1.vlx"));
+    ecrireOctets(dessin, {'B', 'M'});
+    EnregistrerReglages(QPoint(1, 1));
+
+    const QString requete = QStringLiteral("env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION xdg-mime query ");
+    const QString sortie = temp.filePath(QStringLiteral("sortie.txt"));
+    ASSERT_EQ(executer(requete + QStringLiteral("filetype '%1' > '%2'").arg(dessin, sortie)), 0);
+    EXPECT_EQ(lire(QStringLiteral("sortie.txt")).trimmed(), TypeMimeVlx);
+    ASSERT_EQ(executer(requete + QStringLiteral("default %1 > '%2'").arg(TypeMimeVlx, sortie)), 0);
+    EXPECT_EQ(lire(QStringLiteral("sortie.txt")).trimmed(), NomEntreeBureau);
+
+    const QString entree = temp.filePath(QStringLiteral("donnees/applications/zinnabel.desktop"));
+    ASSERT_EQ(executer(QStringLiteral("gio launch '%1' '%2'").arg(entree, dessin)), 0);
+    for (int i = 0; i < 100 && !QFile::exists(recu); ++i)
+        QThread::msleep(50);
+    EXPECT_EQ(lire(QStringLiteral("recu.txt")), QStringLiteral("1|") + dessin);
+}
+
+} // namespace
