@@ -1,6 +1,9 @@
 // Reading and writing a 4000 x 3000 24-bit bitmap file through the codec,
 // beside plain fread/fwrite of the same bytes, in the same run. The counter
 // "ratio" is the codec's time over the plain time (reading and writing).
+// The program's writer flushes the file to the disk before it renames it
+// over the old one, so that a drawing survives a power cut as well as a
+// crash; "ratio_durable" compares with plain writes flushed the same way.
 #include "platform/Fichiers.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/bmp/LectureBitmap.h"
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +39,7 @@ Bitmap grandeImage()
 struct Durees {
     double lecture = 0;
     double ecriture = 0;
+    double synchronisation = 0; // flushing the plain write to the disk
     double total() const { return lecture + ecriture; }
 };
 
@@ -50,8 +55,12 @@ void lireEtEcrireBrut(const QByteArray &source, const QByteArray &cible, size_t 
     debut = Horloge::now();
     FILE *sortie = std::fopen(cible.constData(), "wb");
     std::fwrite(octets.get(), 1, lus, sortie);
-    std::fclose(sortie);
+    std::fflush(sortie);
     durees.ecriture += secondesDepuis(debut);
+    debut = Horloge::now();
+    fdatasync(fileno(sortie));
+    durees.synchronisation += secondesDepuis(debut);
+    std::fclose(sortie);
 }
 
 void lireEtEcrireBitmap(const QString &source, const QString &cible, Durees &durees)
@@ -81,6 +90,7 @@ void LectureEcritureBitmap(benchmark::State &etat)
     etat.counters["ratio_lecture"] = codec.lecture / brut.lecture;
     etat.counters["ratio_ecriture"] = codec.ecriture / brut.ecriture;
     etat.counters["ratio"] = codec.total() / brut.total();
+    etat.counters["ratio_durable"] = codec.total() / (brut.total() + brut.synchronisation);
 }
 
 } // namespace

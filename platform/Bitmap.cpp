@@ -56,7 +56,7 @@ std::array<uint32_t, 3> FormatPixel::masquesEffectifs() const
     return {0x00FF0000, 0x0000FF00, 0x000000FF};
 }
 
-Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format)
+Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format, Remplissage remplissage)
 {
     if (largeur < 0 || hauteur < 0 || int64_t(largeur) * hauteur > PixelsMax)
         throw std::length_error("picture size out of range");
@@ -66,13 +66,23 @@ Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format)
     // A few spare bytes after the last row let the fill read pixels a whole
     // word at a time without leaving the buffer.
     pixels_.resize(size_t(octetsParLigne_) * size_t(hauteur_) + MargeLecture);
+    const size_t utiles = size_t(largeur_) * size_t(octetsParPixel_);
+    std::fill(pixels_.end() - MargeLecture, pixels_.end(), uint8_t(0));
     if (vide())
         return;
-    const uint32_t blanc = valeurDe(Blanc);
-    for (int x = 0; x < largeur_; ++x)
-        fixerValeur(x, 0, blanc);
-    for (int y = 1; y < hauteur_; ++y)
-        std::copy_n(ligne(0), octetsParLigne_, ligne(y));
+    if (remplissage == Remplissage::EnBlanc) {
+        const uint32_t blanc = valeurDe(Blanc);
+        for (int x = 0; x < largeur_; ++x)
+            fixerValeur(x, 0, blanc);
+    }
+    std::fill(pixels_.begin() + qsizetype(utiles), pixels_.begin() + octetsParLigne_, uint8_t(0));
+    for (int y = 1; y < hauteur_; ++y) {
+        uint8_t *l = pixels_.data() + size_t(y) * size_t(octetsParLigne_);
+        if (remplissage == Remplissage::EnBlanc)
+            std::copy_n(pixels_.data(), octetsParLigne_, l);
+        else
+            std::fill(l + utiles, l + octetsParLigne_, uint8_t(0));
+    }
 }
 
 void Bitmap::prendreFormat(FormatPixel format)

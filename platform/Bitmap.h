@@ -11,6 +11,7 @@
 // The picture remembers the form of its file (FormatPixel) so that it can be
 // written back the same way.
 #include "platform/Couleur.h"
+#include "platform/Tampon.h"
 
 #include <QImage>
 #include <QRect>
@@ -44,10 +45,14 @@ struct FormatPixel {
 
 class Bitmap {
 public:
+    // Whether a new picture starts white, or is left for its reader to write
+    // every pixel of (the padding of the rows is zero either way).
+    enum class Remplissage { EnBlanc, Aucun };
+
     Bitmap() = default;
     // A picture of the given size and form, every pixel white (for an indexed
     // picture: the table colour nearest to white).
-    Bitmap(int largeur, int hauteur, FormatPixel format = {});
+    Bitmap(int largeur, int hauteur, FormatPixel format = {}, Remplissage remplissage = Remplissage::EnBlanc);
 
     int largeur() const { return largeur_; }
     int hauteur() const { return hauteur_; }
@@ -101,6 +106,6 @@ private:
     int octetsParPixel_ = 3;
     int octetsParLigne_ = 0;
     FormatPixel format_;
-    std::vector<uint8_t> pixels_;
+    Octets pixels_;
     std::vector<uint8_t> octetsOrigine_;
 };

@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
-std::vector<uint8_t> lireFichierEntier(const QString &nom)
+Octets lireFichierEntier(const QString &nom)
 {
     QFile fichier(nom);
     if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > TailleFichierMax)
         throw Erreur(Textes::ImpossibleOuvrir.arg(nom));
-    std::vector<uint8_t> octets(size_t(fichier.size()));
+    Octets octets(size_t(fichier.size()));
     qint64 lus = 0;
     while (lus < qint64(octets.size())) {
         const qint64 n = fichier.read(reinterpret_cast<char *>(octets.data()) + lus, qint64(octets.size()) - lus);

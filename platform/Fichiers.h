@@ -1,14 +1,14 @@
 #pragma once
 #include <QString>
 #include <cstdint>
-#include <vector>
+#include "platform/Tampon.h"
 
 // The largest picture or palette file the program reads whole into memory.
 inline constexpr int64_t TailleFichierMax = int64_t(1) << 30;
 
 // Reads a whole file. A file that cannot be opened, or is larger than
 // TailleFichierMax, raises "Impossible d'ouvrir le fichier <name>".
-std::vector<uint8_t> lireFichierEntier(const QString &nom);
+Octets lireFichierEntier(const QString &nom);
 
 // True when a regular file (or a link to one) of that name exists; folders
 // and empty names count as missing.

@@ -63,7 +63,7 @@ std::optional<Bitmap> ConvertirFichier(const QString &nom)
         echecAssert();
 
     if (type == QLatin1String("VLX") || type == QLatin1String("ICO")) {
-        std::vector<uint8_t> octets;
+        Octets octets;
         try {
             octets = lireFichierEntier(nom);
         } catch (const Erreur &) {
@@ -71,7 +71,7 @@ std::optional<Bitmap> ConvertirFichier(const QString &nom)
         }
         return type == QLatin1String("VLX") ? lireVlx(octets) : lireIcone(octets);
     }
-    const std::vector<uint8_t> octets = lireFichierEntier(nom);
+    const Octets octets = lireFichierEntier(nom);
     if (type == QLatin1String("BMP"))
         return lireBitmap(octets);
     if (type == QLatin1String("JPG"))

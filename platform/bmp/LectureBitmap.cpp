@@ -38,8 +38,12 @@ void lireLignes(std::span<const uint8_t> fichier, const EnteteBitmap &e, Bitmap 
 Bitmap lireBitmap(std::span<const uint8_t> octets)
 {
     const EnteteBitmap entete = lireEntete(octets);
-    Bitmap image(entete.largeur, entete.hauteur, entete.format);
-    if (entete.compression == Compression::Rle8 || entete.compression == Compression::Rle4) {
+    // Run-length pictures may skip pixels, which stay white; other pictures
+    // have every pixel of every row in the file.
+    const bool rle = entete.compression == Compression::Rle8 || entete.compression == Compression::Rle4;
+    Bitmap image(entete.largeur, entete.hauteur, entete.format,
+                 rle ? Bitmap::Remplissage::EnBlanc : Bitmap::Remplissage::Aucun);
+    if (rle) {
         decoderRle(octets.subspan(entete.debutPixels), entete.format.bitsParPixel, image);
         image.garderOctetsOrigine(std::vector<uint8_t>(octets.begin(), octets.end()));
     } else {

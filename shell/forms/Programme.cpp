@@ -39,7 +39,7 @@ int executerProgramme(int argc, char **argv)
     ApplicationZinna application(argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     chargerTraductions(application);
-    QGuiApplication::setApplicationDisplayName(Textes::Produit);
+    QCoreApplication::setApplicationName(Textes::Produit);
     fixerFichierAideApplication(Textes::AideZinna);
 
     TForm1 fenetre1;
