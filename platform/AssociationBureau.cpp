@@ -79,7 +79,7 @@ QString entreeBureau(const QString &programme)
                           "Name=ZINNABEL\n"
                           "Exec=%1\n"
                           "MimeType=%2;\n"
-                          "Categories=Education;Graphics;\n"
+                          "Categories=Education;Art;\n"
                           "Terminal=false\n")
         .arg(champExec(programme), TypeMimeVlx);
 }

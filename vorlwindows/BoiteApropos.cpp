@@ -48,6 +48,10 @@ BoiteApropos::BoiteApropos(const Apropos &apropos, QWidget *parent) : QDialog(pa
     setWindowTitle(TitreApropos.arg(apropos.produit));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, QColor(0xff, 0xf8, 0xec));
+    setPalette(fond);
+    setAutoFillBackground(true);
 
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(28, 20, 28, 16);

@@ -141,11 +141,12 @@ TEST_F(Reglages, theRegistrationPointsAtTheCopyThatQuitLast)
 }
 
 // The desktop's own tools see the association: the type of a .vlx file, the
-// entry that opens it, and that entry run on a path with spaces passes the
-// drawing whole to the program.
+// entry that opens it (a valid one), and that entry run on a path with spaces
+// passes the drawing whole to the program.
 TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
 {
-    for (const char *outil : {"xdg-mime", "mimetype", "update-mime-database", "update-desktop-database", "gio"})
+    for (const char *outil : {"xdg-mime", "mimetype", "update-mime-database", "update-desktop-database",
+                              "desktop-file-validate", "gio"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
             GTEST_SKIP() << outil << " is not installed";
     const QString programme = RepertoireProgramme + QStringLiteral("zinna");
@@ -168,6 +169,7 @@ TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
     EXPECT_EQ(lire(QStringLiteral("sortie.txt")).trimmed(), NomEntreeBureau);
 
     const QString entree = temp.filePath(QStringLiteral("donnees/applications/zinnabel.desktop"));
+    EXPECT_EQ(executer(QStringLiteral("desktop-file-validate '%1'").arg(entree)), 0);
     ASSERT_EQ(executer(QStringLiteral("gio launch '%1' '%2'").arg(entree, dessin)), 0);
     for (int i = 0; i < 100 && !QFile::exists(recu); ++i)
         QThread::msleep(50);
