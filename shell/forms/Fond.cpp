@@ -58,6 +58,9 @@ TForm1::TForm1() : FileListBox1(Textes::MotifsImages), dialogues(std::make_uniqu
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
+    // The viewing area never takes the keyboard: the arrow keys belong to the
+    // main window, which moves between drawings with them.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     ScrollBox1->setFixedSize(TailleZoneDessin);
     contenuScrollBox = new QWidget;
     QPalette blanc = contenuScrollBox->palette();

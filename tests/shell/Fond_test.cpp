@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,4 +102,25 @@ TEST(Debut, pressesOnVlxAndOtherPictures)
         f.form.annuler();
         EXPECT_EQ(f.en(14, 14), rouge);
     }
+}
+
+TEST(Clavier, arrowKeysMoveBetweenDrawingsAfterAPressOnTheSheet)
+{
+    QTemporaryDir dossier;
+    for (const char *nom : {"a.bmp", "b.bmp"})
+        ecrireBitmap(Bitmap(20, 20), QDir(dossier.path()).filePath(QString::fromUtf8(nom)));
+    TForm1 form;
+    form.FileListBox1.pointerVersDossier(dossier.path());
+    form.FileListBox1.selectionner(0);
+    form.feuille->image() = Bitmap(20, 20);
+    form.feuille->imageRemplacee();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(form.feuille, Qt::LeftButton, {}, QPoint(3, 3));
+    ImageModifiee = false;
+    // The key goes where the keyboard focus is, as a real key press does.
+    QWidget *cible = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+    QTest::keyClick(cible, Qt::Key_Right);
+    EXPECT_EQ(partieNom(form.FichierCourant()), QStringLiteral("b.bmp"));
 }
