@@ -4,6 +4,8 @@
 // wide, so that each row has a whole block of sixteen pixels and a tail.
 #include "replace/Balayages.h"
 
+#include "tests/support/Grilles.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -14,29 +16,11 @@ namespace {
 
 const Couleur Rouge = Couleur::rgb(255, 0, 0);
 const Couleur Vert = Couleur::rgb(0, 255, 0);
-const std::map<char, Couleur> Couleurs = {
+const CouleursGrille Couleurs = {
     {'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, {'u', Couleur::rgb(0, 0, 1)}, {'r', Rouge}, {'g', Vert},
 };
 
-Bitmap depuisGrille(const std::vector<std::string> &grille, FormatPixel format = {})
-{
-    Bitmap image(int(grille[0].size()), int(grille.size()), std::move(format));
-    for (int y = 0; y < image.hauteur(); ++y)
-        for (int x = 0; x < image.largeur(); ++x)
-            image.fixerPixel(x, y, Couleurs.at(grille[size_t(y)][size_t(x)]));
-    return image;
-}
 
-std::vector<std::string> versGrille(const Bitmap &image)
-{
-    std::vector<std::string> grille(size_t(image.hauteur()), std::string(size_t(image.largeur()), '?'));
-    for (int y = 0; y < image.hauteur(); ++y)
-        for (int x = 0; x < image.largeur(); ++x)
-            for (const auto &[c, couleur] : Couleurs)
-                if (image.pixel(x, y) == couleur)
-                    grille[size_t(y)][size_t(x)] = c;
-    return grille;
-}
 
 FormatPixel forme(int bits, std::vector<Couleur> table = {})
 {
@@ -78,17 +62,17 @@ TEST(Balayages, replacesExactMatchesOnly)
          {"r.r#r.r#r.r", "#r#r#r#r#r#"}},
     };
     for (const Cas &c : cas) {
-        Bitmap image = depuisGrille(doublee(c.grille));
+        Bitmap image = depuisGrille(doublee(c.grille), Couleurs);
         remplacerCouleur(image, c.aRemplacer, c.remplacement);
-        EXPECT_EQ(versGrille(image), doublee(c.attendu)) << c.nom;
+        EXPECT_EQ(versGrille(image, Couleurs), doublee(c.attendu)) << c.nom;
     }
 }
 
 TEST(Balayages, resetKeepsOnlyPureBlack)
 {
-    Bitmap image = depuisGrille(doublee({"#ou#rg.#ou#", "rrrrrrrrrr#", "#o#o#o#o#o#"}));
+    Bitmap image = depuisGrille(doublee({"#ou#rg.#ou#", "rrrrrrrrrr#", "#o#o#o#o#o#"}), Couleurs);
     remettreABlanc(image);
-    EXPECT_EQ(versGrille(image), doublee({"#..#...#..#", "..........#", "#.#.#.#.#.#"}));
+    EXPECT_EQ(versGrille(image, Couleurs), doublee({"#..#...#..#", "..........#", "#.#.#.#.#.#"}));
 }
 
 // Every position of the sixteen-pixel blocks and the tails against a pixel-by-pixel scan, on
@@ -126,12 +110,12 @@ TEST(Balayages, otherFormsCompareByColour)
         {"32 bits", forme(32)},
     };
     for (const auto &[nom, format] : formes) {
-        Bitmap image = depuisGrille({"#r.g#rr.#gr", "rrgg..##rrg"}, format);
+        Bitmap image = depuisGrille({"#r.g#rr.#gr", "rrgg..##rrg"}, Couleurs, format);
         Bitmap remise = image;
         remplacerCouleur(image, Rouge, Vert);
-        EXPECT_EQ(versGrille(image), (std::vector<std::string>{"#g.g#gg.#gg", "gggg..##ggg"})) << nom;
+        EXPECT_EQ(versGrille(image, Couleurs), (std::vector<std::string>{"#g.g#gg.#gg", "gggg..##ggg"})) << nom;
         remettreABlanc(remise);
-        EXPECT_EQ(versGrille(remise), (std::vector<std::string>{"#...#...#..", "......##..."})) << nom;
+        EXPECT_EQ(versGrille(remise, Couleurs), (std::vector<std::string>{"#...#...#..", "......##..."})) << nom;
     }
 }
 
@@ -140,7 +124,7 @@ TEST(Balayages, indexedPicturesTakeTheNearestTableColour)
     // Two black entries both count as black; green is not in the table and
     // the nearest entry, the dark one, is written.
     const Couleur sombre = Couleur::rgb(0, 90, 0);
-    Bitmap image = depuisGrille({"#r.r"}, forme(8, {Blanc, Noir, Rouge, sombre, Noir}));
+    Bitmap image = depuisGrille({"#r.r"}, Couleurs, forme(8, {Blanc, Noir, Rouge, sombre, Noir}));
     image.fixerValeur(0, 0, 4);
     Bitmap remise = image;
     remplacerCouleur(image, Rouge, Vert);
@@ -149,7 +133,7 @@ TEST(Balayages, indexedPicturesTakeTheNearestTableColour)
     EXPECT_EQ(image.pixel(3, 0), sombre);
     remettreABlanc(remise);
     EXPECT_EQ(remise.valeur(0, 0), 4u);
-    EXPECT_EQ(versGrille(remise), (std::vector<std::string>{"#..."}));
+    EXPECT_EQ(versGrille(remise, Couleurs), (std::vector<std::string>{"#..."}));
 }
 
 TEST(Balayages, emptyPictureIsLeftAlone)

@@ -8,6 +8,7 @@
 #include "shell/forms/Fenetres.h"
 #include "shell/forms/Fond.h"
 #include "sheet/forms/ImageFeuille.h"
+#include "tests/support/Grilles.h"
 #include "tests/support/Outils.h"
 
 #include <QApplication>
@@ -25,28 +26,10 @@ namespace {
 
 const Couleur Rouge = Couleur::rgb(230, 40, 30);
 const Couleur Vert = Couleur::rgb(40, 160, 60);
-const std::map<char, Couleur> Couleurs = {{'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, {'r', Rouge}, {'g', Vert}};
+const CouleursGrille Couleurs = {{'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, {'r', Rouge}, {'g', Vert}};
 const std::vector<std::string> Dessin = {"#rr#..#", "#rr#oo#", "#######"};
 
-Bitmap depuisGrille(const std::vector<std::string> &grille)
-{
-    Bitmap image(int(grille[0].size()), int(grille.size()));
-    for (int y = 0; y < image.hauteur(); ++y)
-        for (int x = 0; x < image.largeur(); ++x)
-            image.fixerPixel(x, y, Couleurs.at(grille[size_t(y)][size_t(x)]));
-    return image;
-}
 
-std::vector<std::string> versGrille(const Bitmap &image)
-{
-    std::vector<std::string> grille(size_t(image.hauteur()), std::string(size_t(image.largeur()), '?'));
-    for (int y = 0; y < image.hauteur(); ++y)
-        for (int x = 0; x < image.largeur(); ++x)
-            for (const auto &[c, couleur] : Couleurs)
-                if (image.pixel(x, y) == couleur)
-                    grille[size_t(y)][size_t(x)] = c;
-    return grille;
-}
 
 // Runs `agir` on the modal dialog once it shows, while `ouvrir` waits in it;
 // a window still open after ten seconds is closed so the test cannot hang.
@@ -104,7 +87,7 @@ protected:
             fenetre.FileListBox1.relire();
             fenetre.FileListBox1.selectionner(int(fenetre.FileListBox1.entrees().indexOf(nom)));
         }
-        fenetre.feuille->image() = depuisGrille(Dessin);
+        fenetre.feuille->image() = depuisGrille(Dessin, Couleurs);
         fenetre.copie->image() = Bitmap(1, 1);
         ImageModifiee = false;
     }
@@ -143,12 +126,12 @@ TEST_F(Restauration, resetOrDialogByTheCurrentFileName)
         Form3 = &neuf;
         const bool dialogueMontre = pendantModale([&] { fenetre.restaurerImage(); }, c.dansDialogue);
         EXPECT_EQ(dialogueMontre, bool(c.dansDialogue)) << c.nom;
-        EXPECT_EQ(versGrille(fenetre.feuille->image()), c.attendu) << c.nom;
+        EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), c.attendu) << c.nom;
         EXPECT_EQ(ImageModifiee, c.modifiee) << c.nom;
         // The undo copy holds the picture as it was before the command.
-        EXPECT_EQ(versGrille(fenetre.copie->image()), Dessin) << c.nom;
+        EXPECT_EQ(versGrille(fenetre.copie->image(), Couleurs), Dessin) << c.nom;
         fenetre.annuler();
-        EXPECT_EQ(versGrille(fenetre.feuille->image()), Dessin) << c.nom;
+        EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), Dessin) << c.nom;
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.nom;
     }
 }
@@ -165,7 +148,7 @@ TEST_F(Restauration, theColoursCarryOverToTheNextOpening)
         choisirRemplacement(dialogue, Vert);
         dialogue.Button5->click();
     });
-    EXPECT_EQ(versGrille(fenetre.feuille->image()), (std::vector<std::string>{"#gg#..#", "#gg#oo#", "#######"}));
+    EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), (std::vector<std::string>{"#gg#..#", "#gg#oo#", "#######"}));
 
     charger(QStringLiteral("chat.bmp"));
     Couleur aRemplacer, remplacement;
@@ -178,6 +161,6 @@ TEST_F(Restauration, theColoursCarryOverToTheNextOpening)
     });
     EXPECT_EQ(aRemplacer, Rouge);
     EXPECT_EQ(remplacement, Vert);
-    EXPECT_EQ(versGrille(fenetre.feuille->image()), Dessin);
+    EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), Dessin);
     EXPECT_TRUE(ImageModifiee);
 }

@@ -4,6 +4,8 @@
 #include "sheet/Remplissage.h"
 
 #include <algorithm>
+#include "tests/support/Grilles.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -12,29 +14,11 @@
 
 namespace {
 
-const std::map<char, Couleur> Couleurs = {
+const CouleursGrille Couleurs = {
     {'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, {'r', Couleur::rgb(255, 0, 0)}, {'b', Couleur::rgb(0, 0, 255)},
 };
 
-Bitmap depuisGrille(const std::vector<std::string> &grille, FormatPixel format = {})
-{
-    Bitmap image(int(grille[0].size()), int(grille.size()), std::move(format));
-    for (int y = 0; y < image.hauteur(); ++y)
-        for (int x = 0; x < image.largeur(); ++x)
-            image.fixerPixel(x, y, Couleurs.at(grille[size_t(y)][size_t(x)]));
-    return image;
-}
 
-std::vector<std::string> versGrille(const Bitmap &image)
-{
-    std::vector<std::string> grille(size_t(image.hauteur()), std::string(size_t(image.largeur()), '?'));
-    for (int y = 0; y < image.hauteur(); ++y)
-        for (int x = 0; x < image.largeur(); ++x)
-            for (const auto &[c, couleur] : Couleurs)
-                if (image.pixel(x, y) == couleur)
-                    grille[size_t(y)][size_t(x)] = c;
-    return grille;
-}
 
 FormatPixel indexe8()
 {
@@ -97,9 +81,9 @@ TEST(Remplir, areasByFourConnectivityInEveryForm)
             if (format.bitsParPixel == 16 && presqueNoir)
                 continue;
             SCOPED_TRACE(std::string(forme) + ": " + c.nom);
-            Bitmap image = depuisGrille(c.grille, format);
+            Bitmap image = depuisGrille(c.grille, Couleurs, format);
             EXPECT_EQ(remplir(image, c.depart, c.couleur), c.change);
-            EXPECT_EQ(versGrille(image), c.attendu);
+            EXPECT_EQ(versGrille(image, Couleurs), c.attendu);
         }
 }
 
@@ -121,7 +105,7 @@ TEST(Remplir, indexedPictureWithTwoIndexesOfOneColourAndAColourItCannotHold)
 
 TEST(Remplir, sixteenBitRoundsTheColourAndStillStops)
 {
-    Bitmap image = depuisGrille({"....", "...."}, seize());
+    Bitmap image = depuisGrille({"....", "...."}, Couleurs, seize());
     remplir(image, {0, 0}, Couleur::rgb(13, 200, 77));
     const Couleur arrondie = image.pixel(3, 1);
     EXPECT_EQ(image.pixel(0, 0), arrondie);
@@ -152,7 +136,7 @@ TEST(Remplir, randomPicturesAgreeWithAPlainBreadthFirstFill)
                 }
             }
         remplir(image, depart, Couleur::rgb(255, 0, 0));
-        ASSERT_EQ(versGrille(image), versGrille(attendu)) << "try " << essai;
+        ASSERT_EQ(versGrille(image, Couleurs), versGrille(attendu, Couleurs)) << "try " << essai;
     }
 }
 
