@@ -103,8 +103,11 @@ QRect remplirSpans(Bitmap &image, QPoint depart, const Acces &acces, Ligne ligne
     pousser(depart.y() + 1, depart.x(), depart.x(), -1);
 
     while (!pile.empty()) {
-        const auto [y, x1, x2, dy] = pile.back();
+        // Named copies, not a structured binding: clang 14 cannot capture
+        // those in the lambda below.
+        const Segment segment = pile.back();
         pile.pop_back();
+        const int y = segment.y, x1 = segment.xg, x2 = segment.xd, dy = segment.dy;
         uint8_t *ligne = ligneDe(y);
         // Fills the run that starts at xg and matches up to x - 1 at least;
         // returns the first pixel after it.
