@@ -6,6 +6,7 @@
 #include "replace/forms/Echantillon.h"
 #include "replace/forms/Filtre.h"
 #include "replace/forms/ImageChoix.h"
+#include "tests/support/Modales.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -26,37 +27,6 @@ namespace {
 
 const Couleur Rouge = Couleur::rgb(230, 40, 30);
 const Couleur Vert = Couleur::rgb(40, 160, 60);
-
-// Takes the place of the desktop's handlers of web and file addresses.
-class CapteurUrl : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void ouvrir(const QUrl &url) { urls.append(url); }
-};
-
-// Runs `agir` on the next modal window once it shows, while `ouvrir` waits
-// in it; one still open after ten seconds is closed so the test cannot hang.
-void pendantModale(const std::function<void()> &ouvrir, const std::function<void(QWidget *)> &agir)
-{
-    QWidget *avant = QApplication::activeModalWidget();
-    bool fait = false;
-    QTimer sonde;
-    QObject::connect(&sonde, &QTimer::timeout, [&] {
-        QWidget *modale = QApplication::activeModalWidget();
-        if (!fait && modale && modale != avant && modale->isVisible()) {
-            fait = true;
-            agir(modale);
-        }
-    });
-    sonde.start(20);
-    QTimer::singleShot(10000, [] {
-        if (QWidget *modale = QApplication::activeModalWidget())
-            modale->close();
-    });
-    ouvrir();
-}
 
 // Picks `couleur` in the colour dialog opened by "&Changer..." and confirms
 // it, or cancels; returns the colour the dialog opened on.
@@ -245,4 +215,3 @@ TEST_F(Filtre, helpAndTheMakersSite)
     EXPECT_EQ(capteur.urls, QList<QUrl>({page, page, QUrl(QStringLiteral("https://www.vorelund.fr/"))}));
 }
 
-#include "Filtre_test.moc"

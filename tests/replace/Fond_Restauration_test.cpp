@@ -10,6 +10,7 @@
 #include "sheet/forms/ImageFeuille.h"
 #include "tests/support/Grilles.h"
 #include "tests/support/Outils.h"
+#include "tests/support/Modales.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -30,30 +31,6 @@ const CouleursGrille Couleurs = {{'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, 
 const std::vector<std::string> Dessin = {"#rr#..#", "#rr#oo#", "#######"};
 
 
-
-// Runs `agir` on the modal dialog once it shows, while `ouvrir` waits in it;
-// a window still open after ten seconds is closed so the test cannot hang.
-// Returns whether a dialog showed.
-bool pendantModale(const std::function<void()> &ouvrir, const std::function<void(QWidget *)> &agir)
-{
-    QWidget *vue = nullptr;
-    QTimer sonde;
-    QObject::connect(&sonde, &QTimer::timeout, [&] {
-        if (QWidget *modale = QApplication::activeModalWidget(); modale && modale->isVisible() && !vue) {
-            vue = modale;
-            agir(modale);
-        }
-    });
-    sonde.start(20);
-    QTimer garde;
-    QObject::connect(&garde, &QTimer::timeout, [] {
-        if (QWidget *modale = QApplication::activeModalWidget())
-            modale->close();
-    });
-    garde.start(10000);
-    ouvrir();
-    return vue != nullptr;
-}
 
 // Chooses the replacement colour with "&Changer...": the colour dialog is
 // answered as soon as its own loop runs.
@@ -124,7 +101,7 @@ TEST_F(Restauration, resetOrDialogByTheCurrentFileName)
         TForm3 neuf;
         neuf.FormCreate();
         Form3 = &neuf;
-        const bool dialogueMontre = pendantModale([&] { fenetre.restaurerImage(); }, c.dansDialogue);
+        const bool dialogueMontre = pendantModale([&] { fenetre.restaurerImage(); }, c.dansDialogue) != nullptr;
         EXPECT_EQ(dialogueMontre, bool(c.dansDialogue)) << c.nom;
         EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), c.attendu) << c.nom;
         EXPECT_EQ(ImageModifiee, c.modifiee) << c.nom;

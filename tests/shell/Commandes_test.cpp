@@ -11,6 +11,7 @@
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 #include "sheet/forms/ImageFeuille.h"
+#include "tests/support/Modales.h"
 #include "tests/support/Outils.h"
 
 #include <QApplication>
@@ -25,42 +26,9 @@
 
 namespace {
 
-// Takes the place of the desktop's handler of file addresses.
-class CapteurUrl : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void ouvrir(const QUrl &url) { urls.append(url); }
-};
-
 QUrl pageAttendue(const char *relatif)
 {
     return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide/") + QLatin1String(relatif));
-}
-
-// Runs `agir` on the modal window once it shows, while `ouvrir` waits in it;
-// a window still open after ten seconds is closed so the test cannot hang.
-QWidget *pendantModale(const std::function<void()> &ouvrir, const std::function<void(QWidget *)> &agir)
-{
-    QWidget *vue = nullptr;
-    QTimer sonde;
-    QObject::connect(&sonde, &QTimer::timeout, [&] {
-        if (QWidget *modale = QApplication::activeModalWidget(); modale && modale->isVisible() && !vue) {
-            vue = modale;
-            agir(modale);
-        }
-    });
-    sonde.start(20);
-    QTimer garde;
-    garde.setSingleShot(true);
-    QObject::connect(&garde, &QTimer::timeout, [] {
-        if (QWidget *modale = QApplication::activeModalWidget())
-            modale->close();
-    });
-    garde.start(10000);
-    ouvrir();
-    return vue;
 }
 
 class Commandes : public ::testing::Test {
@@ -262,4 +230,3 @@ TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
 
 } // namespace
 
-#include "Commandes_test.moc"
