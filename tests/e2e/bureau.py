@@ -1,0 +1,172 @@
+"""A desk for the end-to-end tests: an X server of a chosen size started on a
+free display, the program run from a copy of its folder with its own
+settings and runtime folders, and a person's hands on it (xdotool pointer and
+keys) and eyes (screen captures). Every wait polls for a window, a pixel, a
+file or a process, with a deadline; none sleeps blindly.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from images import Image
+
+
+class Delai(AssertionError):
+    pass
+
+
+def attendre(condition, message, delai=20.0, pas=0.05):
+    """Polls condition until it gives a true value, which is returned."""
+    fin = time.monotonic() + delai
+    while True:
+        resultat = condition()
+        if resultat:
+            return resultat
+        if time.monotonic() > fin:
+            raise Delai(f'délai dépassé : {message}')
+        time.sleep(pas)
+
+
+class Ecran:
+    """An Xvfb server of the given size and depth, on the display it picks."""
+
+    def __init__(self, largeur, hauteur, profondeur=24):
+        self.largeur, self.hauteur = largeur, hauteur
+        lecture, ecriture = os.pipe()
+        self.serveur = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(ecriture), '-screen', '0', f'{largeur}x{hauteur}x{profondeur}',
+             '-nolisten', 'tcp', '-noreset'],
+            pass_fds=(ecriture,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(ecriture)
+        with os.fdopen(lecture) as f:
+            numero = f.readline().strip()
+        if not numero:
+            self.serveur.wait(5)
+            raise RuntimeError(f'Xvfb refuse l’écran {largeur}x{hauteur}x{profondeur}')
+        self.display = ':' + numero
+
+    def fermer(self):
+        self.serveur.terminate()
+        self.serveur.wait(10)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *erreur):
+        self.fermer()
+
+    def xdotool(self, *arguments):
+        return subprocess.run(['xdotool', *map(str, arguments)], env={**os.environ, 'DISPLAY': self.display},
+                              capture_output=True, text=True, timeout=20).stdout
+
+    def fenetres(self, titre):
+        """The visible windows whose title matches, as (x, y, width, height)."""
+        resultat = []
+        for identifiant in self.xdotool('search', '--onlyvisible', '--name', titre).split():
+            geometrie = self.xdotool('getwindowgeometry', '--shell', identifiant)
+            valeurs = dict(ligne.split('=') for ligne in geometrie.split())
+            if 'X' in valeurs:
+                resultat.append(tuple(int(valeurs[k]) for k in ('X', 'Y', 'WIDTH', 'HEIGHT')))
+        return resultat
+
+    def fenetre(self, titre, delai=20.0):
+        return attendre(lambda: (self.fenetres(titre) or [None])[0], f'fenêtre « {titre} »', delai)
+
+    def disparue(self, titre, delai=20.0):
+        attendre(lambda: not self.fenetres(titre), f'fermeture de « {titre} »', delai)
+
+    def cliquer(self, x, y, bouton=1):
+        self.xdotool('mousemove', x, y, 'click', bouton)
+
+    def touche(self, *touches):
+        self.xdotool('key', '--delay', 20, *touches)
+
+    def taper(self, texte):
+        self.xdotool('type', '--delay', 10, texte)
+
+    def capture(self):
+        octets = subprocess.run(['import', '-display', self.display, '-window', 'root', '-depth', '8', 'rgb:-'],
+                                capture_output=True, timeout=20).stdout
+        pas = 3 * self.largeur
+        return Image(self.largeur, self.hauteur, [octets[y * pas:(y + 1) * pas] for y in range(self.hauteur)])
+
+    def capture_png(self, chemin, zone=None):
+        commande = ['import', '-display', self.display, '-window', 'root']
+        if zone:
+            x, y, largeur, hauteur = zone
+            commande += ['-crop', f'{largeur}x{hauteur}+{x}+{y}', '+repage']
+        subprocess.run(commande + [chemin], check=True, timeout=20)
+
+
+class Programme:
+    """The program started from a copy of its folder, with its settings,
+    data and runtime folders in a temporary folder of its own."""
+
+    def __init__(self, dossier_programme, racine=None):
+        self.temporaire = tempfile.TemporaryDirectory(prefix='zinna-e2e-') if racine is None else None
+        self.racine = racine or self.temporaire.name
+        self.dossier = os.path.join(self.racine, 'programme')
+        shutil.copytree(dossier_programme, self.dossier, symlinks=True)
+        for nom in ('config', 'donnees', 'runtime', 'maison'):
+            os.makedirs(os.path.join(self.racine, nom), mode=0o700, exist_ok=True)
+        self.processus = None
+
+    def chemin(self, *parties):
+        return os.path.join(self.racine, *parties)
+
+    def environnement(self, ecran):
+        env = {k: v for k, v in os.environ.items() if not k.startswith(('QT_', 'XDG_'))}
+        env.update(DISPLAY=ecran.display, QT_QPA_PLATFORM='xcb', HOME=self.chemin('maison'),
+                   XDG_CONFIG_HOME=self.chemin('config'), XDG_DATA_HOME=self.chemin('donnees'),
+                   XDG_RUNTIME_DIR=self.chemin('runtime'), ASAN_OPTIONS='detect_leaks=0')
+        return env
+
+    def lancer(self, ecran, *arguments):
+        with open(self.chemin('journal.txt'), 'ab') as journal:
+            return subprocess.Popen([os.path.join(self.dossier, 'zinna'), *arguments], env=self.environnement(ecran),
+                                    cwd=self.racine, stdout=subprocess.DEVNULL, stderr=journal)
+
+    def journal(self):
+        with open(self.chemin('journal.txt'), errors='replace') as f:
+            return f.read()
+
+    def demarrer(self, ecran, *arguments):
+        self.processus = self.lancer(ecran, *arguments)
+        return self.processus
+
+    def fin(self, delai=30.0):
+        try:
+            return self.processus.wait(delai)
+        except subprocess.TimeoutExpired:
+            raise Delai('le programme ne se termine pas') from None
+
+    def tuer(self):
+        if self.processus and self.processus.poll() is None:
+            self.processus.send_signal(signal.SIGKILL)
+            self.processus.wait(10)
+
+    def fermer(self):
+        self.tuer()
+        if self.temporaire:
+            self.temporaire.cleanup()
+
+    def ecrire_reglages(self, x, y):
+        """The palette window's place as a previous run would have kept it."""
+        dossier = self.chemin('config', 'zinnabel')
+        os.makedirs(dossier, exist_ok=True)
+        with open(os.path.join(dossier, 'HKEY_CURRENT_USER.ini'), 'w') as f:
+            f.write('[SOFTWARE]\n'
+                    f'VORELUND\\ZINNABEL\\4.0\\PaletteXpos=dword:{x & 0xffffffff:08x}\n'
+                    f'VORELUND\\ZINNABEL\\4.0\\PaletteYpos=dword:{y & 0xffffffff:08x}\n')
+
+    def lire_reglages(self):
+        valeurs = {}
+        with open(self.chemin('config', 'zinnabel', 'HKEY_CURRENT_USER.ini')) as f:
+            for ligne in f:
+                if '=dword:' in ligne:
+                    cle, valeur = ligne.strip().split('=dword:')
+                    valeurs[cle.rsplit('\\', 1)[-1]] = int(valeur, 16)
+        return valeurs

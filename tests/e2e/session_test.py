@@ -1,0 +1,236 @@
+"""A child's whole session on a real X server, at three screen sizes: pick a
+swatch, colour areas, undo, go to the next drawing and back, change a colour
+in the colour editor, restore a drawing, save it under a new name, print it
+to a PDF file and quit with Escape. Then the files alone are checked: the
+coloured drawings hold exactly the pixels the clicks give, the saved file and
+the PDF are right, the settings hold the palette window's place, and no
+other file of the program folder changed. A second instance started during
+the run ends at once.
+
+    python3 session_test.py PROGRAM_FOLDER
+"""
+import filecmp
+import os
+import subprocess
+import sys
+import unittest
+
+import images
+from bureau import Ecran, Programme, attendre
+from fenetre_principale import Disposition, montre
+
+DOSSIER_PROGRAMME = None
+SWATCH = 2                   # the third swatch of the palette window
+NOUVELLE_COULEUR = (200, 100, 50)
+
+
+class Dessins:
+    """The first two drawings of the program folder and their areas, worked
+    out once for every screen size."""
+
+    def __init__(self, dossier):
+        noms = sorted(n for n in os.listdir(os.path.join(dossier, 'Images')) if n.lower().endswith('.vlx'))
+        self.noms = noms[:2]
+        self.originaux = [images.lire_bmp(os.path.join(dossier, 'Images', n)) for n in self.noms]
+        self.zones = [[point for _, point in images.zones(image, 400)] for image in self.originaux]
+        self.palette = images.lire_couleurs(os.path.join(dossier, 'Zinnabel.col'))
+
+
+class Session(unittest.TestCase):
+    dessins = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.dessins = Dessins(DOSSIER_PROGRAMME)
+
+    def test_session_complete(self):
+        for taille, palette_gardee, palette_attendue in (
+                ((1024, 768), None, (282, 459)),
+                ((800, 600), (300, 700), (300, 570)),
+                ((1280, 1024), (600, 900), (600, 900))):
+            with self.subTest(ecran=taille):
+                self.session(taille, palette_gardee, palette_attendue)
+
+    def session(self, taille, palette_gardee, palette_attendue):
+        programme = Programme(DOSSIER_PROGRAMME)
+        self.addCleanup(programme.fermer)
+        if palette_gardee:
+            programme.ecrire_reglages(*palette_gardee)
+        with Ecran(*taille) as ecran:
+            self.ecran, self.programme, self.disposition = ecran, programme, Disposition(*taille)
+            programme.demarrer(ecran)
+            self.demarrage(palette_attendue)
+            self.seconde_instance()
+            attendus = self.colorier_et_naviguer()
+            attendus[1], sauve = self.restaurer_enregistrer_imprimer(attendus[1])
+            ecran.touche('Escape')
+            self.assertEqual(programme.fin(), 0, programme.journal())
+        self.verifier_fichiers(attendus, sauve, palette_attendue)
+
+    # The steps of the session.
+
+    def demarrage(self, palette_attendue):
+        """The splash goes, the main window fills the screen, the palette
+        window stands at its place and the first drawing is shown."""
+        ecran = self.ecran
+        self.palette = ecran.fenetre('^Palette', delai=60)
+        self.assertEqual(self.palette[:2], palette_attendue)
+        ecran.fenetre(f'^ZINNABEL$')
+        attendre(lambda: ecran.fenetres('^ZINNABEL$')[0][2:] == (ecran.largeur, ecran.hauteur), 'fenêtre principale')
+        self.attendre_feuille(self.dessins.originaux[0])
+
+    def seconde_instance(self):
+        seconde = self.programme.lancer(self.ecran)
+        self.assertEqual(seconde.wait(20), 0)
+        self.assertEqual(len(self.ecran.fenetres('^ZINNABEL$')), 1)
+
+    def colorier_et_naviguer(self):
+        """Colour three areas of the first drawing (one of them undone),
+        go right and left, change the swatch's colour in the colour editor,
+        colour a fourth area and go right again."""
+        d, ecran = self.dessins, self.ecran
+        chat = d.originaux[0].copie()
+        zones = d.zones[0]
+        self.cliquer_pastille(SWATCH)
+        couleur = d.palette[SWATCH]
+        self.colorier(chat, zones[0], couleur)
+        avant = chat.copie()
+        self.colorier(chat, zones[1], couleur)
+        ecran.cliquer(*self.disposition.bouton('annuler'))
+        chat = avant
+        self.attendre_feuille(chat)
+        self.colorier(chat, zones[2], couleur)
+        ecran.touche('Right')
+        self.attendre_feuille(d.originaux[1])
+        self.assertEqual(images.lire_bmp(self.fichier_dessin(0)), chat, 'dessin réécrit en passant au suivant')
+        ecran.touche('Left')
+        self.attendre_feuille(chat)
+        self.changer_couleur(SWATCH, NOUVELLE_COULEUR)
+        self.colorier(chat, zones[3], NOUVELLE_COULEUR)
+        ecran.cliquer(*self.disposition.bouton('suivant'))
+        self.attendre_feuille(d.originaux[1])
+        return [chat, d.originaux[1].copie()]
+
+    def restaurer_enregistrer_imprimer(self, chateau):
+        """Colour the second drawing, restore it, colour it again, save it
+        under a new name and print it to a PDF file."""
+        zones = self.dessins.zones[1]
+        self.colorier(chateau, zones[0], NOUVELLE_COULEUR)
+        self.ecran.cliquer(*self.disposition.bouton('restaurer'))
+        images.restaurer_vlx(chateau)
+        self.attendre_feuille(chateau)
+        self.colorier(chateau, zones[1], NOUVELLE_COULEUR)
+        sauve = self.programme.chemin('sortie', 'mon dessin')
+        os.makedirs(os.path.dirname(sauve))
+        self.enregistrer_sous(sauve)
+        self.imprimer(self.programme.chemin('sortie', 'page.pdf'))
+        return chateau, sauve + '.BMP'
+
+    # A person's gestures.
+
+    def cliquer_pastille(self, index):
+        x, y = self.palette[:2]
+        self.ecran.cliquer(x + 25 + 25 * index + 12, y + 12)
+
+    def colorier(self, image, point, couleur):
+        self.ecran.cliquer(*self.disposition.point_feuille(image, point))
+        images.colorier_vlx(image, *point, couleur)
+        self.attendre_feuille(image)
+
+    def changer_couleur(self, index, couleur):
+        """In the colour editor: pick the swatch's square, type its red,
+        green and blue (track bar positions start at 1) and confirm."""
+        ecran = self.ecran
+        ecran.cliquer(*self.disposition.bouton('couleurs'))
+        x, y, _, _ = ecran.fenetre('^Couleurs')
+        ecran.cliquer(x + 10 + 1 + 12 * (index % 16) + 5, y + 40 + 1 + 12 * (index // 16) + 5)
+        for boite, valeur in zip((95, 146, 198), couleur):
+            ecran.cliquer(x + 557 + 12, y + boite + 10)
+            ecran.touche('ctrl+a')
+            ecran.taper(str(valeur + 1))
+        ecran.cliquer(x + 169 + 37, y + 252 + 12)
+        ecran.disparue('^Couleurs')
+        px, py = self.palette[:2]
+        attendre(lambda: ecran.capture().pixel(px + 25 + 25 * index + 12, py + 12) == couleur,
+                 'la pastille montre la nouvelle couleur')
+
+    def enregistrer_sous(self, nom):
+        ecran = self.ecran
+        ecran.cliquer(*self.disposition.bouton('enregistrer'))
+        ecran.fenetre('^Enregistrer sous')
+        ecran.touche('ctrl+a')
+        ecran.taper(nom)
+        ecran.touche('Return')
+        ecran.disparue('^Enregistrer sous')
+
+    def imprimer(self, nom):
+        ecran = self.ecran
+        ecran.cliquer(*self.disposition.bouton('imprimer'))
+        ecran.fenetre('^Imprimer')
+        ecran.touche('alt+f', 'ctrl+a')
+        ecran.taper(nom)
+        ecran.touche('Return')
+        ecran.disparue('^Imprimer')
+        attendre(lambda: subprocess.run(['pdfinfo', nom], capture_output=True).returncode == 0, 'fichier PDF')
+
+    def attendre_feuille(self, image):
+        origine = self.disposition.origine_feuille(image.largeur, image.hauteur)
+        attendre(lambda: montre(self.ecran.capture(), image, origine, [self.palette]), 'la feuille montre le dessin')
+
+    def fichier_dessin(self, i):
+        return os.path.join(self.programme.dossier, 'Images', self.dessins.noms[i])
+
+    # The files after the run.
+
+    def verifier_fichiers(self, attendus, sauve, palette_attendue):
+        for i, attendu in enumerate(attendus):
+            self.assertEqual(images.lire_bmp(self.fichier_dessin(i)), attendu, self.dessins.noms[i])
+        self.assertEqual(images.lire_bmp(sauve), attendus[1], 'dessin enregistré')
+        self.verifier_pdf(self.programme.chemin('sortie', 'page.pdf'), attendus[1])
+        reglages = self.programme.lire_reglages()
+        self.assertEqual((reglages['PaletteXpos'], reglages['PaletteYpos']), palette_attendue)
+        self.verifier_dossier_intact(set(self.dessins.noms))
+
+    def verifier_pdf(self, nom, attendu):
+        """One landscape page; the picture stretched to 3200 x 2400 printer
+        pixels at 300 dots per inch, so 320 x 240 pixels at 30."""
+        info = subprocess.run(['pdfinfo', nom], capture_output=True, text=True).stdout
+        self.assertIn('Pages:           1', info)
+        rendu = images.lire_ppm(subprocess.run(['pdftoppm', '-r', '30', '-singlefile', nom],
+                                               capture_output=True, check=True).stdout)
+        self.assertGreater(rendu.largeur, rendu.hauteur)
+        x0, y0, x1, y1 = cadre_non_blanc(rendu)
+        ax0, ay0, ax1, ay1 = cadre_non_blanc(attendu)
+        echelle_x, echelle_y = 320 / attendu.largeur, 240 / attendu.hauteur
+        self.assertAlmostEqual(x1 - x0, (ax1 - ax0) * echelle_x, delta=3)
+        self.assertAlmostEqual(y1 - y0, (ay1 - ay0) * echelle_y, delta=3)
+        gauche, haut = x0 - ax0 * echelle_x, y0 - ay0 * echelle_y
+        px, py = self.dessins.zones[1][1]
+        vu = rendu.pixel(round(gauche + px * echelle_x), round(haut + py * echelle_y))
+        self.assertTrue(all(abs(a - b) <= 12 for a, b in zip(vu, NOUVELLE_COULEUR)), vu)
+
+    def verifier_dossier_intact(self, changes):
+        comparaison = filecmp.dircmp(DOSSIER_PROGRAMME, self.programme.dossier)
+        pile = [comparaison]
+        while pile:
+            c = pile.pop()
+            self.assertFalse(c.left_only or c.right_only, f'fichiers en plus ou en moins : {c.left_only + c.right_only}')
+            self.assertFalse(set(c.diff_files) - changes, f'fichiers changés : {c.diff_files}')
+            pile.extend(c.subdirs.values())
+
+
+def cadre_non_blanc(image):
+    """The smallest rectangle holding every pixel that is not near white."""
+    xs, ys = [], []
+    for y in range(image.hauteur):
+        ligne = image.lignes[y]
+        sombres = [x for x in range(image.largeur) if min(ligne[3 * x:3 * x + 3]) < 200]
+        if sombres:
+            ys.append(y)
+            xs += (sombres[0], sombres[-1])
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+if __name__ == '__main__':
+    DOSSIER_PROGRAMME = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
