@@ -101,7 +101,8 @@ class EcritureInterrompue(unittest.TestCase):
             fd = self.ecriture()
             pid = self.programme.processus.pid
             cible = random.uniform(0, taille)
-            while (p := position(pid, fd)) is not None and 0 < p < cible:
+            limite = time.monotonic() + 30
+            while (p := position(pid, fd)) is not None and 0 < p < cible and time.monotonic() < limite:
                 pass
             self.programme.tuer()
             pendant.append(p is not None and 0 < p < taille)

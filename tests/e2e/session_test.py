@@ -75,7 +75,7 @@ class Session(unittest.TestCase):
         ecran = self.ecran
         self.palette = ecran.fenetre('^Palette', delai=60)
         self.assertEqual(self.palette[:2], palette_attendue)
-        ecran.fenetre(f'^ZINNABEL$')
+        ecran.fenetre('^ZINNABEL$')
         attendre(lambda: ecran.fenetres('^ZINNABEL$')[0][2:] == (ecran.largeur, ecran.hauteur), 'fenêtre principale')
         self.attendre_feuille(self.dessins.originaux[0])
 
