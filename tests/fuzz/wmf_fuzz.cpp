@@ -4,23 +4,9 @@
 #include "platform/Erreur.h"
 #include "platform/metafile/Entetes.h"
 #include "platform/metafile/Metafichier.h"
+#include "tests/fuzz/ApplicationQt.h"
 
-#include <QGuiApplication>
 #include <cstdlib>
-
-namespace {
-// Text needs the fonts of a Qt application.
-void demarrerQt()
-{
-    static int argc = 1;
-    static char nom[] = "fuzz_wmf";
-    static char *argv[] = {nom, nullptr};
-    static QGuiApplication application(argc, argv);
-}
-} // namespace
-
-// Qt's font database keeps fontconfig's caches until the process ends.
-extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig\n"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
 {

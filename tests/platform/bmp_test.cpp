@@ -53,16 +53,6 @@ void attendreMemeForme(const FormatPixel &attendu, const FormatPixel &lu)
     EXPECT_EQ(lu.resolutionY, attendu.resolutionY);
 }
 
-QString messageDe(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Erreur &e) {
-        return e.message();
-    }
-    return {};
-}
-
 struct Forme {
     const char *nom;
     int bits;

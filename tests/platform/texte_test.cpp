@@ -3,6 +3,7 @@
 #include "platform/texte/ErreurES.h"
 #include "platform/texte/FichierTexte.h"
 #include "platform/texte/LecteurTexte.h"
+#include "tests/support/Outils.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,16 +15,6 @@
 #include <vector>
 
 namespace {
-QString messageDe(const std::function<void()> &action)
-{
-    try {
-        action();
-    } catch (const Erreur &e) {
-        return e.message();
-    }
-    return {};
-}
-
 QByteArray contenu(const QString &nom)
 {
     QFile f(nom);

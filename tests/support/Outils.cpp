@@ -1,5 +1,7 @@
 #include "tests/support/Outils.h"
 
+#include "platform/Erreur.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,4 +37,14 @@ int executer(const QString &commande)
 QString donneeTest(const QString &relatif)
 {
     return QStringLiteral(ZINNA_TEST_DATA "/") + relatif;
+}
+
+QString messageDe(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const Erreur &e) {
+        return e.message();
+    }
+    return {};
 }
