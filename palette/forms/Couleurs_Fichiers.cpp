@@ -6,6 +6,7 @@
 #include "palette/forms/Couleurs.h"
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
+#include "platform/ui/DemandeAide.h"
 #include "shell/Globales.h"
 
 #include <QComboBox>
@@ -27,6 +28,7 @@ QString choisirFichierPalette(QWidget *parent, QFileDialog::AcceptMode mode, con
     dialogue.setOption(QFileDialog::HideNameFilterDetails);
     if (!nom.isEmpty())
         dialogue.selectFile(nom);
+    ajouterBoutonAide(dialogue, mode == QFileDialog::AcceptOpen ? 14 : 15);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return {};
     return dialogue.selectedFiles().constFirst();

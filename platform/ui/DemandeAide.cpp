@@ -1,7 +1,12 @@
 #include "platform/ui/DemandeAide.h"
 
+#include "platform/Textes.h"
+
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QUrl>
 #include <QVariant>
 #include <QWidget>
@@ -25,4 +30,15 @@ void demanderAide(CommandeAide commande, int donnee)
     }
     const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/Aide");
     QDesktopServices::openUrl(QUrl::fromLocalFile(pageAide(dossier, fichier, commande, donnee)));
+}
+
+void ajouterBoutonAide(QFileDialog &dialogue, int contexte)
+{
+    auto *boutons = dialogue.findChild<QDialogButtonBox *>();
+    if (!boutons)
+        return;
+    QPushButton *aide = boutons->addButton(QDialogButtonBox::Help);
+    aide->setText(Textes::BoutonAide);
+    QObject::connect(boutons, &QDialogButtonBox::helpRequested, &dialogue,
+                     [contexte] { demanderAide(CommandeAide::Contexte, contexte); });
 }

@@ -3,6 +3,7 @@
 // page is opened with the desktop's default handler.
 #include "platform/Aide.h"
 
+class QFileDialog;
 class QWidget;
 
 // Names the help file of a window: requests made while it is the active
@@ -11,3 +12,6 @@ void fixerFichierAide(QWidget *fenetre, const QString &fichierAide);
 // A request, served by the active window's help file when it names one, else
 // by the application's help file.
 void demanderAide(CommandeAide commande, int donnee = 0);
+// Qt's own file dialog has no help button: adds an "Aide" button to its
+// button box that asks for the topic of context `contexte`.
+void ajouterBoutonAide(QFileDialog &dialogue, int contexte);

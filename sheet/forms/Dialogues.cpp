@@ -4,33 +4,18 @@
 #include "platform/ui/Boites.h"
 #include "platform/ui/DemandeAide.h"
 
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 
 namespace {
-
-// Qt's own file dialog has no help button: one is added to its button box,
-// asking for the help topic of the command.
-void ajouterAide(QFileDialog &dialogue, int contexte)
-{
-    auto *boutons = dialogue.findChild<QDialogButtonBox *>();
-    if (!boutons)
-        return;
-    QPushButton *aide = boutons->addButton(QDialogButtonBox::Help);
-    aide->setText(Textes::BoutonAide);
-    QObject::connect(boutons, &QDialogButtonBox::helpRequested, &dialogue,
-                     [contexte] { demanderAide(CommandeAide::Contexte, contexte); });
-}
 
 std::optional<QString> montrer(QFileDialog &dialogue, const QStringList &filtres, int &filtre, int contexte)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setNameFilters(filtres);
     dialogue.selectNameFilter(filtres.value(filtre));
-    ajouterAide(dialogue, contexte);
+    ajouterBoutonAide(dialogue, contexte);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;
     filtre = std::max(0, int(filtres.indexOf(dialogue.selectedNameFilter())));
