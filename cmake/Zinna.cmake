@@ -31,3 +31,11 @@ function(zinna_install_data source destination)
             -P ${CMAKE_SOURCE_DIR}/cmake/CopyIfMissing.cmake
     VERBATIM)
 endfunction()
+
+# The windows of one subsystem: Qt Widgets allowed, built on the cores.
+function(zinna_forms_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC zinna_settings zinna_platform_ui ${ARG_LIBS} Qt6::Widgets)
+endfunction()

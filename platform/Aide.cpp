@@ -14,12 +14,12 @@ QString fichierAideApplication() { return aideApplication(); }
 
 void fixerFichierAideApplication(const QString &nom) { aideApplication() = nom; }
 
-QString pageAide(const QString &dossierAide, const QString &fichierAide, CommandeAide commande, int donnee)
+QString pageAide(const QString &dossierAide, const QString &fichierAide, CommandeAide commande, RubriqueAide rubrique)
 {
     const QString dossier = dossierAide + u'/' + QFileInfo(fichierAide).completeBaseName().toLower() + u'/';
     const QString sommaire = dossier + QStringLiteral("index.html");
     if (commande != CommandeAide::Contexte)
         return sommaire;
-    const QString page = dossier + QString::number(donnee) + QStringLiteral(".html");
+    const QString page = dossier + QString::number(int(rubrique)) + QStringLiteral(".html");
     return QFileInfo::exists(page) ? page : sommaire;
 }

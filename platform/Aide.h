@@ -11,6 +11,18 @@ enum class CommandeAide {
     Contexte,  // the topic of a context number
 };
 
+// The help topics, by the context numbers the help files know them by.
+enum class RubriqueAide {
+    Aucune = 0, // the contents and the topics requests name none
+    FenetrePrincipale = 8,
+    EditeurCouleurs = 12,
+    Restauration = 13,
+    Ouvrir = 14,      // the open dialogs, of pictures and of palette files
+    Enregistrer = 15, // the save dialogs, of pictures and of palette files
+    Impression = 16,
+    Palette = 21,
+};
+
 // The application's help file: the one that serves a request made while the
 // active window names none of its own.
 QString fichierAideApplication();
@@ -19,4 +31,5 @@ void fixerFichierAideApplication(const QString &nom);
 // The page that serves a request: <dossierAide>/<help file's base name in
 // lower case>/<context>.html for a context, index.html for the contents and
 // the topics, and the contents page when the context's page is missing.
-QString pageAide(const QString &dossierAide, const QString &fichierAide, CommandeAide commande, int donnee);
+QString pageAide(const QString &dossierAide, const QString &fichierAide, CommandeAide commande,
+                 RubriqueAide rubrique = RubriqueAide::Aucune);

@@ -79,5 +79,5 @@ BoiteApropos::BoiteApropos(const Apropos &apropos, QWidget *parent) : QDialog(pa
 void BoiteApropos::ouvrirAide()
 {
     const QString dossier = QFileInfo(apropos_.programme).absolutePath() + QStringLiteral("/Aide");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pageAide(dossier, apropos_.fichierAide, CommandeAide::Sommaire, 0)));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(pageAide(dossier, apropos_.fichierAide, CommandeAide::Sommaire)));
 }

@@ -2,11 +2,10 @@
 
 #include "palette/Grille.h"
 #include "palette/ListePalettes.h"
-#include "palette/forms/MagasinPalette.h"
 #include "platform/Textes.h"
+#include "platform/ui/BoutonImage.h"
 #include "platform/ui/DemandeAide.h"
 #include "shell/Globales.h"
-#include "shell/forms/BoutonImage.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,7 +19,6 @@ constexpr QSize TailleClient{592, 285};
 // made for, so that every text fits its control.
 const char *const PolicePetite = "Liberation Sans";
 constexpr int PointsPolice = 8;
-constexpr int ContexteAide = 12;
 } // namespace
 
 TForm6::TForm6() : FileListBox1(QStringLiteral("*.PAL"))
@@ -70,7 +68,7 @@ void TForm6::keyPressEvent(QKeyEvent *evenement)
             fixerFichierAideApplication(Textes::AideZinnaMaj);
             demanderAide(CommandeAide::Sommaire);
         } else {
-            demanderAide(CommandeAide::Contexte, ContexteAide);
+            demanderAide(CommandeAide::Contexte, RubriqueAide::EditeurCouleurs);
         }
         break;
     case Qt::Key_Return:
@@ -85,7 +83,7 @@ void TForm6::keyPressEvent(QKeyEvent *evenement)
 
 void TForm6::Button2Click()
 {
-    ConstruirePastilles();
+    Q_EMIT paletteValidee();
     accept();
 }
 
@@ -96,5 +94,5 @@ void TForm6::Button3Click() { reject(); }
 void TForm6::Button4Click()
 {
     fixerFichierAideApplication(Textes::AideZinnabel);
-    demanderAide(CommandeAide::Contexte, ContexteAide);
+    demanderAide(CommandeAide::Contexte, RubriqueAide::EditeurCouleurs);
 }

@@ -64,6 +64,11 @@ public:
     void Button3Click();
     void Button4Click();
 
+Q_SIGNALS:
+    // "&OK": the palette window takes the working palette over
+    // (TForm5::ConstruirePastilles), before the dialog closes.
+    void paletteValidee();
+
 protected:
     void showEvent(QShowEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown

@@ -5,7 +5,7 @@
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/RampeCouleur.h"
 #include "platform/Textes.h"
-#include "shell/forms/BoutonImage.h"
+#include "platform/ui/BoutonImage.h"
 
 #include <QComboBox>
 #include <QFrame>

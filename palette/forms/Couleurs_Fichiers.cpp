@@ -28,7 +28,7 @@ QString choisirFichierPalette(QWidget *parent, QFileDialog::AcceptMode mode, con
     dialogue.setOption(QFileDialog::HideNameFilterDetails);
     if (!nom.isEmpty())
         dialogue.selectFile(nom);
-    ajouterBoutonAide(dialogue, mode == QFileDialog::AcceptOpen ? 14 : 15);
+    ajouterBoutonAide(dialogue, mode == QFileDialog::AcceptOpen ? RubriqueAide::Ouvrir : RubriqueAide::Enregistrer);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return {};
     return dialogue.selectedFiles().constFirst();

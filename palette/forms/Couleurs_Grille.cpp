@@ -7,8 +7,8 @@
 #include "palette/Reglage.h"
 #include "palette/forms/CadreCurseur.h"
 #include "palette/forms/Couleurs.h"
+#include "platform/ui/BoutonImage.h"
 #include "shell/Globales.h"
-#include "shell/forms/BoutonImage.h"
 
 #include <QLineEdit>
 #include <QSlider>

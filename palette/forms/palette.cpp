@@ -1,13 +1,13 @@
 #include "palette/forms/palette.h"
 
+#include "palette/Pastilles.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/MagasinPalette.h"
 #include "platform/Textes.h"
+#include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/DemandeAide.h"
 #include "resources/Artwork.h"
 #include "shell/Globales.h"
-#include "shell/forms/Fenetres.h"
-#include "shell/forms/Fond.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -54,8 +54,6 @@ TForm5::TForm5()
 void TForm5::FormCreate()
 {
     const MontrerALaFin montrer(this);
-    if (Form1)
-        Form1->installEventFilter(this);
     ChargerTablePalette();
     ConstruirePastilles();
     move(placementPalette(QGuiApplication::primaryScreen()->geometry().size(), {PaletteXpos, PaletteYpos}));
@@ -70,15 +68,31 @@ void TForm5::keyPressEvent(QKeyEvent *evenement)
         fixerFichierAideApplication(Textes::AideZinnaMaj);
         demanderAide(CommandeAide::Sommaire);
         break;
-    case Qt::Key_Left: Form1->ImagePrecedente(); break;
-    case Qt::Key_Right: Form1->ImageSuivante(); break;
+    case Qt::Key_Left: Q_EMIT imagePrecedente(); break;
+    case Qt::Key_Right: Q_EMIT imageSuivante(); break;
     default: break;
     }
     QWidget::keyPressEvent(evenement);
 }
 
+void TForm5::ConstruirePastilles()
+{
+    {
+        const CurseurOccupe occupe;
+        ImageList2.clear();
+        for (int i = 0; i < TaillePalette; ++i) {
+            TablePalette[i] = PaletteEdition[i];
+            ImageList2.append(imagePastille(TablePalette[i]));
+        }
+    }
+    afficherPastilles();
+    prendreCouleurEnfoncee();
+}
+
 // The window floats above the main window, also where no window manager
 // keeps it on top: it rises again whenever the main window is shown.
+void TForm5::suivre(QWidget *fenetre) { fenetre->installEventFilter(this); }
+
 bool TForm5::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() == QEvent::Show && isVisible())

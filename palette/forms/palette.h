@@ -23,6 +23,13 @@ public:
     // Reads the colour file, builds the swatches and places the window, which
     // shows even when an error ends these steps early.
     void FormCreate();
+    // Keeps the window above `fenetre`: it rises again whenever that window
+    // is shown. Set by the program block before the creation handler.
+    void suivre(QWidget *fenetre);
+    // Copies PaletteEdition into TablePalette, draws the 256 swatch pictures
+    // again (the scroll position stays) and takes CouleurActive again from
+    // the pressed-in swatch, under the busy cursor.
+    void ConstruirePastilles();
 
     QWidget *ToolBar1;
     QWidget *ToolBar2;
@@ -52,6 +59,12 @@ public:
     void ToolButtonClick(int k);
     // CouleurActive := the colour under the pressed-in swatch.
     void prendreCouleurEnfoncee();
+
+Q_SIGNALS:
+    // Left and Right pressed in the window: the drawings are browsed as from
+    // the main window.
+    void imagePrecedente();
+    void imageSuivante();
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown

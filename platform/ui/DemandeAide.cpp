@@ -20,7 +20,7 @@ void fixerFichierAide(QWidget *fenetre, const QString &fichierAide)
     fenetre->setProperty(ProprieteAide, fichierAide);
 }
 
-void demanderAide(CommandeAide commande, int donnee)
+void demanderAide(CommandeAide commande, RubriqueAide rubrique)
 {
     QString fichier = fichierAideApplication();
     if (const QWidget *active = QApplication::activeWindow()) {
@@ -29,10 +29,10 @@ void demanderAide(CommandeAide commande, int donnee)
             fichier = propre;
     }
     const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/Aide");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pageAide(dossier, fichier, commande, donnee)));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(pageAide(dossier, fichier, commande, rubrique)));
 }
 
-void ajouterBoutonAide(QFileDialog &dialogue, int contexte)
+void ajouterBoutonAide(QFileDialog &dialogue, RubriqueAide rubrique)
 {
     auto *boutons = dialogue.findChild<QDialogButtonBox *>();
     if (!boutons)
@@ -40,5 +40,5 @@ void ajouterBoutonAide(QFileDialog &dialogue, int contexte)
     QPushButton *aide = boutons->addButton(QDialogButtonBox::Help);
     aide->setText(Textes::BoutonAide);
     QObject::connect(boutons, &QDialogButtonBox::helpRequested, &dialogue,
-                     [contexte] { demanderAide(CommandeAide::Contexte, contexte); });
+                     [rubrique] { demanderAide(CommandeAide::Contexte, rubrique); });
 }

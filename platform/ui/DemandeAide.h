@@ -11,7 +11,7 @@ class QWidget;
 void fixerFichierAide(QWidget *fenetre, const QString &fichierAide);
 // A request, served by the active window's help file when it names one, else
 // by the application's help file.
-void demanderAide(CommandeAide commande, int donnee = 0);
+void demanderAide(CommandeAide commande, RubriqueAide rubrique = RubriqueAide::Aucune);
 // Qt's own file dialog has no help button: adds an "Aide" button to its
-// button box that asks for the topic of context `contexte`.
-void ajouterBoutonAide(QFileDialog &dialogue, int contexte);
+// button box that asks for the topic `rubrique`.
+void ajouterBoutonAide(QFileDialog &dialogue, RubriqueAide rubrique);

@@ -2,9 +2,9 @@
 
 #include "platform/Textes.h"
 #include "platform/ui/DemandeAide.h"
+#include "platform/ui/VueImage.h"
 #include "replace/Cadrage.h"
 #include "replace/forms/Echantillon.h"
-#include "replace/forms/ImageChoix.h"
 #include "resources/Artwork.h"
 
 #include <QKeyEvent>
@@ -62,7 +62,8 @@ TForm3::TForm3()
     ScrollBox1->setWidgetResizable(false);
     fondUni(ScrollBox1->viewport(), Qt::white);
     contenuScrollBox = fondUni(new QWidget, Qt::white);
-    Image1 = new ImageChoix(contenuScrollBox);
+    Image1 = new VueImage(contenuScrollBox);
+    Image1->setCursor(Qt::CrossCursor);
     ScrollBox1->setWidget(contenuScrollBox);
 
     Label1 = etiquette(this, Textes::CouleurARemplacer, {230, 7});
@@ -73,9 +74,9 @@ TForm3::TForm3()
     Shape2->setGeometry(230, 131, 65, 35);
     creerCommandes();
 
-    connect(Image1, &ImageChoix::mouseDown, this, &TForm3::Image1MouseDown);
-    connect(Image1, &ImageChoix::mouseMove, this, &TForm3::Image1MouseMove);
-    connect(Image1, &ImageChoix::mouseUp, this, &TForm3::Image1MouseUp);
+    connect(Image1, &VueImage::mouseDown, this, &TForm3::Image1MouseDown);
+    connect(Image1, &VueImage::mouseMove, this, &TForm3::Image1MouseMove);
+    connect(Image1, &VueImage::mouseUp, this, &TForm3::Image1MouseUp);
 }
 
 // The "&Changer..." button and the grey bottom panel with the maker's button
@@ -121,11 +122,13 @@ void TForm3::FormActivate()
     contenuScrollBox->resize(r.right() + 1, r.bottom() + 1);
 }
 
-bool TForm3::choisirCouleurs(const Bitmap &image)
+std::optional<CouleursRemplacement> TForm3::choisirCouleurs(const Bitmap &image)
 {
     Image1->image() = image;
     Image1->imageRemplacee();
-    return exec() == QDialog::Accepted;
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return CouleursRemplacement{Shape1->couleur(), Shape2->couleur()};
 }
 
 void TForm3::changeEvent(QEvent *evenement)

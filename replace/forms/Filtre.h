@@ -6,13 +6,20 @@
 #include "platform/Bitmap.h"
 
 #include <QDialog>
+#include <optional>
 
 class Echantillon;
-class ImageChoix;
+class VueImage;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
+
+// What the dialog gives back when it is closed with "Ok".
+struct CouleursRemplacement {
+    Couleur aRemplacer;   // the colour picked on the picture
+    Couleur remplacement; // the colour chosen with "&Changer..."
+};
 
 class TForm3 : public QDialog {
     Q_OBJECT
@@ -22,13 +29,13 @@ public:
     // Places the picture in the scroll area; run whenever the dialog becomes
     // the active window.
     void FormActivate();
-    // Shows a copy of the picture and waits for the dialog to close; true
-    // when it was closed with "Ok".
-    bool choisirCouleurs(const Bitmap &image);
+    // Shows a copy of the picture and waits for the dialog to close; the two
+    // samples' colours when it was closed with "Ok", nothing otherwise.
+    std::optional<CouleursRemplacement> choisirCouleurs(const Bitmap &image);
 
     QScrollArea *ScrollBox1;
     QWidget *contenuScrollBox;
-    ImageChoix *Image1;
+    VueImage *Image1;
     QLabel *Label1;
     Echantillon *Shape1; // the colour to replace
     QLabel *Label2;
@@ -41,7 +48,7 @@ public:
     QPushButton *Button7;
 
     // Picking the colour to replace: press, move while held, release.
-    void Image1MouseDown(QPoint position);
+    void Image1MouseDown(Qt::MouseButton bouton, QPoint position);
     void Image1MouseMove(QPoint position);
     void Image1MouseUp();
     void Button4Click(); // "&Changer...": the colour dialog

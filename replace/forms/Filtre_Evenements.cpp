@@ -2,10 +2,10 @@
 // the colour dialog, help and the maker's web site.
 #include "platform/Textes.h"
 #include "platform/ui/DemandeAide.h"
+#include "platform/ui/VueImage.h"
 #include "replace/Cadrage.h"
 #include "replace/forms/Echantillon.h"
 #include "replace/forms/Filtre.h"
-#include "replace/forms/ImageChoix.h"
 
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -16,9 +16,7 @@
 
 namespace {
 
-constexpr int ContexteAide = 13;
-
-void aideDuDialogue() { demanderAide(CommandeAide::Contexte, ContexteAide); }
+void aideDuDialogue() { demanderAide(CommandeAide::Contexte, RubriqueAide::Restauration); }
 
 // Qt's colour dialog has no help button of its own: one is added to its row
 // of buttons, and its requests are served from the dialog's help file.
@@ -33,7 +31,7 @@ void ajouterAide(QColorDialog &dialogue)
 
 } // namespace
 
-void TForm3::Image1MouseDown(QPoint position)
+void TForm3::Image1MouseDown(Qt::MouseButton, QPoint position)
 {
     choixEnCours_ = true;
     prendreCouleur(position);

@@ -2,17 +2,17 @@
 
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
+#include "platform/ui/BoutonImage.h"
 #include "platform/ui/DemandeAide.h"
+#include "platform/ui/ImageFixe.h"
+#include "platform/ui/VueImage.h"
 #include "resources/Artwork.h"
+#include "sheet/ImageCourante.h"
 #include "shell/Globales.h"
 #include "shell/Placement.h"
 #include "shell/Reglages.h"
-#include "shell/forms/BoutonImage.h"
-#include "shell/forms/ImageFixe.h"
+#include "shell/forms/Dialogues.h"
 #include "shell/forms/Logo.h"
-#include "sheet/ImageCourante.h"
-#include "sheet/forms/Dialogues.h"
-#include "sheet/forms/ImageFeuille.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -71,11 +71,11 @@ TForm1::TForm1() : FileListBox1(Textes::MotifsImages), dialogues(std::make_uniqu
     ScrollBox1->viewport()->setAutoFillBackground(true);
     ScrollBox1->viewport()->setCursor(Qt::ForbiddenCursor);
     contenuScrollBox->setCursor(Qt::ForbiddenCursor);
-    copie = new ImageFeuille(contenuScrollBox);
+    copie = new VueImage(contenuScrollBox);
     copie->hide();
-    feuille = new ImageFeuille(contenuScrollBox);
+    feuille = new VueImage(contenuScrollBox);
     feuille->setCursor(Qt::CrossCursor);
-    connect(feuille, &ImageFeuille::sourisEnfoncee, this, &TForm1::debut);
+    connect(feuille, &VueImage::mouseDown, this, &TForm1::debut);
     ScrollBox1->setWidget(contenuScrollBox);
     ScrollBox1->setWidgetResizable(false);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The main window: a borderless, maximised, black window with the 800 x 600
 // backdrop centred on the screen, the viewing area holding the sheet, the
-// picture buttons, the maker's logo and the two-label title.
+// picture buttons, the maker's logo and the two-label title. Its code is split
+// by concern: Fond.cpp (layout and title), Fond_Boutons.cpp (toolbar),
+// Fond_Commandes.cpp (the shell's commands and keys), Fond_Coloriage.cpp,
+// Fond_Navigation.cpp, Fond_Enregistrement.cpp and Fond_Restauration.cpp.
 #include "sheet/ListeFichiers.h"
 
 #include <QWidget>
@@ -10,10 +13,23 @@
 
 class BoutonImage;
 class Dialogues;
-class ImageFeuille;
+class ImageFixe;
 class QLabel;
 class QScrollArea;
-class ImageFixe;
+class TForm3;
+class TForm5;
+class TForm6;
+class TForm7;
+class VueImage;
+
+// The other windows the main window's commands use; all of them live as long
+// as the main window (the program block creates them after it and links them).
+struct FenetresLiees {
+    TForm6 *couleurs = nullptr;     // the colour editor, opened by menu4
+    TForm7 *images = nullptr;       // the button pictures, pressed and released
+    TForm5 *palette = nullptr;      // the palette window, whose place is kept on quitting
+    TForm3 *restauration = nullptr; // the "Restauration" dialog, opened by menu5
+};
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -23,6 +39,7 @@ public:
 
     // The creation handler, run by the program block once the window exists.
     void creation();
+    void lierFenetres(const FenetresLiees &fenetres) { fenetres_ = fenetres; }
     // The screen was refused: the program ends at once.
     bool finDemandee() const { return finDemandee_; }
 
@@ -37,49 +54,51 @@ public:
     BoutonImage *Vorelund;
     QScrollArea *ScrollBox1;
     QWidget *contenuScrollBox;
-    ImageFeuille *copie;
-    ImageFeuille *feuille;
+    VueImage *copie;
+    VueImage *feuille;
     QLabel *Label2;
     QLabel *Label1;
     ListeFichiers FileListBox1;
     QString NomImage;
 
-    // Colouring and undo (sheet/forms/Fond_Coloriage.cpp).
+    // Colouring and undo.
     void debut(Qt::MouseButton bouton, QPoint position);
     void annuler();
 
-    // The commands of the toolbar and keys, each in the file of its subsystem.
-    void ImagePrecedente();        // sheet/forms/Fond_Navigation.cpp
-    void ImageSuivante();          // sheet/forms/Fond_Navigation.cpp
-    void ouvrirImage();            // menu6, sheet/forms/Fond_Navigation.cpp
+    // Moving between pictures and the open command.
+    void ImagePrecedente();
+    void ImageSuivante();
+    void ouvrirImage(); // menu6
     // The leaving rule: keeps the child's work before the picture is left by
     // previous or next (Navigation) or by quitting (Quitter). An error (a
     // write that fails) escapes and stops the command that called it.
     enum class FormeDepart { Navigation, Quitter };
-    void QuitterImage(FormeDepart forme); // sheet/forms/Fond_Navigation.cpp
-    // Saving (sheet/forms/Fond_Enregistrement.cpp): the save dialog with the
-    // filter's extension forced, and the silent write of a .vlx drawing.
+    void QuitterImage(FormeDepart forme);
+
+    // Saving and printing: the save dialog with the filter's extension
+    // forced, and the silent write of a .vlx drawing.
     void EnregistrerSous();
     void ecritureSilencieuse();
-
+    void enregistrerImage(); // menu7
+    void imprimerImage();    // menu8
     // The dialogs the commands ask through; tests replace them.
     std::unique_ptr<Dialogues> dialogues;
     // The filter entries the open and save dialogs open on: the first until
     // a dialog is confirmed, then the one last confirmed.
     int filtreOuverture = 0;
     int filtreEnregistrement = 0;
-    void enregistrerImage();       // menu7, sheet/forms/Fond_Enregistrement.cpp
-    void imprimerImage();          // menu8, sheet/forms/Fond_Enregistrement.cpp
-    void restaurerImage();         // menu5, replace/forms/Fond_Restauration.cpp
-    void ouvrirEditeurCouleurs();  // menu4, palette/forms/Fond_Couleurs.cpp
-    void pleinEcran();             // menu2, shell/forms/Fond_Commandes.cpp
-    void aideSurZinnabel();        // menu9, shell/forms/Fond_Commandes.cpp
-    void quitter();                // menu10 and Escape, shell/forms/Fond_Commandes.cpp
-    void aPropos();                // Vorelund, shell/forms/Fond_Commandes.cpp
+
+    // The other commands of the toolbar, the logo and the keys.
+    void restaurerImage();        // menu5
+    void ouvrirEditeurCouleurs(); // menu4
+    void pleinEcran();            // menu2
+    void aideSurZinnabel();       // menu9
+    void quitter();               // menu10 and Escape
+    void aPropos();               // Vorelund
 
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
-    void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown, shell/forms/Fond_Commandes.cpp
+    void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown
 
 private:
     void FormResize();
@@ -96,5 +115,6 @@ private:
     void VorelundMouseUp(QPoint position);
     void executerCommande(int i);
 
+    FenetresLiees fenetres_;
     bool finDemandee_ = false;
 };

@@ -2,10 +2,9 @@
 // A press shows the pressed look; the release shows the released look again
 // and, only when it falls strictly inside the control, runs the command.
 #include "platform/Textes.h"
+#include "platform/ui/BoutonImage.h"
 #include "resources/Artwork.h"
 #include "shell/Placement.h"
-#include "shell/forms/BoutonImage.h"
-#include "shell/forms/Fenetres.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
@@ -34,21 +33,21 @@ std::array<BoutonImage *, 11> TForm1::boutons() const
     return {Menu1, menu2, menu3, menu4, menu5, menu6, menu7, menu8, menu9, menu10, Menu11};
 }
 
-void TForm1::boutonMouseDown(int i) { boutons()[size_t(i)]->fixerImage(Form7->ImageB[size_t(i)]); }
+void TForm1::boutonMouseDown(int i) { boutons()[size_t(i)]->fixerImage(fenetres_.images->ImageB[size_t(i)]); }
 
 void TForm1::boutonMouseUp(int i, QPoint position)
 {
     BoutonImage *bouton = boutons()[size_t(i)];
-    bouton->fixerImage(Form7->ImageA[size_t(i)]);
+    bouton->fixerImage(fenetres_.images->ImageA[size_t(i)]);
     if (relacheDedans(position, bouton->size()))
         executerCommande(i);
 }
 
-void TForm1::VorelundMouseDown() { Vorelund->fixerImage(Form7->VorelundB); }
+void TForm1::VorelundMouseDown() { Vorelund->fixerImage(fenetres_.images->VorelundB); }
 
 void TForm1::VorelundMouseUp(QPoint position)
 {
-    Vorelund->fixerImage(Form7->VorelundA);
+    Vorelund->fixerImage(fenetres_.images->VorelundA);
     if (relacheDedans(position, Vorelund->size()))
         aPropos();
 }

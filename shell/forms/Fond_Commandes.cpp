@@ -1,26 +1,28 @@
-// The shell's own commands: full screen, help, quit, About, and the keys of
-// the main window.
+// The shell's own commands: the colour editor, full screen, help, quit,
+// About, and the keys of the main window.
+#include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
 #include "platform/Textes.h"
 #include "platform/ui/BibliothequeVorl.h"
 #include "platform/ui/DemandeAide.h"
+#include "platform/ui/VueImage.h"
 #include "shell/Globales.h"
 #include "shell/Reglages.h"
-#include "shell/forms/Fenetres.h"
 #include "shell/forms/Fond.h"
-#include "sheet/forms/ImageFeuille.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+
+void TForm1::ouvrirEditeurCouleurs() { fenetres_.couleurs->exec(); }
 
 void TForm1::pleinEcran() { fenetreEcran(RepertoireProgramme, feuille->image()); }
 
 void TForm1::aideSurZinnabel()
 {
     fixerFichierAideApplication(Textes::AideZinnaMaj);
-    demanderAide(CommandeAide::Rubriques, 12);
+    demanderAide(CommandeAide::Rubriques);
 }
 
 // There is no way back: the leaving rule has only yes and no. A close that
@@ -28,7 +30,7 @@ void TForm1::aideSurZinnabel()
 void TForm1::quitter()
 {
     QuitterImage(FormeDepart::Quitter);
-    EnregistrerReglages(Form5->pos());
+    EnregistrerReglages(fenetres_.palette->pos());
     close();
 }
 

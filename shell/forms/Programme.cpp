@@ -7,7 +7,6 @@
 #include "platform/Textes.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "replace/forms/Filtre.h"
-#include "shell/forms/Fenetres.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
@@ -30,6 +29,14 @@ void chargerTraductions(QApplication &application)
 
 } // namespace
 
+void relierPalette(TForm5 &palette, TForm1 &principale, TForm6 &couleurs)
+{
+    palette.suivre(&principale);
+    QObject::connect(&palette, &TForm5::imagePrecedente, &principale, &TForm1::ImagePrecedente);
+    QObject::connect(&palette, &TForm5::imageSuivante, &principale, &TForm1::ImageSuivante);
+    QObject::connect(&couleurs, &TForm6::paletteValidee, &palette, &TForm5::ConstruirePastilles);
+}
+
 int executerProgramme(int argc, char **argv)
 {
     VerrouInstance verrou;
@@ -43,22 +50,19 @@ int executerProgramme(int argc, char **argv)
     fixerFichierAideApplication(Textes::AideZinna);
 
     TForm1 fenetre1;
-    Form1 = &fenetre1;
     executerProtege([&] { fenetre1.creation(); });
     if (fenetre1.finDemandee())
         return 0;
     TForm6 fenetre6;
-    Form6 = &fenetre6;
     executerProtege([&] { fenetre6.FormCreate(); });
     TForm7 fenetre7;
-    Form7 = &fenetre7;
     executerProtege([&] { fenetre7.FormCreate(); });
     TForm5 fenetre5;
-    Form5 = &fenetre5;
+    relierPalette(fenetre5, fenetre1, fenetre6);
     executerProtege([&] { fenetre5.FormCreate(); });
     TForm3 fenetre3;
-    Form3 = &fenetre3;
     executerProtege([&] { fenetre3.FormCreate(); });
+    fenetre1.lierFenetres({&fenetre6, &fenetre7, &fenetre5, &fenetre3});
 
     // Without a window manager Qt does not maximise a window by itself.
     fenetre1.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());

@@ -9,9 +9,10 @@
 #include "palette/forms/palette.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
+#include "platform/ui/BoutonImage.h"
 #include "shell/Globales.h"
-#include "shell/forms/BoutonImage.h"
-#include "shell/forms/Fenetres.h"
+#include "shell/forms/Fond.h"
+#include "shell/forms/Programme.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -57,15 +58,9 @@ protected:
         QDir().mkpath(RepertoireProgramme + QStringLiteral("Palettes"));
         EcrireFichierPalette(RepertoireProgramme + QStringLiteral("Palettes/Aaa.Pal"), Aaa);
         EcrireFichierPalette(RepertoireProgramme + QStringLiteral("Palettes/Zzz.pal"), degrade(50));
-        Form6 = &editeur;
-        Form5 = &fenetrePalette;
+        relierPalette(fenetrePalette, principale, editeur);
         editeur.FormCreate();
         fenetrePalette.FormCreate();
-    }
-    void TearDown() override
-    {
-        Form5 = nullptr;
-        Form6 = nullptr;
     }
 
     Couleur couleurDeLaCase(int numero) const
@@ -83,6 +78,7 @@ protected:
     }
 
     QTemporaryDir dossier;
+    TForm1 principale;
     TForm6 editeur;
     TForm5 fenetrePalette;
 };

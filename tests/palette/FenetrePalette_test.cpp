@@ -7,7 +7,6 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "shell/Globales.h"
-#include "shell/forms/Fenetres.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,9 +36,7 @@ protected:
         PaletteEdition = paletteDeTest();
         TablePalette = {};
         CouleurActive = Noir;
-        Form5 = &fenetre;
     }
-    void TearDown() override { Form5 = nullptr; }
 
     // The swatch at position k shows entry `entree` of the palette.
     void montre(int k, int entree)

@@ -22,7 +22,7 @@ TEST(DemandeAide, fileDialogGetsAHelpButtonForItsContext)
 
     QFileDialog dialogue(nullptr, QString(), dossier.path());
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    ajouterBoutonAide(dialogue, 15);
+    ajouterBoutonAide(dialogue, RubriqueAide::Enregistrer);
     auto *boutons = dialogue.findChild<QDialogButtonBox *>();
     ASSERT_NE(boutons, nullptr);
     QPushButton *bouton = boutons->button(QDialogButtonBox::Help);

@@ -3,9 +3,9 @@
 // dialog, the keys, help and the maker's web site.
 #include "platform/Aide.h"
 #include "platform/Textes.h"
+#include "platform/ui/VueImage.h"
 #include "replace/forms/Echantillon.h"
 #include "replace/forms/Filtre.h"
-#include "replace/forms/ImageChoix.h"
 #include "tests/support/Modales.h"
 
 #include <QApplication>
@@ -146,7 +146,7 @@ TEST_F(Filtre, pickingFollowsThePointerWhileTheButtonIsHeld)
     QTest::mouseRelease(dialogue.Image1, Qt::RightButton, {}, QPoint(12, 5));
     dialogue.Image1MouseMove({3, 3});
     EXPECT_EQ(dialogue.Shape1->couleur(), Blanc);
-    dialogue.Image1MouseDown({-1, 3});
+    dialogue.Image1MouseDown(Qt::LeftButton, {-1, 3});
     EXPECT_EQ(dialogue.Shape1->couleur(), Blanc);
 }
 
@@ -204,7 +204,7 @@ TEST_F(Filtre, helpAndTheMakersSite)
 {
     fixerFichierAideApplication(QStringLiteral("Zinna.hlp"));
     const QUrl page = QUrl::fromLocalFile(pageAide(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide"),
-                                                   QStringLiteral("Zinnabel.hlp"), CommandeAide::Contexte, 13));
+                                                   QStringLiteral("Zinnabel.hlp"), CommandeAide::Contexte, RubriqueAide::Restauration));
     pendantModale([&] { dialogue.choisirCouleurs(image(4, 4)); }, [&](QWidget *) {
         QTest::keyClick(&dialogue, Qt::Key_F1);
         dialogue.Button7->click();

@@ -2,15 +2,14 @@
 // dialog, any other picture goes through "Restauration"; the undo copy and
 // the modified flag after each way out. Pictures drawn as text: '.' white,
 // '#' black, 'o' RGB(1, 1, 1), 'r' red, 'g' green.
+#include "platform/ui/VueImage.h"
 #include "replace/forms/Echantillon.h"
 #include "replace/forms/Filtre.h"
 #include "shell/Globales.h"
-#include "shell/forms/Fenetres.h"
 #include "shell/forms/Fond.h"
-#include "sheet/forms/ImageFeuille.h"
 #include "tests/support/Grilles.h"
-#include "tests/support/Outils.h"
 #include "tests/support/Modales.h"
+#include "tests/support/Outils.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -51,9 +50,8 @@ protected:
     {
         ASSERT_TRUE(dossier.isValid());
         dialogue.FormCreate();
-        Form3 = &dialogue;
+        fenetre.lierFenetres({nullptr, nullptr, nullptr, &dialogue});
     }
-    void TearDown() override { Form3 = nullptr; }
 
     // The sheet shows `dessin` as the picture named `nom` (none when empty).
     void charger(const QString &nom)
@@ -100,7 +98,7 @@ TEST_F(Restauration, resetOrDialogByTheCurrentFileName)
         charger(c.fichier);
         TForm3 neuf;
         neuf.FormCreate();
-        Form3 = &neuf;
+        fenetre.lierFenetres({nullptr, nullptr, nullptr, &neuf});
         const bool dialogueMontre = pendantModale([&] { fenetre.restaurerImage(); }, c.dansDialogue) != nullptr;
         EXPECT_EQ(dialogueMontre, bool(c.dansDialogue)) << c.nom;
         EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), c.attendu) << c.nom;
@@ -120,7 +118,7 @@ TEST_F(Restauration, theColoursCarryOverToTheNextOpening)
 {
     charger(QStringLiteral("chat.bmp"));
     pendantModale([&] { fenetre.restaurerImage(); }, [&](QWidget *) {
-        dialogue.Image1MouseDown({1, 0});
+        dialogue.Image1MouseDown(Qt::LeftButton, {1, 0});
         dialogue.Image1MouseUp();
         choisirRemplacement(dialogue, Vert);
         dialogue.Button5->click();
@@ -132,7 +130,7 @@ TEST_F(Restauration, theColoursCarryOverToTheNextOpening)
     pendantModale([&] { fenetre.restaurerImage(); }, [&](QWidget *) {
         aRemplacer = dialogue.Shape1->couleur();
         remplacement = dialogue.Shape2->couleur();
-        dialogue.Image1MouseDown({0, 0});
+        dialogue.Image1MouseDown(Qt::LeftButton, {0, 0});
         choisirRemplacement(dialogue, Noir);
         dialogue.Button5->click();
     });

@@ -1,13 +1,16 @@
 // Moving between pictures, the leaving rule, saving and printing, through the
 // main window with scripted dialogs.
+#include "palette/forms/Couleurs.h"
+#include "palette/forms/palette.h"
 #include "platform/Erreur.h"
 #include "platform/bmp/EcritureBitmap.h"
+#include "platform/ui/VueImage.h"
 #include "shell/Globales.h"
+#include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
+#include "shell/forms/Programme.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Enregistrement.h"
-#include "sheet/forms/Dialogues.h"
-#include "sheet/forms/ImageFeuille.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
@@ -16,6 +19,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -136,6 +140,19 @@ TEST(Navigation, endsOfTheListAndAnEmptyFolder)
     vide.form.ImageSuivante();
     vide.form.ImagePrecedente();
     EXPECT_EQ(vide.form.FichierCourant(), QString());
+}
+
+// Left and Right pressed in the palette window reach the main window.
+TEST(Navigation, arrowKeysOfThePaletteWindowBrowseTheDrawings)
+{
+    Fenetre f({QStringLiteral("a.bmp"), QStringLiteral("b.bmp")});
+    TForm6 couleurs;
+    TForm5 palette;
+    relierPalette(palette, f.form, couleurs);
+    QTest::keyClick(&palette, Qt::Key_Right);
+    EXPECT_EQ(f.courant(), QStringLiteral("b.bmp"));
+    QTest::keyClick(&palette, Qt::Key_Left);
+    EXPECT_EQ(f.courant(), QStringLiteral("a.bmp"));
 }
 
 TEST(Navigation, leavingRuleInBothForms)

@@ -4,13 +4,12 @@
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
 #include "platform/Erreur.h"
+#include "platform/ui/BoutonImage.h"
+#include "platform/ui/VueImage.h"
 #include "shell/Globales.h"
 #include "shell/Reglages.h"
-#include "shell/forms/BoutonImage.h"
-#include "shell/forms/Fenetres.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
-#include "sheet/forms/ImageFeuille.h"
 #include "tests/support/Modales.h"
 #include "tests/support/Outils.h"
 
@@ -43,18 +42,10 @@ protected:
         RepertoireProgramme = QStringLiteral(ZINNA_PROGRAM_DIR "/");
         ImageModifiee = false;
         images.FormCreate();
-        Form7 = &images;
-        Form5 = &palette;
-        Form1 = &fenetre;
+        fenetre.lierFenetres({nullptr, &images, &palette, nullptr});
         fixerFichierAideApplication(QStringLiteral("Zinna.hlp"));
     }
-    void TearDown() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        Form1 = nullptr;
-        Form5 = nullptr;
-        Form7 = nullptr;
-    }
+    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void montrer()
     {
         fenetre.show();

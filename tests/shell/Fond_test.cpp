@@ -1,9 +1,9 @@
 // The main window: title, centring, and a press on the sheet with its undo.
 #include "platform/bmp/EcritureBitmap.h"
+#include "platform/ui/ImageFixe.h"
+#include "platform/ui/VueImage.h"
 #include "shell/Globales.h"
 #include "shell/forms/Fond.h"
-#include "shell/forms/ImageFixe.h"
-#include "sheet/forms/ImageFeuille.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Colouring and undo on the main window's sheet.
+#include "platform/ui/VueImage.h"
+#include "sheet/Remplissage.h"
 #include "shell/Globales.h"
 #include "shell/forms/Fond.h"
-#include "sheet/Remplissage.h"
-#include "sheet/forms/ImageFeuille.h"
 
 void TForm1::debut(Qt::MouseButton, QPoint position)
 {

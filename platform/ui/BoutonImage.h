@@ -2,7 +2,7 @@
 // A picture control that reports the press and the release of any mouse
 // button with the pointer's place in its own pixels. Qt gives the release to
 // the control that got the press, wherever the pointer then is.
-#include "shell/forms/ImageFixe.h"
+#include "platform/ui/ImageFixe.h"
 
 class BoutonImage : public ImageFixe {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "shell/forms/ImageFixe.h"
+#include "platform/ui/ImageFixe.h"
 
 #include <QPainter>
 #include <QPaintEvent>

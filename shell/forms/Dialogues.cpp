@@ -1,4 +1,4 @@
-#include "sheet/forms/Dialogues.h"
+#include "shell/forms/Dialogues.h"
 
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
@@ -10,12 +10,12 @@
 
 namespace {
 
-std::optional<QString> montrer(QFileDialog &dialogue, const QStringList &filtres, int &filtre, int contexte)
+std::optional<QString> montrer(QFileDialog &dialogue, const QStringList &filtres, int &filtre, RubriqueAide rubrique)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setNameFilters(filtres);
     dialogue.selectNameFilter(filtres.value(filtre));
-    ajouterBoutonAide(dialogue, contexte);
+    ajouterBoutonAide(dialogue, rubrique);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;
     filtre = std::max(0, int(filtres.indexOf(dialogue.selectedNameFilter())));
@@ -35,7 +35,7 @@ std::optional<QString> Dialogues::enregistrer(const QString &nom, int &filtre)
     dialogue.setFileMode(QFileDialog::AnyFile);
     if (!nom.isEmpty())
         dialogue.selectFile(nom);
-    return montrer(dialogue, Textes::FiltresEnregistrement, filtre, 15);
+    return montrer(dialogue, Textes::FiltresEnregistrement, filtre, RubriqueAide::Enregistrer);
 }
 
 std::optional<QString> Dialogues::ouvrir(const QString &dossier, int &filtre)
@@ -44,7 +44,7 @@ std::optional<QString> Dialogues::ouvrir(const QString &dossier, int &filtre)
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::AnyFile);
     dialogue.setDirectory(dossier);
-    return montrer(dialogue, Textes::FiltresOuverture, filtre, 14);
+    return montrer(dialogue, Textes::FiltresOuverture, filtre, RubriqueAide::Ouvrir);
 }
 
 bool Dialogues::choisirImprimante(QPrinter &imprimante)

@@ -1,4 +1,4 @@
-#include "shell/forms/BoutonImage.h"
+#include "platform/ui/BoutonImage.h"
 
 #include <QMouseEvent>
 

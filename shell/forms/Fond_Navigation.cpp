@@ -3,12 +3,12 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "platform/bmp/EcritureBitmap.h"
-#include "shell/Globales.h"
-#include "shell/forms/Fond.h"
+#include "platform/ui/VueImage.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/ImageCourante.h"
-#include "sheet/forms/Dialogues.h"
-#include "sheet/forms/ImageFeuille.h"
+#include "shell/Globales.h"
+#include "shell/forms/Dialogues.h"
+#include "shell/forms/Fond.h"
 
 void TForm1::chargerImageAffichee()
 {

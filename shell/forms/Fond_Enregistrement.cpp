@@ -3,11 +3,11 @@
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "platform/bmp/EcritureBitmap.h"
-#include "shell/Globales.h"
-#include "shell/forms/Fond.h"
+#include "platform/ui/VueImage.h"
 #include "sheet/Enregistrement.h"
-#include "sheet/forms/Dialogues.h"
-#include "sheet/forms/ImageFeuille.h"
+#include "shell/Globales.h"
+#include "shell/forms/Dialogues.h"
+#include "shell/forms/Fond.h"
 
 #include <QPrinter>
 
