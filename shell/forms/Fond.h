@@ -2,7 +2,7 @@
 // The main window: a borderless, maximised, black window with the 800 x 600
 // backdrop centred on the screen, the viewing area holding the sheet, the
 // picture buttons, the maker's logo and the two-label title.
-#include "sheet/ListeFichiers.h"
+#include "platform/ListeFichiers.h"
 
 #include <QWidget>
 #include <array>
