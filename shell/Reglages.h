@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+// The palette window's place before the settings are read, and when they hold
+// none.
 inline constexpr int32_t DefautPaletteXpos = 282;
 inline constexpr int32_t DefautPaletteYpos = 459;
 
