@@ -5,6 +5,8 @@
 #include "platform/Hasard.h"
 #include "platform/Palette256.h"
 
+#include <QStringList>
+
 enum Transformation : int {
     InversionHorizontale, // each row reversed
     InversionVerticale,   // the whole order reversed: the grid turned by half a turn
@@ -15,7 +17,11 @@ enum Transformation : int {
     OrdreDeLaPalette,     // rereads the palette file chosen in the editor's list
     PlusClair,            // each channel below 245 raised by 10
     PlusFonce,            // each channel above 9 lowered by 10
+    NombreTransformations
 };
+
+// The entries of the "Modifier" list: entry i names transformation i.
+QStringList libellesTransformations();
 
 // Applies entry `entree` to `edition`. The inversions and the sort build their
 // result whole in `travail` before copying it back; the shuffle draws from

@@ -124,13 +124,17 @@ inline const QString EtiquetteBleu = QStringLiteral("&Bleu :");
 inline const QString BoutonOKCouleurs = QStringLiteral("&OK");
 inline const QString BoutonAideCouleurs = QStringLiteral("&Aide");
 inline const QString FiltrePalette = QStringLiteral("Palette (*.PAL) (*.PAL *.pal *.Pal)");
-inline const QStringList Transformations = {
-    QStringLiteral("Inversion horizontale"), QStringLiteral("Inversion verticale"),
-    QStringLiteral("Luminosité"),            QStringLiteral("Miroir horizontal"),
-    QStringLiteral("Miroir vertical"),       QStringLiteral("Ordre aléatoire"),
-    QStringLiteral("Ordre de la palette"),   QStringLiteral("Plus clair"),
-    QStringLiteral("PLus foncé"),
-};
+// The entries of the "Modifier" list, paired with their transformations in
+// palette/Transformations.cpp.
+inline const QString InversionHorizontale = QStringLiteral("Inversion horizontale");
+inline const QString InversionVerticale = QStringLiteral("Inversion verticale");
+inline const QString Luminosite = QStringLiteral("Luminosité");
+inline const QString MiroirHorizontal = QStringLiteral("Miroir horizontal");
+inline const QString MiroirVertical = QStringLiteral("Miroir vertical");
+inline const QString OrdreAleatoire = QStringLiteral("Ordre aléatoire");
+inline const QString OrdreDeLaPalette = QStringLiteral("Ordre de la palette");
+inline const QString PlusClair = QStringLiteral("Plus clair");
+inline const QString PlusFonce = QStringLiteral("PLus foncé");
 inline const QString SignaturePalette = QStringLiteral("ZINNABEL Palette File");
 inline const QString VersionPalette = QStringLiteral("0100");
 inline const QString NomFichierCouleurs = QStringLiteral("Zinnabel.col");
