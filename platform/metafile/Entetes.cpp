@@ -3,7 +3,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
-#include "platform/metafile/Octets.h"
+#include "platform/LecteurOctets.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // then y, rectangles as left, top, right, bottom, and objects in numbered
 // slots. Numbers with the top bit set name the platform's stock objects.
 #include "platform/metafile/Contexte.h"
-#include "platform/metafile/Octets.h"
+#include "platform/LecteurOctets.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 // 16-bit words stored last to first: a point is y then x, a rectangle bottom,
 // right, top, left.
 #include "platform/metafile/Contexte.h"
-#include "platform/metafile/Octets.h"
+#include "platform/LecteurOctets.h"
 
 #include <span>
 
