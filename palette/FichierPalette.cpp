@@ -1,5 +1,6 @@
 #include "palette/FichierPalette.h"
 
+#include "platform/Chemins.h"
 #include "platform/Textes.h"
 #include "platform/texte/FichierTexte.h"
 #include "platform/texte/LecteurTexte.h"
@@ -52,10 +53,4 @@ void EcrireFichierPalette(const QString &nom, const Palette256 &table)
     ecrireFichierTexte(nom, textePalette(table));
 }
 
-QString nomAvecExtensionPal(const QString &choisi)
-{
-    const qsizetype debutDernier = choisi.lastIndexOf(QLatin1Char('/')) + 1;
-    const qsizetype point = choisi.lastIndexOf(QLatin1Char('.'));
-    const qsizetype finDuNom = point >= debutDernier ? point : choisi.size();
-    return choisi.left(finDuNom) + ExtensionPal;
-}
+QString nomAvecExtensionPal(const QString &choisi) { return nomAvecExtension(choisi, ExtensionPal); }

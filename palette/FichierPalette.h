@@ -13,7 +13,7 @@
 // the end of the file), keeps the low 8 bits of each, skips the rest of the
 // line and stores the colour at once, so a failure leaves the earlier ones
 // stored. A short file is no error: the missing colours read black.
-#include "palette/Palette256.h"
+#include "platform/Palette256.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +25,6 @@ QByteArray textePalette(const Palette256 &table);
 // Replaces the file atomically: a failed write keeps any earlier file.
 void EcrireFichierPalette(const QString &nom, const Palette256 &table);
 
-// The name under which a palette is saved: the extension of the last path
-// component (from its last full stop) replaced by ".Pal", or ".Pal" appended.
+// The name under which a palette is saved: the chosen name with the extension
+// ".Pal" forced by the rule of the picture save (nomAvecExtension).
 QString nomAvecExtensionPal(const QString &choisi);

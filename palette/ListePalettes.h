@@ -1,7 +1,7 @@
 #pragma once
 // The colour editor's hidden list of palette files, pointed at a file chosen
 // in its open dialog.
-#include "sheet/ListeFichiers.h"
+#include "platform/ListeFichiers.h"
 
 // Points the list at the full name `nom`. Nothing happens when it is already
 // the selected file (letter case ignored). Otherwise the list takes the file's

@@ -1,8 +1,31 @@
 #include "palette/Transformations.h"
 
+#include "platform/Textes.h"
+
 #include <algorithm>
+#include <array>
 
 namespace {
+// Each transformation with its entry in the list, in the list's order.
+struct Libelle {
+    Transformation transformation;
+    const QString *texte;
+};
+constexpr std::array<Libelle, NombreTransformations> Libelles = {{
+    {InversionHorizontale, &Textes::InversionHorizontale},
+    {InversionVerticale, &Textes::InversionVerticale},
+    {Luminosite, &Textes::Luminosite},
+    {MiroirHorizontal, &Textes::MiroirHorizontal},
+    {MiroirVertical, &Textes::MiroirVertical},
+    {OrdreAleatoire, &Textes::OrdreAleatoire},
+    {OrdreDeLaPalette, &Textes::OrdreDeLaPalette},
+    {PlusClair, &Textes::PlusClair},
+    {PlusFonce, &Textes::PlusFonce},
+}};
+static_assert(std::all_of(Libelles.begin(), Libelles.end(),
+                          [](const Libelle &l) { return &l - Libelles.data() == l.transformation; }),
+              "the list's entry i must name transformation i");
+
 constexpr int Cote = 16; // cells per row and rows of the grid
 constexpr int Dernier = TaillePalette - 1;
 constexpr int Echanges = 256;
@@ -67,6 +90,14 @@ void chaqueCanal(Palette256 &edition, Regle regle)
 uint8_t plusClair(uint8_t canal) { return canal < 245 ? uint8_t(canal + PasDeLumiere) : canal; }
 uint8_t plusFonce(uint8_t canal) { return canal > 9 ? uint8_t(canal - PasDeLumiere) : canal; }
 } // namespace
+
+QStringList libellesTransformations()
+{
+    QStringList libelles;
+    for (const Libelle &l : Libelles)
+        libelles << *l.texte;
+    return libelles;
+}
 
 bool appliquerTransformation(int entree, Palette256 &edition, Palette256 &travail, Hasard &hasard)
 {

@@ -2,8 +2,10 @@
 // The nine transformations of the whole working palette offered by the colour
 // editor's "Modifier" list, numbered in the list's order. The palette is seen
 // as a grid of 16 rows of 16: cell (r, c) is entry 16r + c.
-#include "palette/Hasard.h"
-#include "palette/Palette256.h"
+#include "platform/Hasard.h"
+#include "platform/Palette256.h"
+
+#include <QStringList>
 
 enum Transformation : int {
     InversionHorizontale, // each row reversed
@@ -15,7 +17,11 @@ enum Transformation : int {
     OrdreDeLaPalette,     // rereads the palette file chosen in the editor's list
     PlusClair,            // each channel below 245 raised by 10
     PlusFonce,            // each channel above 9 lowered by 10
+    NombreTransformations
 };
+
+// The entries of the "Modifier" list: entry i names transformation i.
+QStringList libellesTransformations();
 
 // Applies entry `entree` to `edition`. The inversions and the sort build their
 // result whole in `travail` before copying it back; the shuffle draws from

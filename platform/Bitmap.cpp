@@ -1,10 +1,13 @@
 #include "platform/Bitmap.h"
 
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+
 #include <QPainter>
+#include <QtGlobal>
 #include <algorithm>
 #include <bit>
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -39,6 +42,18 @@ uint32_t ecrireCanal(uint8_t octet, const Canal &c)
     return uint32_t(brut << c.decalage) & c.masque;
 }
 
+// Bytes a pixel takes in memory; 0 for a form that no bitmap file has.
+int octetsDe(int bitsParPixel)
+{
+    switch (bitsParPixel) {
+    case 1: case 4: case 8: return 1;
+    case 16: return 2;
+    case 24: return 3;
+    case 32: return 4;
+    default: return 0;
+    }
+}
+
 int distance2(Couleur a, Couleur b)
 {
     const int dr = a.rouge() - b.rouge(), dg = a.vert() - b.vert(), db = a.bleu() - b.bleu();
@@ -58,8 +73,10 @@ std::array<uint32_t, 3> FormatPixel::masquesEffectifs() const
 
 Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format, Remplissage remplissage)
 {
+    // Readers refuse larger pictures before they get here; one that slips
+    // through is a damaged file all the same, refused before any allocation.
     if (largeur < 0 || hauteur < 0 || int64_t(largeur) * hauteur > PixelsMax)
-        throw std::length_error("picture size out of range");
+        throw Erreur(Textes::ImageBitmapIncorrecte);
     largeur_ = largeur;
     hauteur_ = hauteur;
     prendreFormat(std::move(format));
@@ -87,13 +104,8 @@ Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format, Remplissage remplis
 
 void Bitmap::prendreFormat(FormatPixel format)
 {
-    switch (format.bitsParPixel) {
-    case 1: case 4: case 8: octetsParPixel_ = 1; break;
-    case 16: octetsParPixel_ = 2; break;
-    case 24: octetsParPixel_ = 3; break;
-    case 32: octetsParPixel_ = 4; break;
-    default: throw std::invalid_argument("unsupported bits per pixel");
-    }
+    octetsParPixel_ = octetsDe(format.bitsParPixel);
+    Q_ASSERT_X(octetsParPixel_ != 0, "Bitmap", "readers make pictures of 1, 4, 8, 16, 24 or 32 bits per pixel only");
     format_ = std::move(format);
     octetsParLigne_ = (largeur_ * octetsParPixel_ + 3) & ~3;
 }

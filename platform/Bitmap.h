@@ -51,7 +51,8 @@ public:
 
     Bitmap() = default;
     // A picture of the given size and form, every pixel white (for an indexed
-    // picture: the table colour nearest to white).
+    // picture: the table colour nearest to white). A negative size, or more
+    // than PixelsMax pixels, is the error "Image bitmap incorrecte".
     Bitmap(int largeur, int hauteur, FormatPixel format = {}, Remplissage remplissage = Remplissage::EnBlanc);
 
     int largeur() const { return largeur_; }

@@ -1,6 +1,7 @@
 #pragma once
 // Every text the user sees, and every name kept in the settings, spelled
 // exactly as the program shows or stores it. Formats use Qt's %1, %2 ...
+// A text marked "sic" is misspelt on purpose: it is kept as users know it.
 #include <QString>
 #include <QStringList>
 
@@ -22,12 +23,15 @@ inline const QString AideZinnabelMaj = QStringLiteral("Zinnabel.HLP");
 inline const QString AidePalette = QStringLiteral("zinna.hlp");
 
 // Start-up
+// sic: "execution" without its accent; every copy of the program must name the
+// lock alike.
 inline const QString NomVerrouInstance = QStringLiteral("Application déjà en cours d'execution");
 inline const QString TitreInformation = QStringLiteral("Information");
 inline const QString TitreAvertissement = QStringLiteral("Avertissement");
 inline const QString BoutonOK = QStringLiteral("OK");
 inline const QString BoutonOui = QStringLiteral("&Oui");
 inline const QString BoutonNon = QStringLiteral("&Non");
+// sic: "65535" and the spaces inside the brackets, as users have always read it.
 inline const QString EcranInsuffisant = QStringLiteral(
     "Attention ! Ce programme ne s'exécute\r"
     "qu'en mode 16 BIT ( 65535 couleurs ) et dans\r"
@@ -38,7 +42,7 @@ inline const QString EchecAssert = QStringLiteral("Echec de l'assert");
 inline const QString FormatAssert = QStringLiteral("%1 (%2, ligne %3)");
 inline const QString ImageBitmapIncorrecte = QStringLiteral("Image bitmap incorrecte");
 inline const QString ErreurJpeg = QStringLiteral("Erreur JPEG #%1");
-inline const QString MetaFichierIncorrect = QStringLiteral("MetaFichier incorrect");
+inline const QString MetaFichierIncorrect = QStringLiteral("MetaFichier incorrect"); // sic: no accent
 inline const QString ImpossibleOuvrir = QStringLiteral("Impossible d'ouvrir le fichier %1");
 inline const QString ImpossibleCreer = QStringLiteral("Impossible de créer le fichier %1");
 inline const QString ErreurEcritureFlux = QStringLiteral("Erreur d'écriture dans le flux");
@@ -81,7 +85,7 @@ inline const QStringList FiltresOuverture = {
     QStringLiteral("Fichier bitmap JPEG (*.jpeg) (*.jpeg)"),
     QStringLiteral("Bitmaps Windows ou OS/2 (*.bmp) (*.bmp)"),
     QStringLiteral("Ressource icône Windows 3.x/NT (*.ico) (*.ico)"),
-    QStringLiteral("MétaFichiers amélioré de Windows (*.emf) (*.emf)"),
+    QStringLiteral("MétaFichiers amélioré de Windows (*.emf) (*.emf)"), // sic: "amélioré" singular
     QStringLiteral("MétaFichiers de Windows (*.wmf) (*.wmf)"),
     QStringLiteral("Fichier bitmap Vorelund (*.vlx) (*.vlx)"),
 };
@@ -117,20 +121,24 @@ inline const QString TitreCouleurs = QStringLiteral("Couleurs");
 inline const QString EtiquetteModifier = QStringLiteral("&Modifier :");
 inline const QString EtiquettePalette = QStringLiteral("&Palette :");
 inline const QString BoutonOuvrir = QStringLiteral("O&uvrir...");
-inline const QString BoutonEnregistrer = QStringLiteral("&Enregister...");
+inline const QString BoutonEnregistrer = QStringLiteral("&Enregister..."); // sic: "Enregistrer" misspelt
 inline const QString EtiquetteRouge = QStringLiteral("&Rouge :");
 inline const QString EtiquetteVert = QStringLiteral("&Vert :");
 inline const QString EtiquetteBleu = QStringLiteral("&Bleu :");
 inline const QString BoutonOKCouleurs = QStringLiteral("&OK");
 inline const QString BoutonAideCouleurs = QStringLiteral("&Aide");
 inline const QString FiltrePalette = QStringLiteral("Palette (*.PAL) (*.PAL *.pal *.Pal)");
-inline const QStringList Transformations = {
-    QStringLiteral("Inversion horizontale"), QStringLiteral("Inversion verticale"),
-    QStringLiteral("Luminosité"),            QStringLiteral("Miroir horizontal"),
-    QStringLiteral("Miroir vertical"),       QStringLiteral("Ordre aléatoire"),
-    QStringLiteral("Ordre de la palette"),   QStringLiteral("Plus clair"),
-    QStringLiteral("PLus foncé"),
-};
+// The entries of the "Modifier" list, paired with their transformations in
+// palette/Transformations.cpp.
+inline const QString InversionHorizontale = QStringLiteral("Inversion horizontale");
+inline const QString InversionVerticale = QStringLiteral("Inversion verticale");
+inline const QString Luminosite = QStringLiteral("Luminosité");
+inline const QString MiroirHorizontal = QStringLiteral("Miroir horizontal");
+inline const QString MiroirVertical = QStringLiteral("Miroir vertical");
+inline const QString OrdreAleatoire = QStringLiteral("Ordre aléatoire");
+inline const QString OrdreDeLaPalette = QStringLiteral("Ordre de la palette");
+inline const QString PlusClair = QStringLiteral("Plus clair");
+inline const QString PlusFonce = QStringLiteral("PLus foncé"); // sic: two capitals
 inline const QString SignaturePalette = QStringLiteral("ZINNABEL Palette File");
 inline const QString VersionPalette = QStringLiteral("0100");
 inline const QString NomFichierCouleurs = QStringLiteral("Zinnabel.col");

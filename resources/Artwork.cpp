@@ -55,11 +55,6 @@ const QImage &fondEnCache()
 
 } // namespace
 
-QPoint placeBouton(int numero)
-{
-    return {343 + 40 * (numero - 1), 8};
-}
-
 QImage fond()
 {
     return fondEnCache();

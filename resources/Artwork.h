@@ -1,22 +1,15 @@
 #pragma once
 // The pictures of the program's windows, drawn as SVG and rendered at their
-// exact pixel sizes. Every picture is opaque (QImage::Format_RGB32).
+// exact pixel sizes. Every picture is opaque (QImage::Format_RGB32). The
+// backdrop's layout is in resources/Disposition.h.
+#include "resources/Disposition.h"
+
 #include <QImage>
 
 namespace Artwork {
-// Size and place of the controls drawn over the backdrop, in its pixels.
-inline constexpr QSize TailleFond{800, 600};
-inline constexpr QSize TailleBouton{29, 34};
-inline constexpr int NombreBoutons = 11;
-inline constexpr QSize TailleLogo{259, 53};
 inline constexpr QSize TailleSplash{693, 277};
 inline constexpr QSize TailleVisage{49, 44};
 inline constexpr QSize TailleFleche{18, 18};
-// The splash's background: only pixels of exactly this colour are see-through.
-inline constexpr QRgb CouleurCle = 0xFF000200;
-
-QPoint placeBouton(int numero);
-inline constexpr QPoint PlaceLogo{4, 540};
 
 QImage fond();                           // 800 x 600
 QImage bouton(int numero, bool enfonce); // numero 1..11 from left to right, 29 x 34; null otherwise

@@ -1,17 +1,15 @@
 #pragma once
 // Saving and printing the sheet: the plain parts.
 #include "platform/Bitmap.h"
+#include "platform/Chemins.h"
 
 #include <QString>
 
 class QPagedPaintDevice;
 
-// The extension that the save dialog's filter entry forces: ".BMP" for entry
-// 0, ".VLX" for entry 1.
+// The extension that the save dialog's filter entry forces on the chosen name
+// (through nomAvecExtension): ".BMP" for entry 0, ".VLX" for entry 1.
 QString extensionDuFiltre(int entree);
-// The name with that extension: it replaces the text from the last dot of the
-// last path component, or is appended when that component has no dot.
-QString nomAvecExtension(const QString &nom, const QString &extension);
 
 // The printed page: the picture stretched to exactly 3200 x 2400 device
 // pixels from the top-left corner of the printable area, whatever its own

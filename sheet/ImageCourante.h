@@ -2,7 +2,7 @@
 // Which picture is on the sheet: pointing the browsing list at a file, the
 // start-up choice of the first drawing, and loading the current picture.
 #include "platform/Bitmap.h"
-#include "sheet/ListeFichiers.h"
+#include "platform/ListeFichiers.h"
 
 // Points the list at a file: its folder becomes the list's folder, the list is
 // re-read and the file's entry selected. A file that matches none of the

@@ -1,9 +1,11 @@
 #include "shell/Globales.h"
 
+#include "shell/Reglages.h"
+
 QString RepertoireProgramme;
 bool ImageModifiee = false;
-int32_t PaletteXpos = 282;
-int32_t PaletteYpos = 459;
+int32_t PaletteXpos = DefautPaletteXpos;
+int32_t PaletteYpos = DefautPaletteYpos;
 Couleur CouleurActive = Noir;
 Couleur CouleurCliquee = Noir;
 Palette256 TablePalette{};

@@ -1,9 +1,9 @@
 #pragma once
 // The program-wide state that the windows share. Each variable says who
 // writes it, so its few writers are easy to find.
-#include "palette/Hasard.h"
-#include "palette/Palette256.h"
 #include "platform/Couleur.h"
+#include "platform/Hasard.h"
+#include "platform/Palette256.h"
 
 #include <QString>
 #include <cstdint>

@@ -14,10 +14,10 @@ PlacementFond calculerPlacement(QSize ecran)
 {
     PlacementFond p;
     p.fond = centrerSurEcran(ecran, TailleFond);
-    p.scrollBox = p.fond + QPoint(34, 72);
-    for (int i = 0; i < 11; ++i)
-        p.boutons[size_t(i)] = p.fond + QPoint(343 + 40 * i, 8);
-    p.vorelund = p.fond + QPoint(4, 540);
+    p.scrollBox = p.fond + PlaceZoneDessin;
+    for (int i = 0; i < NombreBoutons; ++i)
+        p.boutons[size_t(i)] = p.fond + placeBouton(i + 1);
+    p.vorelund = p.fond + PlaceLogo;
     return p;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The arithmetic of where things go on the screen, as plain functions of
-// sizes (all divisions truncate toward zero).
+// sizes (all divisions truncate toward zero). The backdrop's layout they
+// follow is resources/Disposition.h, which the artwork is drawn to.
+#include "resources/Disposition.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QSize>
@@ -17,7 +20,7 @@ QPoint centrerSurEcran(QSize ecran, QSize fenetre);
 struct PlacementFond {
     QPoint fond;
     QPoint scrollBox;
-    std::array<QPoint, 11> boutons;
+    std::array<QPoint, NombreBoutons> boutons;
     QPoint vorelund;
 };
 PlacementFond calculerPlacement(QSize ecran);
@@ -36,6 +39,3 @@ bool relacheDedans(QPoint position, QSize taille);
 // The splash's shape: 1 where the picture shows, 0 where its pixels are of
 // exactly the key colour and the desktop shows through.
 QImage masqueCouleurCle(const QImage &image, QRgb cle);
-
-inline constexpr QSize TailleFond{800, 600};
-inline constexpr QSize TailleZoneDessin{730, 460};

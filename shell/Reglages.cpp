@@ -1,6 +1,7 @@
 #include "shell/Reglages.h"
 
 #include "platform/AssociationBureau.h"
+#include "platform/Chemins.h"
 #include "platform/Registre.h"
 #include "platform/Textes.h"
 #include "shell/Globales.h"

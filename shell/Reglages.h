@@ -5,15 +5,10 @@
 #include <QString>
 #include <cstdint>
 
+// The palette window's place before the settings are read, and when they hold
+// none.
 inline constexpr int32_t DefautPaletteXpos = 282;
 inline constexpr int32_t DefautPaletteYpos = 459;
-
-// The program file of this platform, as the open command names it.
-#ifdef Q_OS_WIN
-inline const QString NomFichierProgramme = QStringLiteral("zinna.exe");
-#else
-inline const QString NomFichierProgramme = QStringLiteral("zinna");
-#endif
 
 // Sets PaletteXpos and PaletteYpos from the settings key. A missing key, or a
 // value that is missing or not a 32-bit integer, gives the default.

@@ -1,6 +1,7 @@
 // The colour editor's controls, each at its place and size in client pixels,
 // in their tab order, and the wiring of their events.
 #include "palette/Reglage.h"
+#include "palette/Transformations.h"
 #include "palette/forms/CadreCurseur.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/RampeCouleur.h"
@@ -99,7 +100,7 @@ void TForm6::creerControles()
     Button4 = bouton(this, Textes::BoutonAideCouleurs, 348, 252);
 
     ComboBox2 = placer(liste(this), 66, 10, 127, 21);
-    ComboBox2->addItems(Textes::Transformations);
+    ComboBox2->addItems(libellesTransformations());
     etiquette(this, Textes::EtiquetteModifier, 18, 13, ComboBox2);
     Image1 = new BoutonImage(this, QString());
     Image1->move(10, 40);

@@ -1,8 +1,8 @@
 #include "platform/bmp/EnteteBitmap.h"
 
 #include "platform/Erreur.h"
+#include "platform/LecteurOctets.h"
 #include "platform/Textes.h"
-#include "platform/bmp/Octets.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,8 +19,10 @@ void exiger(bool condition)
         refuser();
 }
 
-// The information header as read, before the checks.
+// The file header's offset of the pixels and the information header, as read,
+// before the checks.
 struct Champs {
+    uint32_t debutPixels = 0;
     uint32_t taille = 0;
     int64_t largeur = 0;
     int64_t hauteur = 0;
@@ -37,28 +39,36 @@ bool tailleWindows(uint32_t taille) { return taille == 40 || taille == 52 || tai
 
 Champs lireChamps(std::span<const uint8_t> fichier)
 {
-    exiger(fichier.size() >= TailleEnteteFichier + 4 && fichier[0] == 'B' && fichier[1] == 'M');
-    const uint8_t *h = fichier.data() + TailleEnteteFichier;
+    LecteurOctets l(fichier);
+    exiger(l.u8() == 'B' && l.u8() == 'M');
+    l.sauter(8); // file size (not trusted), two reserved words
     Champs c;
-    c.taille = lireU32(h);
+    c.debutPixels = l.u32();
+    c.taille = l.u32();
     exiger(c.taille == 12 || (c.taille >= 16 && c.taille <= 64) || tailleWindows(c.taille));
-    exiger(fichier.size() - TailleEnteteFichier >= c.taille);
+    l.aller(TailleEnteteFichier);
+    LecteurOctets h(l.octets(c.taille)); // the whole information header is in the file
+    h.sauter(4);
     if (c.taille == 12) {
         c.os2 = true;
-        c.largeur = lireU16(h + 4);
-        c.hauteur = lireU16(h + 6);
-        c.bits = lireU16(h + 10);
+        c.largeur = h.u16();
+        c.hauteur = h.u16();
+        h.sauter(2); // planes
+        c.bits = h.u16();
         return c;
     }
-    const auto champ = [&](uint32_t decalage) { return decalage + 4 <= c.taille ? lireU32(h + decalage) : 0u; };
     c.os2v2 = !tailleWindows(c.taille);
-    c.largeur = int32_t(lireU32(h + 4));
-    c.hauteur = int32_t(lireU32(h + 8));
-    c.bits = lireU16(h + 14);
-    c.compression = champ(16);
-    c.resolutionX = int32_t(champ(24));
-    c.resolutionY = int32_t(champ(28));
-    c.couleursUtilisees = champ(32);
+    c.largeur = h.i32();
+    c.hauteur = h.i32();
+    h.sauter(2); // planes
+    c.bits = h.u16();
+    // The fields past the header's own length count as 0.
+    const auto champ = [&h] { return h.reste() >= 4 ? h.u32() : 0u; };
+    c.compression = champ();
+    champ(); // size of the pixels, not trusted
+    c.resolutionX = int32_t(champ());
+    c.resolutionY = int32_t(champ());
+    c.couleursUtilisees = champ();
     return c;
 }
 
@@ -85,8 +95,10 @@ size_t lireMasques(std::span<const uint8_t> fichier, const Champs &c, std::array
         fin += c.compression == 6 ? 16 : 12;
         exiger(fichier.size() >= fin);
     }
-    for (size_t i = 0; i < 3; ++i)
-        masques[i] = lireU32(fichier.data() + debut + 4 * i);
+    LecteurOctets l(fichier);
+    l.aller(debut);
+    for (uint32_t &masque : masques)
+        masque = l.u32();
     const uint32_t tous = masques[0] | masques[1] | masques[2];
     exiger(tous != 0 && (c.bits == 32 || tous <= 0xFFFF));
     return fin;
@@ -102,11 +114,13 @@ std::vector<Couleur> lireTable(std::span<const uint8_t> fichier, const Champs &c
         nombre = c.couleursUtilisees;
     }
     nombre = std::min(nombre, (debutPixels - debut) / tailleEntree); // short tables
-    exiger(fichier.size() - debut >= nombre * tailleEntree);
+    LecteurOctets l(fichier);
+    l.aller(debut);
     std::vector<Couleur> table(nombre);
-    for (size_t i = 0; i < nombre; ++i) {
-        const uint8_t *p = fichier.data() + debut + i * tailleEntree;
-        table[i] = Couleur::rgb(p[2], p[1], p[0]);
+    for (Couleur &couleur : table) {
+        const uint8_t bleu = l.u8(), vert = l.u8(), rouge = l.u8();
+        l.sauter(tailleEntree - 3);
+        couleur = Couleur::rgb(rouge, vert, bleu);
     }
     return table;
 }
@@ -121,9 +135,9 @@ void verifierTaille(const Champs &c, const EnteteBitmap &e)
     exiger(!e.hautEnBas || e.compression == Compression::Aucune || e.compression == Compression::Masques);
 }
 
-} // namespace
-
-EnteteBitmap lireEntete(std::span<const uint8_t> fichier)
+// Reads and checks the headers; a field that lies past the end of the file
+// throws HorsLimites.
+EnteteBitmap lireEntetes(std::span<const uint8_t> fichier)
 {
     const Champs c = lireChamps(fichier);
     EnteteBitmap e;
@@ -141,11 +155,22 @@ EnteteBitmap lireEntete(std::span<const uint8_t> fichier)
     size_t finEntetes = TailleEnteteFichier + c.taille;
     if (e.compression == Compression::Masques)
         finEntetes = lireMasques(fichier, c, e.format.masques);
-    e.debutPixels = lireU32(fichier.data() + 10);
+    e.debutPixels = c.debutPixels;
     exiger(e.debutPixels >= finEntetes && e.debutPixels <= fichier.size());
     if (c.bits <= 8)
         e.format.tableCouleurs = lireTable(fichier, c, finEntetes, e.debutPixels);
     if (e.compression == Compression::Aucune || e.compression == Compression::Masques)
         exiger((fichier.size() - e.debutPixels) / e.octetsParLigne >= size_t(e.hauteur));
     return e;
+}
+
+} // namespace
+
+EnteteBitmap lireEntete(std::span<const uint8_t> fichier)
+{
+    try {
+        return lireEntetes(fichier);
+    } catch (const HorsLimites &) {
+        refuser();
+    }
 }

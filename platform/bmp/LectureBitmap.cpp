@@ -1,5 +1,8 @@
 #include "platform/bmp/LectureBitmap.h"
 
+#include "platform/Erreur.h"
+#include "platform/LecteurOctets.h"
+#include "platform/Textes.h"
 #include "platform/bmp/EnteteBitmap.h"
 #include "platform/bmp/LectureRle.h"
 
@@ -22,8 +25,10 @@ void deplier4(const uint8_t *source, uint8_t *cible, int largeur)
 void lireLignes(std::span<const uint8_t> fichier, const EnteteBitmap &e, Bitmap &image)
 {
     const size_t utiles = size_t(e.largeur) * size_t(image.octetsParPixel());
+    LecteurOctets l(fichier);
+    l.aller(e.debutPixels);
     for (int y = 0; y < e.hauteur; ++y) {
-        const uint8_t *source = fichier.data() + e.debutPixels + size_t(y) * e.octetsParLigne;
+        const uint8_t *source = l.octets(e.octetsParLigne).data();
         uint8_t *cible = image.ligne(e.hautEnBas ? y : e.hauteur - 1 - y);
         switch (e.format.bitsParPixel) {
         case 1: deplier1(source, cible, e.largeur); break;
@@ -33,11 +38,8 @@ void lireLignes(std::span<const uint8_t> fichier, const EnteteBitmap &e, Bitmap 
     }
 }
 
-} // namespace
-
-Bitmap lireBitmap(std::span<const uint8_t> octets)
+Bitmap lirePixels(std::span<const uint8_t> octets, const EnteteBitmap &entete)
 {
-    const EnteteBitmap entete = lireEntete(octets);
     // Run-length pictures may skip pixels, which stay white; other pictures
     // have every pixel of every row in the file.
     const bool rle = entete.compression == Compression::Rle8 || entete.compression == Compression::Rle4;
@@ -51,3 +53,17 @@ Bitmap lireBitmap(std::span<const uint8_t> octets)
     }
     return image;
 }
+
+} // namespace
+
+Bitmap lireBitmap(std::span<const uint8_t> octets)
+{
+    // The header was checked to hold every row; a row past the end of the
+    // file would still be damage, not a crash.
+    try {
+        return lirePixels(octets, lireEntete(octets));
+    } catch (const HorsLimites &) {
+        throw Erreur(Textes::ImageBitmapIncorrecte);
+    }
+}
+

@@ -1,6 +1,7 @@
 #include "platform/bmp/LectureRle.h"
 
 #include "platform/Erreur.h"
+#include "platform/LecteurOctets.h"
 #include "platform/Textes.h"
 
 #include <algorithm>
@@ -14,15 +15,16 @@
 //                padded to an even number of bytes
 namespace {
 
+[[noreturn]] void refuser() { throw Erreur(Textes::ImageBitmapIncorrecte); }
+
 class DecodeurRle {
 public:
-    DecodeurRle(std::span<const uint8_t> donnees, int bits, Bitmap &image)
-        : donnees_(donnees), bits_(bits), image_(image) {}
+    DecodeurRle(std::span<const uint8_t> donnees, int bits, Bitmap &image) : l_(donnees), bits_(bits), image_(image) {}
 
     void decoder()
     {
         for (;;) {
-            const uint8_t n = octet(), v = octet();
+            const uint8_t n = l_.u8(), v = l_.u8();
             if (n > 0)
                 repeter(n, v);
             else if (v == 0)
@@ -37,15 +39,6 @@ public:
     }
 
 private:
-    [[noreturn]] static void refuser() { throw Erreur(Textes::ImageBitmapIncorrecte); }
-
-    uint8_t octet()
-    {
-        if (position_ >= donnees_.size())
-            refuser();
-        return donnees_[position_++];
-    }
-
     void poser(uint8_t index)
     {
         if (y_ >= image_.hauteur())
@@ -63,12 +56,9 @@ private:
     void recopier(int n)
     {
         const size_t octets = bits_ == 8 ? size_t(n) : size_t(n + 1) / 2;
-        if (donnees_.size() - position_ < octets + (octets & 1))
-            refuser();
-        const uint8_t *p = donnees_.data() + position_;
+        const uint8_t *p = l_.octets(octets + (octets & 1)).data();
         for (int i = 0; i < n; ++i)
             poser(bits_ == 8 ? p[i] : uint8_t((i & 1) ? p[i / 2] & 0x0F : p[i / 2] >> 4));
-        position_ += octets + (octets & 1);
     }
 
     void finDeLigne()
@@ -80,16 +70,15 @@ private:
 
     void deplacer()
     {
-        x_ += octet();
-        y_ += octet();
+        x_ += l_.u8();
+        y_ += l_.u8();
         if (x_ > image_.largeur() || y_ > image_.hauteur())
             refuser();
     }
 
-    std::span<const uint8_t> donnees_;
+    LecteurOctets l_;
     int bits_;
     Bitmap &image_;
-    size_t position_ = 0;
     int x_ = 0;
     int y_ = 0;
 };
@@ -100,5 +89,9 @@ void decoderRle(std::span<const uint8_t> donnees, int bits, Bitmap &image)
 {
     for (int y = 0; y < image.hauteur(); ++y)
         std::fill_n(image.ligne(y), image.octetsParLigne(), uint8_t(0));
-    DecodeurRle(donnees, bits, image).decoder();
+    try {
+        DecodeurRle(donnees, bits, image).decoder();
+    } catch (const HorsLimites &) {
+        refuser(); // the data ends before the end of the picture
+    }
 }

@@ -1,15 +1,10 @@
 #pragma once
-// Little-endian fields of the bitmap files. Readers check the bounds before
-// calling these.
+// Little-endian fields written into a bitmap file being built: by the bitmap
+// writer, and by the readers that put a file header in front of the bitmap
+// of an icon or of a metafile record. Reading goes through LecteurOctets.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
-
-inline uint16_t lireU16(const uint8_t *p) { return uint16_t(p[0] | (p[1] << 8)); }
-
-inline uint32_t lireU32(const uint8_t *p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 inline void ajouterU16(std::vector<uint8_t> &sortie, uint32_t v)
 {
@@ -21,4 +16,11 @@ inline void ajouterU32(std::vector<uint8_t> &sortie, uint32_t v)
 {
     ajouterU16(sortie, v);
     ajouterU16(sortie, v >> 16);
+}
+
+// Overwrites the four bytes at `position`, which the caller has made room for.
+inline void poserU32(std::vector<uint8_t> &sortie, size_t position, uint32_t v)
+{
+    for (size_t i = 0; i < 4; ++i)
+        sortie[position + i] = uint8_t(v >> (8 * i));
 }

@@ -1,6 +1,7 @@
 #include "platform/ico/ImageIcone.h"
 
 #include "platform/Erreur.h"
+#include "platform/LecteurOctets.h"
 #include "platform/Textes.h"
 #include "platform/bmp/EnteteBitmap.h"
 #include "platform/bmp/LectureBitmap.h"
@@ -25,13 +26,14 @@ Couleur surBlanc(Couleur c, int alpha)
     return Couleur::rgb(melanger(c.rouge(), alpha), melanger(c.vert(), alpha), melanger(c.bleu(), alpha));
 }
 
-// The width and height of a PNG file, big-endian in its header chunk.
+// The width and height of a PNG file, after its signature and the length and
+// type of its header chunk.
 void verifierTaillePng(std::span<const uint8_t> donnees)
 {
-    if (donnees.size() < 24)
-        refuser();
-    const auto grand = [&](size_t i) { return uint32_t(donnees[i] << 24 | donnees[i + 1] << 16 | donnees[i + 2] << 8 | donnees[i + 3]); };
-    if (grand(16) > CoteMax || grand(20) > CoteMax)
+    LecteurOctets l(donnees);
+    l.aller(16);
+    const uint32_t largeur = l.u32GrosBoutiste(), hauteur = l.u32GrosBoutiste();
+    if (largeur > CoteMax || hauteur > CoteMax)
         refuser();
 }
 
@@ -55,15 +57,20 @@ void dessinerPng(std::span<const uint8_t> donnees, Bitmap &toile)
 // header in front, and the height, which counts the mask too, halved.
 std::vector<uint8_t> fichierCouleurs(std::span<const uint8_t> image)
 {
-    if (image.size() < 40 || lireU32(image.data()) < 40 || lireU32(image.data()) > image.size())
+    LecteurOctets l(image);
+    const uint32_t tailleEntete = l.u32();
+    if (tailleEntete < 40 || tailleEntete > image.size())
         refuser();
-    const uint32_t tailleEntete = lireU32(image.data());
-    const auto hauteur = int32_t(lireU32(image.data() + 8));
-    if (lireU32(image.data() + 4) > CoteMax || hauteur < -int32_t(2 * CoteMax) || hauteur > int32_t(2 * CoteMax))
+    const uint32_t largeur = l.u32();
+    const int32_t hauteur = l.i32();
+    if (largeur > CoteMax || hauteur < -int32_t(2 * CoteMax) || hauteur > int32_t(2 * CoteMax))
         refuser();
-    const int bits = lireU16(image.data() + 14);
-    const uint64_t couleurs = lireU32(image.data() + 32);
-    uint64_t table = lireU32(image.data() + 16) == 3 ? 12 : 0;
+    l.sauter(2); // planes
+    const int bits = l.u16();
+    const uint32_t compression = l.u32();
+    l.aller(32);
+    const uint64_t couleurs = l.u32();
+    uint64_t table = compression == 3 ? 12 : 0;
     if (bits <= 8)
         table = 4 * (couleurs ? couleurs : uint64_t(1) << bits);
     std::vector<uint8_t> fichier = {'B', 'M'};
@@ -71,9 +78,7 @@ std::vector<uint8_t> fichierCouleurs(std::span<const uint8_t> image)
     ajouterU32(fichier, 0);
     ajouterU32(fichier, uint32_t(std::min<uint64_t>(14 + tailleEntete + table, UINT32_MAX)));
     fichier.insert(fichier.end(), image.begin(), image.end());
-    const auto moitie = uint32_t(hauteur / 2);
-    for (size_t i = 0; i < 4; ++i)
-        fichier[14 + 8 + i] = uint8_t(moitie >> (8 * i));
+    poserU32(fichier, 14 + 8, uint32_t(hauteur / 2));
     return fichier;
 }
 
@@ -101,9 +106,13 @@ void dessinerBitmap(std::span<const uint8_t> donnees, Bitmap &toile)
     const bool masque = entete.compression == Compression::Aucune && debutMasque <= fichier.size()
                      && (fichier.size() - debutMasque) / ligneMasque >= size_t(entete.hauteur);
     const int largeur = std::min(couleurs.largeur(), toile.largeur()), hauteur = std::min(couleurs.hauteur(), toile.hauteur());
+    LecteurOctets lecteurMasque(fichier);
     for (int y = 0; y < hauteur; ++y) {
-        const size_t rang = entete.hautEnBas ? size_t(y) : size_t(entete.hauteur - 1 - y);
-        const uint8_t *ligne = fichier.data() + debutMasque + rang * ligneMasque;
+        std::span<const uint8_t> ligne;
+        if (masque) {
+            lecteurMasque.aller(debutMasque + (entete.hautEnBas ? size_t(y) : size_t(entete.hauteur - 1 - y)) * ligneMasque);
+            ligne = lecteurMasque.octets(ligneMasque);
+        }
         for (int x = 0; x < largeur; ++x) {
             Couleur c = couleurs.pixel(x, y);
             if (alpha)
@@ -119,8 +128,12 @@ void dessinerBitmap(std::span<const uint8_t> donnees, Bitmap &toile)
 
 void dessinerImageIcone(std::span<const uint8_t> donnees, Bitmap &toile)
 {
-    if (estPng(donnees))
-        dessinerPng(donnees, toile);
-    else
-        dessinerBitmap(donnees, toile);
+    try {
+        if (estPng(donnees))
+            dessinerPng(donnees, toile);
+        else
+            dessinerBitmap(donnees, toile);
+    } catch (const HorsLimites &) {
+        refuser();
+    }
 }

@@ -1,44 +1,66 @@
 #include "platform/ico/RepertoireIcone.h"
 
-#include "platform/bmp/Octets.h"
+#include "platform/LecteurOctets.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr size_t TailleRepertoire = 6;
 constexpr size_t TailleEntree = 16;
+
+// One entry of the directory, as stored.
+struct Entree {
+    int largeur = 0;
+    int hauteur = 0;
+    uint16_t plans = 0;
+    uint16_t bits = 0;
+    uint32_t taille = 0;
+    uint32_t debut = 0;
+};
+
+Entree lireEntree(LecteurOctets &l)
+{
+    Entree e;
+    e.largeur = l.u8();
+    e.hauteur = l.u8();
+    l.sauter(2); // colours, reserved
+    e.plans = l.u16();
+    e.bits = l.u16();
+    e.taille = l.u32();
+    e.debut = l.u32();
+    return e;
+}
 
 // Bits per pixel of an image whose directory entry leaves them at 0.
 int bitsDe(std::span<const uint8_t> donnees)
 {
     if (estPng(donnees))
         return 32;
-    return donnees.size() >= 16 ? lireU16(donnees.data() + 14) : 0;
+    LecteurOctets l(donnees);
+    if (l.reste() < 16)
+        return 0;
+    l.aller(14);
+    return l.u16();
 }
 
 // An entry past a directory whose count is too large is image data: its
 // planes, bits per pixel and offset rarely look like those of an image.
-bool plausible(const uint8_t *e, size_t finEntree)
+bool plausible(const Entree &e, size_t finEntree)
 {
-    const uint16_t plans = lireU16(e + 4), bits = lireU16(e + 6);
-    const bool bitsPermis = bits == 0 || bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
-    return plans <= 1 && bitsPermis && lireU32(e + 12) >= finEntree;
+    const bool bitsPermis = e.bits == 0 || e.bits == 1 || e.bits == 4 || e.bits == 8 || e.bits == 16 || e.bits == 24
+                         || e.bits == 32;
+    return e.plans <= 1 && bitsPermis && e.debut >= finEntree;
 }
 
-std::optional<ImageRepertoire> lireEntree(std::span<const uint8_t> fichier, size_t i)
+ImageRepertoire imageDe(std::span<const uint8_t> fichier, const Entree &e)
 {
-    const uint8_t *e = fichier.data() + TailleRepertoire + i * TailleEntree;
-    const uint32_t taille = lireU32(e + 8), debut = lireU32(e + 12);
-    if (!plausible(e, TailleRepertoire + (i + 1) * TailleEntree))
-        return std::nullopt;
     ImageRepertoire image;
-    image.largeur = e[0] ? e[0] : 256;
-    image.hauteur = e[1] ? e[1] : 256;
-    if (debut < fichier.size()) // otherwise no data: the icon's size alone is known
-        image.donnees = fichier.subspan(debut, std::min<size_t>(taille, fichier.size() - debut));
-    image.bits = lireU16(e + 6) ? lireU16(e + 6) : bitsDe(image.donnees);
+    image.largeur = e.largeur ? e.largeur : 256;
+    image.hauteur = e.hauteur ? e.hauteur : 256;
+    if (e.debut < fichier.size()) // otherwise no data: the icon's size alone is known
+        image.donnees = fichier.subspan(e.debut, std::min<size_t>(e.taille, fichier.size() - e.debut));
+    image.bits = e.bits ? e.bits : bitsDe(image.donnees);
     return image;
 }
 
@@ -62,17 +84,25 @@ bool estPng(std::span<const uint8_t> donnees)
 
 std::optional<ImageRepertoire> choisirImage(std::span<const uint8_t> fichier)
 {
-    if (fichier.size() < TailleRepertoire || lireU16(fichier.data()) != 0)
-        return std::nullopt;
-    const uint16_t type = lireU16(fichier.data() + 2);
-    if (type != 1 && type != 2)
-        return std::nullopt;
-    const size_t nombre = std::min<size_t>(lireU16(fichier.data() + 4), (fichier.size() - TailleRepertoire) / TailleEntree);
-    std::optional<ImageRepertoire> choisie;
-    for (size_t i = 0; i < nombre; ++i) {
-        const auto image = lireEntree(fichier, i);
-        if (image && (!choisie || meilleure(*image, *choisie)))
-            choisie = image;
+    try {
+        LecteurOctets l(fichier);
+        if (l.u16() != 0)
+            return std::nullopt;
+        const uint16_t type = l.u16();
+        if (type != 1 && type != 2)
+            return std::nullopt;
+        const size_t nombre = std::min<size_t>(l.u16(), l.reste() / TailleEntree);
+        std::optional<ImageRepertoire> choisie;
+        for (size_t i = 0; i < nombre; ++i) {
+            const Entree e = lireEntree(l);
+            if (!plausible(e, l.position()))
+                continue;
+            const ImageRepertoire image = imageDe(fichier, e);
+            if (!choisie || meilleure(image, *choisie))
+                choisie = image;
+        }
+        return choisie;
+    } catch (const HorsLimites &) {
+        return std::nullopt; // a directory shorter than its header
     }
-    return choisie;
 }

@@ -3,22 +3,16 @@
 #include "platform/metafile/Dib.h"
 
 #include "platform/Erreur.h"
+#include "platform/LecteurOctets.h"
 #include "platform/bmp/EnteteBitmap.h"
 #include "platform/bmp/LectureBitmap.h"
-
-#include "platform/metafile/Octets.h"
+#include "platform/bmp/Octets.h"
 
 #include <vector>
 
 namespace {
 // Bitmaps in a metafile are clip-art details; larger ones are not drawn.
 constexpr int64_t PixelsDibMax = int64_t(1) << 24;
-
-void ecrire32(std::vector<uint8_t> &octets, size_t position, uint32_t valeur)
-{
-    for (int i = 0; i < 4; ++i)
-        octets[position + size_t(i)] = uint8_t(valeur >> (8 * i));
-}
 } // namespace
 
 QImage imageDib(std::span<const uint8_t> entete, std::span<const uint8_t> pixels)
@@ -29,8 +23,8 @@ QImage imageDib(std::span<const uint8_t> entete, std::span<const uint8_t> pixels
     std::vector<uint8_t> fichier(TailleFichier + entete.size() + pixels.size());
     fichier[0] = 'B';
     fichier[1] = 'M';
-    ecrire32(fichier, 2, uint32_t(fichier.size()));
-    ecrire32(fichier, 10, uint32_t(TailleFichier + entete.size()));
+    poserU32(fichier, 2, uint32_t(fichier.size()));
+    poserU32(fichier, 10, uint32_t(TailleFichier + entete.size()));
     std::copy(entete.begin(), entete.end(), fichier.begin() + TailleFichier);
     std::copy(pixels.begin(), pixels.end(), fichier.begin() + ptrdiff_t(TailleFichier + entete.size()));
     try {

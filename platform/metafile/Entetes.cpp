@@ -2,8 +2,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Erreur.h"
+#include "platform/LecteurOctets.h"
 #include "platform/Textes.h"
-#include "platform/metafile/Octets.h"
+#include "platform/metafile/Enregistrements.h"
 
 #include <cmath>
 
@@ -70,7 +71,7 @@ EnteteEmf lireEnteteEmf(std::span<const uint8_t> octets)
 {
     try {
         LecteurOctets l(octets);
-        exiger(l.u32() == 1);
+        exiger(TypeEmf(l.u32()) == TypeEmf::Header);
         const uint32_t taille = l.u32();
         exiger(taille >= TailleEnteteEmf && taille % 4 == 0 && taille <= octets.size());
         l.sauter(16);

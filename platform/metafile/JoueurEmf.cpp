@@ -4,7 +4,14 @@
 
 namespace {
 constexpr size_t TailleEnTete = 8; // type u32, size u32 in bytes
-constexpr uint32_t Fin = 14;
+
+// How a world transform record combines its matrix with the current one.
+enum ModeMonde : uint32_t {
+    Identite = 1,          // back to the identity; the matrix is ignored
+    MultiplierAGauche = 2, // the matrix applies first
+    MultiplierADroite = 3, // the matrix applies last
+    Remplacer = 4,         // the matrix becomes the world transform
+};
 } // namespace
 
 void JoueurEmf::jouer(std::span<const uint8_t> enregistrements)
@@ -12,9 +19,9 @@ void JoueurEmf::jouer(std::span<const uint8_t> enregistrements)
     size_t position = 0;
     while (enregistrements.size() - position >= TailleEnTete) {
         LecteurOctets l(enregistrements.subspan(position));
-        const uint32_t type = l.u32();
+        const auto type = TypeEmf(l.u32());
         const uint32_t taille = l.u32();
-        if (type == Fin || taille < TailleEnTete || taille % 4 != 0 || taille > enregistrements.size() - position)
+        if (type == TypeEmf::Eof || taille < TailleEnTete || taille % 4 != 0 || taille > enregistrements.size() - position)
             return;
         const auto enregistrement = enregistrements.subspan(position, taille);
         LecteurOctets p(enregistrement);
@@ -58,67 +65,69 @@ std::vector<QPointF> JoueurEmf::points(LecteurOctets &p, uint32_t nombre, bool c
     return resultat;
 }
 
-bool JoueurEmf::reglage(uint32_t type, LecteurOctets &p)
+bool JoueurEmf::reglage(TypeEmf type, LecteurOctets &p)
 {
+    using enum TypeEmf;
     EtatDessin &e = c_.etat;
     switch (type) {
-    case 9: {
+    case SetWindowExtEx: {
         const QPointF etendue = point(p);
         c_.changerFenetre(std::nullopt, QSizeF(etendue.x(), etendue.y()));
         break;
     }
-    case 10: c_.changerFenetre(point(p), std::nullopt); break;
-    case 11: {
+    case SetWindowOrgEx: c_.changerFenetre(point(p), std::nullopt); break;
+    case SetViewportExtEx: {
         const QPointF etendue = point(p);
         c_.changerVue(std::nullopt, QSizeF(etendue.x(), etendue.y()));
         break;
     }
-    case 12: c_.changerVue(point(p), std::nullopt); break;
-    case 17: {
+    case SetViewportOrgEx: c_.changerVue(point(p), std::nullopt); break;
+    case SetMapMode: {
         const uint32_t mode = p.u32();
         if (mode >= 1 && mode <= 8)
             e.modeProjection = int(mode);
         break;
     }
-    case 18: e.fondOpaque = p.u32() == 2; break;
-    case 19: e.remplissageAlterne = p.u32() != 2; break;
-    case 22: e.alignementTexte = p.u32(); break;
-    case 24: e.couleurTexte = couleurGdi(p.u32()); break;
-    case 25: e.couleurFond = couleurGdi(p.u32()); break;
-    case 26: c_.decalerDecoupe(point(p)); break;
-    case 29: c_.exclureDecoupe(rectangle(p)); break;
-    case 30: c_.intersecterDecoupe(rectangle(p)); break;
-    case 31:
-    case 32: {
+    case SetBkMode: e.fondOpaque = p.u32() == 2; break;
+    case SetPolyFillMode: e.remplissageAlterne = p.u32() != 2; break;
+    case SetTextAlign: e.alignementTexte = p.u32(); break;
+    case SetTextColor: e.couleurTexte = couleurGdi(p.u32()); break;
+    case SetBkColor: e.couleurFond = couleurGdi(p.u32()); break;
+    case OffsetClipRgn: c_.decalerDecoupe(point(p)); break;
+    case ExcludeClipRect: c_.exclureDecoupe(rectangle(p)); break;
+    case IntersectClipRect: c_.intersecterDecoupe(rectangle(p)); break;
+    case ScaleViewportExtEx:
+    case ScaleWindowExtEx: {
         const double xNum = p.i32(), xDen = p.i32(), yNum = p.i32(), yDen = p.i32();
         if (xDen == 0 || yDen == 0)
             break;
-        const QSizeF ancienne = type == 32 ? e.etendueFenetre : e.etendueVue;
+        const QSizeF ancienne = type == ScaleWindowExtEx ? e.etendueFenetre : e.etendueVue;
         const QSizeF nouvelle(ancienne.width() * xNum / xDen, ancienne.height() * yNum / yDen);
-        if (type == 32)
+        if (type == ScaleWindowExtEx)
             c_.changerFenetre(std::nullopt, nouvelle);
         else
             c_.changerVue(std::nullopt, nouvelle);
         break;
     }
-    case 33: c_.sauver(); break;
-    case 34: c_.restaurer(p.i32()); break;
-    case 57: e.arcHoraire = p.u32() == 2; break;
+    case SaveDc: c_.sauver(); break;
+    case RestoreDc: c_.restaurer(p.i32()); break;
+    case SetArcDirection: e.arcHoraire = p.u32() == 2; break;
     default: return false;
     }
     return true;
 }
 
-bool JoueurEmf::transformation(uint32_t type, LecteurOctets &p)
+bool JoueurEmf::transformation(TypeEmf type, LecteurOctets &p)
 {
-    if (type != 35 && type != 36)
+    using enum TypeEmf;
+    if (type != SetWorldTransform && type != ModifyWorldTransform)
         return false;
     float m[6];
     for (float &v : m)
         v = p.f32();
-    const uint32_t mode = type == 35 ? 4 : p.u32();
+    const uint32_t mode = type == SetWorldTransform ? Remplacer : p.u32();
     const QTransform t(m[0], m[1], m[2], m[3], m[4], m[5]);
-    if (mode == 1) {
+    if (mode == Identite) {
         c_.etat.monde = QTransform();
         return true;
     }
@@ -126,9 +135,9 @@ bool JoueurEmf::transformation(uint32_t type, LecteurOctets &p)
         return true;
     QTransform &monde = c_.etat.monde;
     switch (mode) {
-    case 2: monde = t * monde; break;
-    case 3: monde = monde * t; break;
-    case 4: monde = t; break;
+    case MultiplierAGauche: monde = t * monde; break;
+    case MultiplierADroite: monde = monde * t; break;
+    case Remplacer: monde = t; break;
     default: break;
     }
     return true;

@@ -2,8 +2,9 @@
 // The player of enhanced metafile records: 32-bit parameters, points as x
 // then y, rectangles as left, top, right, bottom, and objects in numbered
 // slots. Numbers with the top bit set name the platform's stock objects.
+#include "platform/LecteurOctets.h"
 #include "platform/metafile/Contexte.h"
-#include "platform/metafile/Octets.h"
+#include "platform/metafile/Enregistrements.h"
 
 #include <span>
 
@@ -18,14 +19,14 @@ private:
     // Each returns false for a record it does not know. `enregistrement` is the
     // whole record, for the parameters given as offsets from its start; `p`
     // reads the parameters after the type and the size.
-    bool reglage(uint32_t type, LecteurOctets &p);
-    bool transformation(uint32_t type, LecteurOctets &p);
-    bool objet(uint32_t type, LecteurOctets &p, std::span<const uint8_t> enregistrement);
-    bool forme(uint32_t type, LecteurOctets &p);
-    bool polygones(uint32_t type, LecteurOctets &p);
-    bool chemin(uint32_t type, LecteurOctets &p);
-    bool texte(uint32_t type, LecteurOctets &p, std::span<const uint8_t> enregistrement);
-    bool image(uint32_t type, LecteurOctets &p, std::span<const uint8_t> enregistrement);
+    bool reglage(TypeEmf type, LecteurOctets &p);
+    bool transformation(TypeEmf type, LecteurOctets &p);
+    bool objet(TypeEmf type, LecteurOctets &p, std::span<const uint8_t> enregistrement);
+    bool forme(TypeEmf type, LecteurOctets &p);
+    bool polygones(TypeEmf type, LecteurOctets &p);
+    bool chemin(TypeEmf type, LecteurOctets &p);
+    bool texte(TypeEmf type, LecteurOctets &p, std::span<const uint8_t> enregistrement);
+    bool image(TypeEmf type, LecteurOctets &p, std::span<const uint8_t> enregistrement);
     void choisir(uint32_t indice);
 
     static QPointF point(LecteurOctets &p);

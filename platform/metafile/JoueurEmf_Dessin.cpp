@@ -4,11 +4,13 @@
 #include "platform/metafile/JoueurEmf.h"
 
 namespace {
-// The 16-bit variants of the line and polygon records.
-uint32_t versionLongue(uint32_t type, bool &courts)
+// The record with 32-bit points that a line or polygon record with 16-bit
+// points stands for: the two runs of numbers are in the same order.
+TypeEmf versionLongue(TypeEmf type, bool &courts)
 {
-    courts = type >= 85 && type <= 91;
-    return courts ? type - 83 : type;
+    courts = type >= TypeEmf::PolyBezier16 && type <= TypeEmf::PolyPolygon16;
+    constexpr uint32_t Ecart = uint32_t(TypeEmf::PolyBezier16) - uint32_t(TypeEmf::PolyBezier);
+    return courts ? TypeEmf(uint32_t(type) - Ecart) : type;
 }
 
 // The union of many rectangles, two by two, so that it takes n log n steps.
@@ -26,28 +28,29 @@ QRegion unir(std::vector<QRegion> morceaux)
 }
 } // namespace
 
-bool JoueurEmf::forme(uint32_t type, LecteurOctets &p)
+bool JoueurEmf::forme(TypeEmf type, LecteurOctets &p)
 {
+    using enum TypeEmf;
     switch (type) {
-    case 27: c_.deplacer(point(p)); break;
-    case 54: c_.prolonger({point(p)}, false); break;
-    case 42: c_.tracer(ellipse(rectangle(p)), true); break;
-    case 43: c_.tracer(::rectangle(rectangle(p)), true); break;
-    case 44: {
+    case MoveToEx: c_.deplacer(point(p)); break;
+    case LineTo: c_.prolonger({point(p)}, false); break;
+    case Ellipse: c_.tracer(ellipse(rectangle(p)), true); break;
+    case Rectangle: c_.tracer(::rectangle(rectangle(p)), true); break;
+    case RoundRect: {
         const QRectF boite = rectangle(p);
         const QPointF coin = point(p);
         c_.tracer(rectangleArrondi(boite, QSizeF(coin.x(), coin.y())), true);
         break;
     }
-    case 45:
-    case 46:
-    case 47:
-    case 55: {
+    case Arc:
+    case Chord:
+    case Pie:
+    case ArcTo: {
         const QRectF boite = rectangle(p);
         const QPointF debut = point(p), fin = point(p);
-        const TypeArc genre = type == 46 ? TypeArc::Corde : type == 47 ? TypeArc::Secteur : TypeArc::Arc;
+        const TypeArc genre = type == Chord ? TypeArc::Corde : type == Pie ? TypeArc::Secteur : TypeArc::Arc;
         const QPainterPath arc = formeArc(boite, debut, fin, genre, c_.arcsHoraires());
-        if (type != 55) {
+        if (type != ArcTo) {
             c_.tracer(arc, genre != TypeArc::Arc);
         } else if (!arc.isEmpty()) { // a line to the start of the arc, then the arc
             QPainterPath trace(c_.etat.position);
@@ -62,14 +65,15 @@ bool JoueurEmf::forme(uint32_t type, LecteurOctets &p)
     return true;
 }
 
-bool JoueurEmf::polygones(uint32_t type, LecteurOctets &p)
+bool JoueurEmf::polygones(TypeEmf type, LecteurOctets &p)
 {
+    using enum TypeEmf;
     bool courts = false;
-    const uint32_t genre = versionLongue(type, courts);
-    if (genre < 2 || genre > 8)
+    const TypeEmf genre = versionLongue(type, courts);
+    if (genre < PolyBezier || genre > PolyPolygon)
         return false;
     p.sauter(16); // bounds
-    if (genre == 7 || genre == 8) {
+    if (genre == PolyPolyline || genre == PolyPolygon) {
         const uint32_t nombre = p.u32(), total = p.u32();
         if (size_t(nombre) * 4 > p.reste())
             throw HorsLimites{};
@@ -81,35 +85,36 @@ bool JoueurEmf::polygones(uint32_t type, LecteurOctets &p)
             throw HorsLimites{};
         QPainterPath forme;
         for (uint32_t t : tailles)
-            forme.addPath(ligneBrisee(points(p, t, courts), genre == 8));
-        c_.tracer(forme, genre == 8);
+            forme.addPath(ligneBrisee(points(p, t, courts), genre == PolyPolygon));
+        c_.tracer(forme, genre == PolyPolygon);
         return true;
     }
     const std::vector<QPointF> pts = points(p, p.u32(), courts);
     switch (genre) {
-    case 2: c_.tracer(courbes(pts), false); break;
-    case 3: c_.tracer(ligneBrisee(pts, true), true); break;
-    case 4: c_.tracer(ligneBrisee(pts, false), false); break;
-    case 5: c_.prolonger(pts, true); break;
-    default: c_.prolonger(pts, false); break;
+    case PolyBezier: c_.tracer(courbes(pts), false); break;
+    case Polygon: c_.tracer(ligneBrisee(pts, true), true); break;
+    case Polyline: c_.tracer(ligneBrisee(pts, false), false); break;
+    case PolyBezierTo: c_.prolonger(pts, true); break;
+    default: c_.prolonger(pts, false); break; // PolylineTo
     }
     return true;
 }
 
-bool JoueurEmf::chemin(uint32_t type, LecteurOctets &p)
+bool JoueurEmf::chemin(TypeEmf type, LecteurOctets &p)
 {
+    using enum TypeEmf;
     switch (type) {
-    case 59: c_.commencerChemin(); break;
-    case 60: c_.finirChemin(); break;
-    case 61: c_.fermerFigure(); break;
-    case 62: c_.peindreChemin(true, false); break;
-    case 63: c_.peindreChemin(true, true); break;
-    case 64: c_.peindreChemin(false, true); break;
-    case 65:
-    case 66: break; // the path is kept as it is
-    case 67: c_.decouperParChemin(int(p.u32())); break;
-    case 68: c_.abandonnerChemin(); break;
-    case 75: {
+    case BeginPath: c_.commencerChemin(); break;
+    case EndPath: c_.finirChemin(); break;
+    case CloseFigure: c_.fermerFigure(); break;
+    case FillPath: c_.peindreChemin(true, false); break;
+    case StrokeAndFillPath: c_.peindreChemin(true, true); break;
+    case StrokePath: c_.peindreChemin(false, true); break;
+    case FlattenPath:
+    case WidenPath: break; // the path is kept as it is
+    case SelectClipPath: c_.decouperParChemin(int(p.u32())); break;
+    case AbortPath: c_.abandonnerChemin(); break;
+    case ExtSelectClipRgn: {
         const uint32_t tailleDonnees = p.u32();
         const int mode = int(p.u32());
         if (tailleDonnees < 32) {

@@ -57,23 +57,27 @@ void JoueurEmf::choisir(uint32_t indice)
         c_.choisir(*o);
 }
 
-bool JoueurEmf::objet(uint32_t type, LecteurOctets &p, std::span<const uint8_t> enregistrement)
+bool JoueurEmf::objet(TypeEmf type, LecteurOctets &p, std::span<const uint8_t> enregistrement)
 {
-    if (type == 37 || type == 40) {
+    using enum TypeEmf;
+    if (type == SelectObject || type == DeleteObject) {
         const uint32_t indice = p.u32();
-        if (type == 37)
+        if (type == SelectObject)
             choisir(indice);
         else
             objets_.supprimer(indice);
         return true;
     }
-    if (type != 38 && type != 39 && type != 49 && type != 82 && type != 93 && type != 94 && type != 95)
+    const bool creation = type == CreatePen || type == CreateBrushIndirect || type == CreatePalette
+                       || type == ExtCreateFontIndirectW || type == CreateMonoBrush || type == CreateDibPatternBrushPt
+                       || type == ExtCreatePen;
+    if (!creation)
         return false;
     const uint32_t indice = p.u32();
     if (indice == 0) // slot 0 is the metafile itself
         return true;
     switch (type) {
-    case 38: {
+    case CreatePen: {
         Stylo stylo;
         stylo.style = p.u32();
         stylo.largeur = p.i32();
@@ -82,7 +86,7 @@ bool JoueurEmf::objet(uint32_t type, LecteurOctets &p, std::span<const uint8_t> 
         objets_.placer(indice, stylo);
         break;
     }
-    case 39: {
+    case CreateBrushIndirect: {
         Pinceau pinceau;
         pinceau.style = p.u32();
         pinceau.couleur = couleurGdi(p.u32());
@@ -90,16 +94,16 @@ bool JoueurEmf::objet(uint32_t type, LecteurOctets &p, std::span<const uint8_t> 
         objets_.placer(indice, pinceau);
         break;
     }
-    case 82: objets_.placer(indice, lirePolice(p)); break;
-    case 93:
-    case 94: {
+    case ExtCreateFontIndirectW: objets_.placer(indice, lirePolice(p)); break;
+    case CreateMonoBrush:
+    case CreateDibPatternBrushPt: {
         p.sauter(4); // colour usage
         const uint32_t debutEntete = p.u32(), tailleEntete = p.u32(), debutPixels = p.u32(), taillePixels = p.u32();
         Pinceau pinceau{5, Qt::black, 0, imageDib(enregistrement, debutEntete, tailleEntete, debutPixels, taillePixels)};
         objets_.placer(indice, pinceau);
         break;
     }
-    case 95: {
+    case ExtCreatePen: {
         p.sauter(16); // the bitmap of a pen with a pattern brush
         Stylo stylo;
         stylo.style = p.u32();

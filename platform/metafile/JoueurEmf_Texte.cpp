@@ -40,16 +40,17 @@ std::vector<double> lireAvances(std::span<const uint8_t> enregistrement, uint32_
 }
 } // namespace
 
-bool JoueurEmf::texte(uint32_t type, LecteurOctets &p, std::span<const uint8_t> enregistrement)
+bool JoueurEmf::texte(TypeEmf type, LecteurOctets &p, std::span<const uint8_t> enregistrement)
 {
-    if (type != 83 && type != 84)
+    using enum TypeEmf;
+    if (type != ExtTextOutA && type != ExtTextOutW)
         return false;
     p.sauter(28); // bounds, graphics mode, scales
     const QPointF reference = point(p);
     const uint32_t nombre = p.u32(), debutTexte = p.u32(), options = p.u32();
     const QRectF cadre = rectangle(p);
     const uint32_t debutAvances = p.u32();
-    const QString chaine = lireChaine(enregistrement, debutTexte, nombre, type == 84);
+    const QString chaine = lireChaine(enregistrement, debutTexte, nombre, type == ExtTextOutW);
     if (options & FondOpaque) {
         const EtatDessin avant = c_.etat;
         c_.etat.stylo.style = 5;
@@ -62,13 +63,14 @@ bool JoueurEmf::texte(uint32_t type, LecteurOctets &p, std::span<const uint8_t> 
     return true;
 }
 
-bool JoueurEmf::image(uint32_t type, LecteurOctets &p, std::span<const uint8_t> enregistrement)
+bool JoueurEmf::image(TypeEmf type, LecteurOctets &p, std::span<const uint8_t> enregistrement)
 {
-    if (type != 76 && type != 77 && type != 80 && type != 81)
+    using enum TypeEmf;
+    if (type != BitBlt && type != StretchBlt && type != SetDiBitsToDevice && type != StretchDiBits)
         return false;
     p.sauter(16); // bounds
     const QPointF cible = point(p);
-    if (type == 76 || type == 77) {
+    if (type == BitBlt || type == StretchBlt) {
         const QPointF tailleCible = point(p);
         p.sauter(4 + 8 + 24 + 4 + 4); // raster operation, source origin and transform, colour, usage
         const uint32_t debutEntete = p.u32(), tailleEntete = p.u32(), debutPixels = p.u32(), taillePixels = p.u32();
@@ -87,7 +89,7 @@ bool JoueurEmf::image(uint32_t type, LecteurOctets &p, std::span<const uint8_t> 
     const QPointF origineSource = point(p), tailleSource = point(p);
     const uint32_t debutEntete = p.u32(), tailleEntete = p.u32(), debutPixels = p.u32(), taillePixels = p.u32();
     QPointF tailleCible = tailleSource;
-    if (type == 81) {
+    if (type == StretchDiBits) {
         p.sauter(8); // usage, raster operation
         tailleCible = point(p);
     }

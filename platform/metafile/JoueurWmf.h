@@ -2,8 +2,9 @@
 // The player of Windows metafile records. The parameters of most records are
 // 16-bit words stored last to first: a point is y then x, a rectangle bottom,
 // right, top, left.
+#include "platform/LecteurOctets.h"
 #include "platform/metafile/Contexte.h"
-#include "platform/metafile/Octets.h"
+#include "platform/metafile/Enregistrements.h"
 
 #include <span>
 
@@ -16,11 +17,11 @@ public:
 
 private:
     // Returns false for a record this player does not know.
-    bool reglage(uint16_t fonction, LecteurOctets &p);
-    bool objet(uint16_t fonction, LecteurOctets &p, std::span<const uint8_t> parametres);
-    bool dessin(uint16_t fonction, LecteurOctets &p);
-    bool texte(uint16_t fonction, LecteurOctets &p);
-    bool image(uint16_t fonction, LecteurOctets &p, std::span<const uint8_t> parametres);
+    bool reglage(FonctionWmf fonction, LecteurOctets &p);
+    bool objet(FonctionWmf fonction, LecteurOctets &p, std::span<const uint8_t> parametres);
+    bool dessin(FonctionWmf fonction, LecteurOctets &p);
+    bool texte(FonctionWmf fonction, LecteurOctets &p);
+    bool image(FonctionWmf fonction, LecteurOctets &p, std::span<const uint8_t> parametres);
 
     static QPointF point(LecteurOctets &p); // y then x
     static QRectF rectangle(LecteurOctets &p); // bottom, right, top, left

@@ -4,6 +4,10 @@
 #include "platform/metafile/JoueurWmf.h"
 
 namespace {
+// The raster operations of a pattern transfer that paint white or black
+// whatever the brush; any other is painted with the brush.
+constexpr uint32_t Blancheur = 0x00FF0062, Noirceur = 0x00000042;
+
 Police lirePolice(LecteurOctets &p)
 {
     Police police;
@@ -36,10 +40,11 @@ QString lireTexte(LecteurOctets &p, size_t longueur)
 }
 } // namespace
 
-bool JoueurWmf::objet(uint16_t fonction, LecteurOctets &p, std::span<const uint8_t> parametres)
+bool JoueurWmf::objet(FonctionWmf fonction, LecteurOctets &p, std::span<const uint8_t> parametres)
 {
+    using enum FonctionWmf;
     switch (fonction) {
-    case 0x02FA: {
+    case CreatePenIndirect: {
         Stylo stylo;
         stylo.style = p.u16();
         stylo.largeur = p.i16();
@@ -48,7 +53,7 @@ bool JoueurWmf::objet(uint16_t fonction, LecteurOctets &p, std::span<const uint8
         objets_.placerAuPremierLibre(stylo);
         break;
     }
-    case 0x02FC: {
+    case CreateBrushIndirect: {
         Pinceau pinceau;
         pinceau.style = p.u16();
         pinceau.couleur = couleurGdi(p.u32());
@@ -56,7 +61,7 @@ bool JoueurWmf::objet(uint16_t fonction, LecteurOctets &p, std::span<const uint8
         objets_.placerAuPremierLibre(pinceau);
         break;
     }
-    case 0x0142: {
+    case DibCreatePatternBrush: {
         Pinceau pinceau;
         pinceau.style = 5;
         pinceau.couleur = Qt::black;
@@ -64,43 +69,44 @@ bool JoueurWmf::objet(uint16_t fonction, LecteurOctets &p, std::span<const uint8
         objets_.placerAuPremierLibre(pinceau);
         break;
     }
-    case 0x02FB: objets_.placerAuPremierLibre(lirePolice(p)); break;
-    case 0x00F7:
-    case 0x01F9:
-    case 0x06FF: objets_.placerAuPremierLibre(AutreObjet{}); break;
-    case 0x012D:
+    case CreateFontIndirect: objets_.placerAuPremierLibre(lirePolice(p)); break;
+    case CreatePalette:
+    case CreatePatternBrush:
+    case CreateRegion: objets_.placerAuPremierLibre(AutreObjet{}); break;
+    case SelectObject:
         if (const ObjetGdi *o = objets_.objet(p.u16()))
             c_.choisir(*o);
         break;
-    case 0x01F0: objets_.supprimer(p.u16()); break;
+    case DeleteObject: objets_.supprimer(p.u16()); break;
     default: return false;
     }
     return true;
 }
 
-bool JoueurWmf::dessin(uint16_t fonction, LecteurOctets &p)
+bool JoueurWmf::dessin(FonctionWmf fonction, LecteurOctets &p)
 {
+    using enum FonctionWmf;
     switch (fonction) {
-    case 0x0214: c_.deplacer(point(p)); break;
-    case 0x0213: c_.prolonger({point(p)}, false); break;
-    case 0x041B: c_.tracer(::rectangle(rectangle(p)), true); break;
-    case 0x0418: c_.tracer(ellipse(rectangle(p)), true); break;
-    case 0x061C: {
+    case MoveTo: c_.deplacer(point(p)); break;
+    case LineTo: c_.prolonger({point(p)}, false); break;
+    case Rectangle: c_.tracer(::rectangle(rectangle(p)), true); break;
+    case Ellipse: c_.tracer(ellipse(rectangle(p)), true); break;
+    case RoundRect: {
         const QPointF coin = point(p);
         c_.tracer(rectangleArrondi(rectangle(p), QSizeF(coin.x(), coin.y())), true);
         break;
     }
-    case 0x0817:
-    case 0x081A:
-    case 0x0830: {
+    case Arc:
+    case Pie:
+    case Chord: {
         const QPointF fin = point(p), debut = point(p);
-        const TypeArc type = fonction == 0x0817 ? TypeArc::Arc : fonction == 0x081A ? TypeArc::Secteur : TypeArc::Corde;
+        const TypeArc type = fonction == Arc ? TypeArc::Arc : fonction == Pie ? TypeArc::Secteur : TypeArc::Corde;
         c_.tracer(formeArc(rectangle(p), debut, fin, type, c_.arcsHoraires()), type != TypeArc::Arc);
         break;
     }
-    case 0x0324:
-    case 0x0325: c_.tracer(ligneBrisee(points(p, p.u16()), fonction == 0x0324), fonction == 0x0324); break;
-    case 0x0538: {
+    case Polygon:
+    case Polyline: c_.tracer(ligneBrisee(points(p, p.u16()), fonction == Polygon), fonction == Polygon); break;
+    case PolyPolygon: {
         const uint16_t nombre = p.u16();
         std::vector<uint16_t> tailles(nombre);
         if (size_t(nombre) * 2 > p.reste())
@@ -113,15 +119,15 @@ bool JoueurWmf::dessin(uint16_t fonction, LecteurOctets &p)
         c_.tracer(forme, true);
         break;
     }
-    case 0x061D: {
+    case PatBlt: {
         const uint32_t operation = p.u32();
         const QPointF taille = point(p);
         const QPointF coin = point(p);
         const Stylo stylo = c_.etat.stylo;
         const Pinceau pinceau = c_.etat.pinceau;
         c_.etat.stylo.style = 5;
-        if (operation == 0x00FF0062 || operation == 0x00000042)
-            c_.etat.pinceau = Pinceau{0, operation == 0x00000042 ? QColor(Qt::black) : QColor(Qt::white), 0, {}};
+        if (operation == Blancheur || operation == Noirceur)
+            c_.etat.pinceau = Pinceau{0, operation == Noirceur ? QColor(Qt::black) : QColor(Qt::white), 0, {}};
         c_.tracer(::rectangle(QRectF(coin, QSizeF(taille.x(), taille.y()))), true);
         c_.etat.stylo = stylo;
         c_.etat.pinceau = pinceau;
@@ -132,14 +138,15 @@ bool JoueurWmf::dessin(uint16_t fonction, LecteurOctets &p)
     return true;
 }
 
-bool JoueurWmf::texte(uint16_t fonction, LecteurOctets &p)
+bool JoueurWmf::texte(FonctionWmf fonction, LecteurOctets &p)
 {
-    if (fonction == 0x0521) {
+    using enum FonctionWmf;
+    if (fonction == TextOut) {
         const QString t = lireTexte(p, p.u16());
         c_.ecrire(point(p), t, {});
         return true;
     }
-    if (fonction != 0x0A32)
+    if (fonction != ExtTextOut)
         return false;
     const QPointF position = point(p);
     const uint16_t longueur = p.u16();
@@ -165,24 +172,25 @@ bool JoueurWmf::texte(uint16_t fonction, LecteurOctets &p)
     return true;
 }
 
-bool JoueurWmf::image(uint16_t fonction, LecteurOctets &p, std::span<const uint8_t> parametres)
+bool JoueurWmf::image(FonctionWmf fonction, LecteurOctets &p, std::span<const uint8_t> parametres)
 {
-    if (fonction != 0x0B41 && fonction != 0x0F43 && fonction != 0x0940)
+    using enum FonctionWmf;
+    if (fonction != DibStretchBlt && fonction != StretchDib && fonction != DibBitBlt)
         return false;
     p.sauter(4); // raster operation: every transfer is drawn as a copy
-    if (fonction == 0x0F43)
+    if (fonction == StretchDib)
         p.sauter(2);
     QPointF tailleSource;
-    if (fonction != 0x0940)
+    if (fonction != DibBitBlt)
         tailleSource = point(p);
     const QPointF origineSource = point(p);
     const QPointF tailleCible = point(p);
     const QPointF origineCible = point(p);
-    if (fonction == 0x0940)
+    if (fonction == DibBitBlt)
         tailleSource = tailleCible;
     const QImage dib = imageDibCompacte(parametres.subspan(p.position()));
     QRectF source(origineSource, QSizeF(tailleSource.x(), tailleSource.y()));
-    if (fonction == 0x0F43) // the rows of a bitmap count from the bottom
+    if (fonction == StretchDib) // the rows of a bitmap count from the bottom
         source.moveTop(dib.height() - source.bottom());
     c_.peindreImage(QRectF(origineCible, QSizeF(tailleCible.x(), tailleCible.y())), dib, source);
     return true;

@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     if (!dossier.mkpath(QStringLiteral(".")))
         return 1;
     bool ok = ecrireSiAbsente(Artwork::logoVorelund(false), dossier.filePath(QStringLiteral("logo.png")));
-    for (int n = 1; n <= Artwork::NombreBoutons; ++n)
+    for (int n = 1; n <= NombreBoutons; ++n)
         ok = ecrireSiAbsente(Artwork::bouton(n, false),
                              dossier.filePath(QStringLiteral("bouton%1.png").arg(n, 2, 10, QLatin1Char('0'))))
              && ok;

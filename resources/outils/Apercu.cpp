@@ -18,13 +18,15 @@ QImage ecran(const QString &dessinSvg)
 {
     QImage image = Artwork::fond();
     QPainter p(&image);
-    for (int n = 1; n <= Artwork::NombreBoutons; ++n)
-        p.drawImage(Artwork::placeBouton(n), Artwork::bouton(n, n == 5));
-    p.drawImage(Artwork::PlaceLogo, Artwork::logoVorelund(false));
-    p.fillRect(34, 72, 730, 460, Qt::white);
+    for (int n = 1; n <= NombreBoutons; ++n)
+        p.drawImage(placeBouton(n), Artwork::bouton(n, n == 5));
+    p.drawImage(PlaceLogo, Artwork::logoVorelund(false));
+    p.fillRect(QRect(PlaceZoneDessin, TailleZoneDessin), Qt::white);
     if (!dessinSvg.isEmpty()) {
         const QImage dessin = rendreDessin(dessinSvg).versImageQt();
-        p.drawImage(34 + std::max(0, (730 - dessin.width()) / 2), 72 + std::max(0, (460 - dessin.height()) / 2), dessin);
+        const QPoint marge(std::max(0, (TailleZoneDessin.width() - dessin.width()) / 2),
+                           std::max(0, (TailleZoneDessin.height() - dessin.height()) / 2));
+        p.drawImage(PlaceZoneDessin + marge, dessin);
     }
     QFont police(QStringLiteral("Liberation Sans"));
     police.setPixelSize(13);
@@ -32,7 +34,7 @@ QImage ecran(const QString &dessinSvg)
     p.setFont(police);
     const QString titre = dessinSvg.isEmpty() ? QStringLiteral("- ZINNABEL -")
                                               : QFileInfo(dessinSvg).baseName() + QStringLiteral(".vlx");
-    const int gauche = (800 - p.fontMetrics().horizontalAdvance(titre)) / 2;
+    const int gauche = (TailleFond.width() - p.fontMetrics().horizontalAdvance(titre)) / 2;
     p.setPen(Qt::black);
     p.drawText(gauche + 1, 54 + p.fontMetrics().ascent(), titre);
     p.setPen(QColor(128, 128, 128));
@@ -45,7 +47,7 @@ QImage pieces()
     QImage image(720, 420, QImage::Format_RGB32);
     image.fill(QColor(255, 0, 255));
     QPainter p(&image);
-    for (int n = 1; n <= Artwork::NombreBoutons; ++n) {
+    for (int n = 1; n <= NombreBoutons; ++n) {
         p.drawImage(4 + 34 * (n - 1), 4, Artwork::bouton(n, false));
         p.drawImage(4 + 34 * (n - 1), 42, Artwork::bouton(n, true));
     }

@@ -5,7 +5,7 @@
 // by concern: Fond.cpp (layout and title), Fond_Boutons.cpp (toolbar),
 // Fond_Commandes.cpp (the shell's commands and keys), Fond_Coloriage.cpp,
 // Fond_Navigation.cpp, Fond_Enregistrement.cpp and Fond_Restauration.cpp.
-#include "sheet/ListeFichiers.h"
+#include "platform/ListeFichiers.h"
 
 #include <QWidget>
 #include <array>

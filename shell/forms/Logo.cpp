@@ -9,10 +9,6 @@
 #include <QScreen>
 #include <QTimer>
 
-namespace {
-constexpr QRgb CouleurCle = qRgb(0, 2, 0);
-}
-
 TForm8::TForm8() : Timer1(new QTimer(this))
 {
     // A top-most window without a frame, shaped by the key colour: today's

@@ -143,4 +143,20 @@ TEST_F(Transformations, laRelectureDuFichierRevientALAppelant)
         EXPECT_EQ(p, numerotee());
     }
 }
+// The list shows the labels users know, misspelling included, each at the
+// number of the transformation it runs.
+TEST(LibellesTransformations, entriesInTheOrderOfTheTransformations)
+{
+    const QStringList attendus = {
+        QStringLiteral("Inversion horizontale"), QStringLiteral("Inversion verticale"),
+        QStringLiteral("Luminosité"),            QStringLiteral("Miroir horizontal"),
+        QStringLiteral("Miroir vertical"),       QStringLiteral("Ordre aléatoire"),
+        QStringLiteral("Ordre de la palette"),   QStringLiteral("Plus clair"),
+        QStringLiteral("PLus foncé"),
+    };
+    const QStringList libelles = libellesTransformations();
+    EXPECT_EQ(libelles, attendus);
+    EXPECT_EQ(libelles.indexOf(QStringLiteral("Ordre de la palette")), int(OrdreDeLaPalette));
+    EXPECT_EQ(libelles.indexOf(QStringLiteral("PLus foncé")), int(PlusFonce));
+}
 } // namespace

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Artwork, Images, ::testing::ValuesIn(tousLesCas),
 
 TEST(Artwork, chaqueBoutonEnfonceDiffereDuRelacheEtDesAutres)
 {
-    for (int n = 1; n <= Artwork::NombreBoutons; ++n) {
+    for (int n = 1; n <= NombreBoutons; ++n) {
         SCOPED_TRACE(n);
         EXPECT_NE(Artwork::bouton(n, true), Artwork::bouton(n, false));
         if (n > 1) {
@@ -67,11 +67,11 @@ TEST(Artwork, laCouleurCleNEntoureQueLeDessinDuSplash)
 {
     const QImage splash = Artwork::splash();
     for (const QPoint p : {QPoint(0, 0), QPoint(692, 0), QPoint(0, 276), QPoint(692, 276)})
-        EXPECT_EQ(splash.pixel(p), Artwork::CouleurCle);
+        EXPECT_EQ(splash.pixel(p), CouleurCle);
     int cle = 0;
     for (int y = 0; y < splash.height(); ++y)
         for (int x = 0; x < splash.width(); ++x) {
-            const bool estCle = splash.pixel(x, y) == Artwork::CouleurCle;
+            const bool estCle = splash.pixel(x, y) == CouleurCle;
             cle += estCle;
             if (QRect(150, 150, 400, 60).contains(x, y)) {
                 ASSERT_FALSE(estCle) << "dans le dessin en " << x << "," << y;

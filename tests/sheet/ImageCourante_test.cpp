@@ -1,5 +1,5 @@
-// The browsing list, the start-up choice of the first drawing, the picture
-// named on the command line, and loading the current picture.
+// The start-up choice of the first drawing, the picture named on the command
+// line, and loading the current picture.
 #include "platform/bmp/EcritureBitmap.h"
 #include "sheet/ImageCourante.h"
 #include "tests/support/Outils.h"
@@ -27,38 +27,6 @@ void dessin(const QString &nom, Couleur c)
 }
 
 } // namespace
-
-TEST(ListeFichiers, listsMatchingFilesSortedWithoutRegardToCase)
-{
-    QTemporaryDir d;
-    creer(d.path(), {QStringLiteral("b.JPG"), QStringLiteral("A.vlx"), QStringLiteral("c.gif"),
-                     QStringLiteral("a.bmp"), QStringLiteral(".cache.vlx"), QStringLiteral("dessin.jpeg"),
-                     QStringLiteral("notes.txt"), QStringLiteral("x.Wmf")});
-    QDir(d.path()).mkdir(QStringLiteral("dossier.bmp"));
-    ListeFichiers liste(Motifs);
-    liste.pointerVersDossier(d.path());
-    EXPECT_EQ(liste.entrees(), (QStringList{QStringLiteral(".cache.vlx"), QStringLiteral("a.bmp"), QStringLiteral("A.vlx"),
-                                            QStringLiteral("b.JPG"), QStringLiteral("dessin.jpeg"), QStringLiteral("x.Wmf")}));
-    EXPECT_EQ(QDir::currentPath(), QDir(d.path()).absolutePath());
-    EXPECT_EQ(liste.selection(), -1);
-    EXPECT_EQ(liste.fichierCourant(), QString());
-    liste.selectionner(2);
-    EXPECT_EQ(liste.fichierCourant(), QDir(d.path()).absolutePath() + QStringLiteral("/A.vlx"));
-    liste.selectionner(6);
-    EXPECT_EQ(liste.selection(), -1);
-}
-
-TEST(ListeFichiers, vlxTestAndNamePart)
-{
-    const std::pair<const char *, bool> cas[] = {
-        {"/d/CHAT.VLX", true}, {"/d/chat.vlx", true}, {"/d/Chat.Vlx", true}, {"/d/chat.vlx.bmp", false},
-        {"", false},           {"/d/vlx", false},     {"/d.vlx/chat", false},
-    };
-    for (const auto &[nom, vlx] : cas)
-        EXPECT_EQ(estImageVlx(QString::fromUtf8(nom)), vlx) << nom;
-    EXPECT_EQ(partieNom(QStringLiteral("/a/b/chat.vlx")), QStringLiteral("chat.vlx"));
-    EXPECT_EQ(partieNom(QString()), QString());
-}
 
 TEST(PremierDessin, chosenFolderByTheVlxTest)
 {

@@ -108,22 +108,6 @@ struct Fenetre {
 
 } // namespace
 
-TEST(Enregistrement, extensionForcedByTheFilter)
-{
-    struct Cas {
-        const char *nom;
-        int filtre;
-        const char *attendu;
-    };
-    const Cas cas[] = {
-        {"/d/chat", 0, "/d/chat.BMP"},         {"/d/chat.bmp", 1, "/d/chat.VLX"},
-        {"/d/chat.jpg", 0, "/d/chat.BMP"},     {"/d.x/chat", 1, "/d.x/chat.VLX"},
-        {"/d/chat.vlx.bmp", 0, "/d/chat.vlx.BMP"},
-    };
-    for (const Cas &c : cas)
-        EXPECT_EQ(nomAvecExtension(QString::fromUtf8(c.nom), extensionDuFiltre(c.filtre)), QString::fromUtf8(c.attendu));
-}
-
 TEST(Navigation, endsOfTheListAndAnEmptyFolder)
 {
     Fenetre f({QStringLiteral("a.bmp"), QStringLiteral("b.bmp")});

@@ -1,7 +1,10 @@
 #pragma once
 // The browsing list: the picture files of one folder, sorted by name without
 // regard to letter case, and the selected one. Its selected entry is the
-// current picture; its full name is FichierCourant.
+// current picture; its full name is FichierCourant. The patterns and the
+// name rules it goes with are those of platform/Chemins.h.
+#include "platform/Chemins.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +35,3 @@ private:
     QStringList entrees_;
     int selection_ = -1;
 };
-
-// True when a file name matches one of the semicolon-separated patterns,
-// letter case ignored; only "*" and "?" are wildcards.
-bool correspondAuxMotifs(const QString &nom, const QString &motifs);
-// The part of a name after its last folder separator.
-QString partieNom(const QString &nom);
-// The .vlx test: the text from the last dot of the name, in upper case, is ".VLX".
-bool estImageVlx(const QString &fichierCourant);

@@ -1,7 +1,8 @@
 #pragma once
-// Little-endian reading inside a bounded span of bytes. Every read checks the
-// bounds first; reading past the end throws HorsLimites, which the players
-// catch to skip the damaged record.
+// Little-endian reading inside a bounded span of bytes, for every file reader
+// of the platform layer (bitmaps, icons, metafiles). Every read checks the
+// bounds first; reading past the end throws HorsLimites, which each reader
+// turns into its own error, or catches to skip a damaged metafile record.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@ class LecteurOctets {
 public:
     explicit LecteurOctets(std::span<const uint8_t> octets) : octets_(octets) {}
 
+    size_t taille() const { return octets_.size(); }
     size_t position() const { return position_; }
     size_t reste() const { return octets_.size() - position_; }
     void aller(size_t position)
@@ -37,6 +39,13 @@ public:
                (uint32_t(octets_[p + 3]) << 24);
     }
     int32_t i32() { return int32_t(u32()); }
+    // A number stored most significant byte first, as PNG stores them.
+    uint32_t u32GrosBoutiste()
+    {
+        const size_t p = prendre(4);
+        return (uint32_t(octets_[p]) << 24) | (uint32_t(octets_[p + 1]) << 16) | (uint32_t(octets_[p + 2]) << 8) |
+               uint32_t(octets_[p + 3]);
+    }
     float f32()
     {
         const uint32_t v = u32();

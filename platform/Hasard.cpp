@@ -1,4 +1,4 @@
-#include "palette/Hasard.h"
+#include "platform/Hasard.h"
 
 namespace {
 constexpr uint32_t Multiplicateur = 134775813u; // 0x08088405
