@@ -138,14 +138,15 @@ class Session(unittest.TestCase):
         self.attendre_feuille(image)
 
     def changer_couleur(self, index, couleur):
-        """In the colour editor: pick the swatch's square, type its red,
+        """In the colour editor: pick the swatch's square, enter its red,
         green and blue (track bar positions start at 1) and confirm."""
         ecran = self.ecran
         ecran.cliquer(*self.disposition.bouton('couleurs'))
         x, y, _, _ = ecran.fenetre('^Couleurs')
         ecran.cliquer(x + 10 + 1 + 12 * (index % 16) + 5, y + 40 + 1 + 12 * (index // 16) + 5)
         for boite, valeur in zip((95, 146, 198), couleur):
-            ecran.saisir('^Couleurs', str(valeur + 1), viser=lambda haut=y + boite + 10: ecran.cliquer(x + 557 + 12, haut))
+            ecran.saisir('^Couleurs', str(valeur + 1),
+                         viser=lambda haut=y + boite + 10: ecran.cliquer(x + 557 + 12, haut))
         ecran.cliquer(x + 169 + 37, y + 252 + 12)
         ecran.disparue('^Couleurs')
         px, py = self.palette[:2]
