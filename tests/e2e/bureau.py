@@ -2,7 +2,8 @@
 free display, the program run from a copy of its folder with its own
 settings and runtime folders, and a person's hands on it (xdotool pointer and
 keys) and eyes (screen captures). Every wait polls for a window, a pixel, a
-file or a process, with a deadline; none sleeps blindly.
+file or a process, with a deadline; none sleeps blindly. Text goes into a
+field in one piece, through the clipboard, and is read back before going on.
 """
 import os
 import shutil
@@ -62,10 +63,14 @@ class Ecran:
         return subprocess.run(['xdotool', *map(str, arguments)], env={**os.environ, 'DISPLAY': self.display},
                               capture_output=True, text=True, timeout=20).stdout
 
+    def identifiants(self, titre):
+        """The ids of the visible windows whose title matches."""
+        return self.xdotool('search', '--onlyvisible', '--name', titre).split()
+
     def fenetres(self, titre):
         """The visible windows whose title matches, as (x, y, width, height)."""
         resultat = []
-        for identifiant in self.xdotool('search', '--onlyvisible', '--name', titre).split():
+        for identifiant in self.identifiants(titre):
             geometrie = self.xdotool('getwindowgeometry', '--shell', identifiant)
             valeurs = dict(ligne.split('=') for ligne in geometrie.split())
             if 'X' in valeurs:
@@ -84,8 +89,72 @@ class Ecran:
     def touche(self, *touches):
         self.xdotool('key', '--delay', 20, *touches)
 
-    def taper(self, texte):
-        self.xdotool('type', '--delay', 10, texte)
+    def a_le_clavier(self, titre):
+        """The X input focus is on a visible window whose title matches."""
+        focus = self.xdotool('getwindowfocus').strip()
+        return bool(focus) and focus in self.identifiants(titre)
+
+    def clavier(self, titre, delai=20.0):
+        """Waits until the window titled titre has the keyboard, so that the
+        keys pressed next go to it."""
+        attendre(lambda: self.a_le_clavier(titre), f'« {titre} » reçoit le clavier', delai)
+
+    def xclip(self, *arguments, texte=None):
+        """Runs xclip on the clipboard of this screen; its output, or None if
+        it failed or got no answer in time (a busy owner)."""
+        # The xclip that holds the clipboard stays in the background: it must
+        # keep no pipe of ours open.
+        sortie = subprocess.PIPE if texte is None else subprocess.DEVNULL
+        try:
+            resultat = subprocess.run(['xclip', '-selection', 'clipboard', *arguments], input=texte, text=True,
+                                      env={**os.environ, 'DISPLAY': self.display}, stdout=sortie,
+                                      stderr=subprocess.DEVNULL, timeout=5)
+        except subprocess.TimeoutExpired:
+            return None
+        return (resultat.stdout or '') if resultat.returncode == 0 else None
+
+    def copier(self, texte):
+        """Puts texte on the clipboard, held by an xclip in the background
+        until someone else takes the clipboard."""
+        attendre(lambda: self.xclip('-i', texte=texte) is not None and self.xclip('-o') == texte,
+                 'le presse-papiers prend le texte')
+
+    def texte_du_champ(self, delai=10.0):
+        """The whole text of the field that has the keyboard, copied by the
+        program itself (ctrl+a ctrl+c): xclip gives the clipboard only the
+        text target, the program gives the standard ones, so the copy is
+        known to be the program's. None if nothing was copied in time (an
+        empty field, or the keys went elsewhere)."""
+        self.touche('ctrl+a', 'ctrl+c')
+        try:
+            attendre(lambda: 'TIMESTAMP' in (self.xclip('-o', '-t', 'TARGETS') or '').split(), 'copie du champ', delai)
+        except Delai:
+            return None
+        return self.xclip('-o')
+
+    def saisir(self, titre, texte, viser=None, delai=60.0):
+        """Enters texte in one piece into the field that has the keyboard in
+        the window titled titre, once that window has the X input focus:
+        pastes it over the field's whole content and reads the field back.
+        viser, if given, first puts the keyboard in the field (a click, a
+        shortcut). While the field shows something else, does it again,
+        until the deadline."""
+        self.clavier(titre)
+        vu = None
+
+        def essai():
+            nonlocal vu
+            if viser:
+                viser()
+            self.copier(texte)
+            self.touche('ctrl+a', 'ctrl+v')
+            vu = self.texte_du_champ()
+            return vu == texte
+
+        try:
+            attendre(essai, '', delai)
+        except Delai:
+            raise Delai(f'délai dépassé : le champ de « {titre} » montre {vu!r} au lieu de {texte!r}') from None
 
     def capture(self):
         octets = subprocess.run(['import', '-display', self.display, '-window', 'root', '-depth', '8', 'rgb:-'],

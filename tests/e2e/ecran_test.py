@@ -32,6 +32,7 @@ class EcranRefuse(unittest.TestCase):
         x, y, largeur, hauteur = ecran.fenetre('^Information', delai=60)
         self.assertFalse(ecran.fenetres('^Palette'))
         ecran.cliquer(x + largeur // 2, y + hauteur // 2)
+        ecran.clavier('^Information')
         ecran.touche('Return')
         self.assertEqual(programme.fin(), 0, programme.journal())
         self.assertFalse(os.path.exists(programme.chemin('config', 'zinnabel')))

@@ -21,7 +21,8 @@ from fenetre_principale import Disposition
 DOSSIER_PROGRAMME = None
 TAILLE = (8000, 6000)
 ESSAIS = 20
-DUREE_MAX = 75.0  # seconds for all the kills together
+ESSAIS_MIN = 5
+DUREE_MAX = 75.0  # seconds for the kills past the first ESSAIS_MIN
 
 
 def empreinte(chemin):
@@ -97,7 +98,9 @@ class EcritureInterrompue(unittest.TestCase):
 
         fin = time.monotonic() + DUREE_MAX
         pendant = []
-        while len(pendant) < ESSAIS and time.monotonic() < fin:
+        # A loaded machine makes each start slower: the first kills are made
+        # whatever they take, the rest while time is left.
+        while len(pendant) < ESSAIS and (len(pendant) < ESSAIS_MIN or time.monotonic() < fin):
             fd = self.ecriture()
             pid = self.programme.processus.pid
             cible = random.uniform(0, taille)
@@ -110,7 +113,7 @@ class EcritureInterrompue(unittest.TestCase):
             self.assertIn(vu, (ancien, nouveau), f'arrêt {len(pendant)} : fichier ni ancien ni nouveau')
             self.assertEqual(os.listdir(self.dossier), ['grand.vlx'])
         print(f'{len(pendant)} arrêts, dont {sum(pendant)} au milieu de l’écriture', file=sys.stderr)
-        self.assertGreaterEqual(len(pendant), 5)
+        self.assertGreaterEqual(len(pendant), ESSAIS_MIN)
         self.assertGreaterEqual(sum(pendant), len(pendant) // 2, 'trop peu d’arrêts au milieu de l’écriture')
 
 

@@ -138,16 +138,15 @@ class Session(unittest.TestCase):
         self.attendre_feuille(image)
 
     def changer_couleur(self, index, couleur):
-        """In the colour editor: pick the swatch's square, type its red,
+        """In the colour editor: pick the swatch's square, enter its red,
         green and blue (track bar positions start at 1) and confirm."""
         ecran = self.ecran
         ecran.cliquer(*self.disposition.bouton('couleurs'))
         x, y, _, _ = ecran.fenetre('^Couleurs')
         ecran.cliquer(x + 10 + 1 + 12 * (index % 16) + 5, y + 40 + 1 + 12 * (index // 16) + 5)
         for boite, valeur in zip((95, 146, 198), couleur):
-            ecran.cliquer(x + 557 + 12, y + boite + 10)
-            ecran.touche('ctrl+a')
-            ecran.taper(str(valeur + 1))
+            ecran.saisir('^Couleurs', str(valeur + 1),
+                         viser=lambda haut=y + boite + 10: ecran.cliquer(x + 557 + 12, haut))
         ecran.cliquer(x + 169 + 37, y + 252 + 12)
         ecran.disparue('^Couleurs')
         px, py = self.palette[:2]
@@ -158,8 +157,7 @@ class Session(unittest.TestCase):
         ecran = self.ecran
         ecran.cliquer(*self.disposition.bouton('enregistrer'))
         ecran.fenetre('^Enregistrer sous')
-        ecran.touche('ctrl+a')
-        ecran.taper(nom)
+        ecran.saisir('^Enregistrer sous', nom)
         ecran.touche('Return')
         ecran.disparue('^Enregistrer sous')
 
@@ -167,8 +165,7 @@ class Session(unittest.TestCase):
         ecran = self.ecran
         ecran.cliquer(*self.disposition.bouton('imprimer'))
         ecran.fenetre('^Imprimer')
-        ecran.touche('alt+f', 'ctrl+a')
-        ecran.taper(nom)
+        ecran.saisir('^Imprimer', nom, viser=lambda: ecran.touche('alt+f'))
         ecran.touche('Return')
         ecran.disparue('^Imprimer')
         attendre(lambda: subprocess.run(['pdfinfo', nom], capture_output=True).returncode == 0, 'fichier PDF')
