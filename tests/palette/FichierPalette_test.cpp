@@ -2,6 +2,7 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "tests/support/Outils.h"
+#include "tests/support/Palettes.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,15 +16,6 @@ Palette256 tableTemoin()
 {
     Palette256 table;
     table.fill(Temoin);
-    return table;
-}
-
-// Colours that differ in every channel from one index to the next.
-Palette256 degrade()
-{
-    Palette256 table;
-    for (int i = 0; i < TaillePalette; ++i)
-        table[i] = Couleur::rgb(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
     return table;
 }
 
@@ -51,8 +43,8 @@ TEST(LirePalette, suitLesReglesDeLecture)
         {"nombres et texte en trop", Entete + "1 2 3 4 abc\r\n5 6 7\r\n", {Couleur::rgb(1, 2, 3), Couleur::rgb(5, 6, 7)}},
         {"fins de ligne LF", "a\nb\n256\n1 2 3\n4 5 6\n", {Couleur::rgb(1, 2, 3), Couleur::rgb(4, 5, 6)}},
         {"fins de ligne CR", "a\rb\r256\r1 2 3\r4 5 6\r", {Couleur::rgb(1, 2, 3), Couleur::rgb(4, 5, 6)}},
-        {"entete quelconque", "\r\n1 2 3\r\n16\r\n" + lignes(degrade(), "\r\n") + "4 4 4\r\n",
-         enListe(degrade())},
+        {"entete quelconque", "\r\n1 2 3\r\n16\r\n" + lignes(paletteNumerotee(), "\r\n") + "4 4 4\r\n",
+         enListe(paletteNumerotee())},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -93,10 +85,10 @@ TEST(FichierPalette, relitCeQuIlAEcrit)
 {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("Essai.Pal"));
-    EcrireFichierPalette(nom, degrade());
+    EcrireFichierPalette(nom, paletteNumerotee());
     Palette256 relue = tableTemoin();
     LireFichierPalette(nom, relue);
-    EXPECT_EQ(relue, degrade());
+    EXPECT_EQ(relue, paletteNumerotee());
 }
 
 TEST(FichierPalette, unFichierAbsentLaisseLaTableIntacte)

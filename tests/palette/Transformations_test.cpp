@@ -1,19 +1,11 @@
 #include "palette/Transformations.h"
+#include "tests/support/Palettes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 Couleur cellule(const Palette256 &p, int r, int c) { return p[16 * r + c]; }
-
-// Every entry a different colour, with its index in the red channel.
-Palette256 numerotee()
-{
-    Palette256 p;
-    for (int i = 0; i < TaillePalette; ++i)
-        p[i] = Couleur::rgb(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
-    return p;
-}
 
 class Transformations : public ::testing::Test {
 protected:
@@ -30,7 +22,7 @@ protected:
 
 TEST_F(Transformations, lesInversionsDeuxFoisRendentLaPalette)
 {
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     for (const int entree : {InversionHorizontale, InversionVerticale}) {
         SCOPED_TRACE(entree);
         EXPECT_NE(appliquer(entree, p), p);
@@ -40,7 +32,7 @@ TEST_F(Transformations, lesInversionsDeuxFoisRendentLaPalette)
 
 TEST_F(Transformations, lesInversionsRetournentLesRangeesOuLaGrilleEntiere)
 {
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     const Palette256 h = appliquer(InversionHorizontale, p);
     const Palette256 v = appliquer(InversionVerticale, p);
     for (int r = 0; r < 16; ++r)
@@ -53,7 +45,7 @@ TEST_F(Transformations, lesInversionsRetournentLesRangeesOuLaGrilleEntiere)
 
 TEST_F(Transformations, lesMiroirsSontSymetriquesEtStables)
 {
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     const Palette256 h = appliquer(MiroirHorizontal, p);
     const Palette256 v = appliquer(MiroirVertical, p);
     for (int r = 0; r < 16; ++r)
@@ -124,7 +116,7 @@ TEST_F(Transformations, leHasardTireLaMemeSuiteAChaqueDemarrage)
 
 TEST_F(Transformations, lOrdreAleatoireEchangeSansJamaisToucherLaDerniere)
 {
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     Palette256 melangee = p;
     for (int fois = 0; fois < 20; ++fois) {
         melangee = appliquer(OrdreAleatoire, melangee);
@@ -138,9 +130,9 @@ TEST_F(Transformations, lOrdreAleatoireEchangeSansJamaisToucherLaDerniere)
 TEST_F(Transformations, laRelectureDuFichierRevientALAppelant)
 {
     for (const int entree : {int(OrdreDeLaPalette), -1, 9}) {
-        Palette256 p = numerotee();
+        Palette256 p = paletteNumerotee();
         EXPECT_FALSE(appliquerTransformation(entree, p, travail, hasard));
-        EXPECT_EQ(p, numerotee());
+        EXPECT_EQ(p, paletteNumerotee());
     }
 }
 // The list shows the labels users know, misspelling included, each at the

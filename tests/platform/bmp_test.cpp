@@ -4,6 +4,7 @@
 #include "platform/Textes.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/bmp/LectureBitmap.h"
+#include "tests/support/Octets.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
@@ -183,12 +184,6 @@ TEST(LectureBitmap, litLesLignesDeHautEnBas)
             ASSERT_EQ(hautEnBas.valeur(x, y), basEnHaut.valeur(x, 3 - y));
 }
 
-void poserU32(std::vector<uint8_t> &f, size_t position, uint32_t v)
-{
-    for (size_t i = 0; i < 4; ++i)
-        f[position + i] = uint8_t(v >> (8 * i));
-}
-
 struct Dommage {
     const char *nom;
     std::function<std::vector<uint8_t>()> fichier;
@@ -198,44 +193,44 @@ const Dommage Dommages[] = {
     {"Vide", [] { return std::vector<uint8_t>{}; }},
     {"PasDeSignature", [] { auto f = fichier8Bits(); f[1] = 'A'; return f; }},
     {"EnteteTronquee", [] { auto f = fichier8Bits(); f.resize(30); return f; }},
-    {"TailleEnteteInconnue", [] { auto f = fichier8Bits(); poserU32(f, 14, 80); return f; }},
+    {"TailleEnteteInconnue", [] { auto f = fichier8Bits(); poser32(f, 14, 80); return f; }},
     {"TableTronquee", [] { auto f = fichier8Bits(); f.resize(60); return f; }},
     {"PixelsTronques", [] { auto f = fichier8Bits(); f.pop_back(); return f; }},
-    {"DecalagePixelsAuDela", [] { auto f = fichier8Bits(); poserU32(f, 10, 5000); return f; }},
-    {"DecalagePixelsDansLEntete", [] { auto f = fichier8Bits(); poserU32(f, 10, 20); return f; }},
-    {"LargeurNulle", [] { auto f = fichier8Bits(); poserU32(f, 18, 0); return f; }},
-    {"LargeurNegative", [] { auto f = fichier8Bits(); poserU32(f, 18, uint32_t(-4)); return f; }},
-    {"HauteurNulle", [] { auto f = fichier8Bits(); poserU32(f, 22, 0); return f; }},
-    {"HauteurMinimale", [] { auto f = fichier8Bits(); poserU32(f, 22, 0x80000000u); return f; }},
-    {"ImmenseSansPixels", [] { auto f = fichier8Bits(); poserU32(f, 18, 100000); poserU32(f, 22, 100000); return f; }},
-    {"ImmenseAuDelaDeLaBorne", [] { auto f = fichier8Bits(); poserU32(f, 18, 0x7FFFFFFF); poserU32(f, 22, 0x7FFFFFFF); return f; }},
+    {"DecalagePixelsAuDela", [] { auto f = fichier8Bits(); poser32(f, 10, 5000); return f; }},
+    {"DecalagePixelsDansLEntete", [] { auto f = fichier8Bits(); poser32(f, 10, 20); return f; }},
+    {"LargeurNulle", [] { auto f = fichier8Bits(); poser32(f, 18, 0); return f; }},
+    {"LargeurNegative", [] { auto f = fichier8Bits(); poser32(f, 18, uint32_t(-4)); return f; }},
+    {"HauteurNulle", [] { auto f = fichier8Bits(); poser32(f, 22, 0); return f; }},
+    {"HauteurMinimale", [] { auto f = fichier8Bits(); poser32(f, 22, 0x80000000u); return f; }},
+    {"ImmenseSansPixels", [] { auto f = fichier8Bits(); poser32(f, 18, 100000); poser32(f, 22, 100000); return f; }},
+    {"ImmenseAuDelaDeLaBorne", [] { auto f = fichier8Bits(); poser32(f, 18, 0x7FFFFFFF); poser32(f, 22, 0x7FFFFFFF); return f; }},
     {"BitsParPixelInconnus", [] { auto f = fichier8Bits(); f[28] = 7; return f; }},
     {"BitsParPixelNuls", [] { auto f = fichier8Bits(); f[28] = 0; return f; }},
-    {"TableTropLongue", [] { auto f = fichier8Bits(); poserU32(f, 46, 257); return f; }},
-    {"CompressionJpeg", [] { auto f = fichier8Bits(); poserU32(f, 30, 4); return f; }},
-    {"CompressionPng", [] { auto f = fichier8Bits(); poserU32(f, 30, 5); return f; }},
-    {"Rle4SurHuitBits", [] { auto f = fichier8Bits(); poserU32(f, 30, 2); return f; }},
-    {"MasquesSurHuitBits", [] { auto f = fichier8Bits(); poserU32(f, 30, 3); return f; }},
+    {"TableTropLongue", [] { auto f = fichier8Bits(); poser32(f, 46, 257); return f; }},
+    {"CompressionJpeg", [] { auto f = fichier8Bits(); poser32(f, 30, 4); return f; }},
+    {"CompressionPng", [] { auto f = fichier8Bits(); poser32(f, 30, 5); return f; }},
+    {"Rle4SurHuitBits", [] { auto f = fichier8Bits(); poser32(f, 30, 2); return f; }},
+    {"MasquesSurHuitBits", [] { auto f = fichier8Bits(); poser32(f, 30, 3); return f; }},
     {"MasquesNuls", [] {
          FormatPixel format;
          format.bitsParPixel = 16;
          format.masques = {0xF800, 0x07E0, 0x001F};
          auto f = encoderBitmap(motif(2, 2, format));
-         poserU32(f, 54, 0); poserU32(f, 58, 0); poserU32(f, 62, 0);
+         poser32(f, 54, 0); poser32(f, 58, 0); poser32(f, 62, 0);
          return f; }},
     {"MasquesHorsDesSeizeBits", [] {
          FormatPixel format;
          format.bitsParPixel = 16;
          format.masques = {0xF800, 0x07E0, 0x001F};
          auto f = encoderBitmap(motif(2, 2, format));
-         poserU32(f, 54, 0xF8000000u);
+         poser32(f, 54, 0xF8000000u);
          return f; }},
     {"RleTronque", [] { auto f = fichierRle4(); f.resize(f.size() - 2); return f; }},
     {"RleSansFin", [] { auto f = fichierRle4(); f.resize(f.size() - 1); f.back() = 0; return f; }},
     {"RleDeplacementHorsImage", [] { auto f = fichierRle4(); f[118 + 10] = 7; return f; }},
     {"RlePlageAuDelaDeLaDerniereLigne", [] { auto f = fichierRle4(); f.resize(f.size() - 2); f.insert(f.end(), {0, 0, 2, 0x11, 0, 1}); return f; }},
     {"RleStockeAuDelaDuFichier", [] { auto f = fichierRle4(); f.resize(f.size() - 2); f.insert(f.end(), {0, 200, 0x11}); return f; }},
-    {"RleDeHautEnBas", [] { auto f = fichierRle4(); poserU32(f, 22, uint32_t(-3)); return f; }},
+    {"RleDeHautEnBas", [] { auto f = fichierRle4(); poser32(f, 22, uint32_t(-3)); return f; }},
 };
 
 // Files written by ImageMagick from its built-in picture, read against
@@ -309,8 +304,8 @@ TEST(LectureBitmap, litToutesLesLongueursDEntete)
         std::vector<uint8_t> f(base.begin(), base.begin() + 14 + std::min(taille, 40u));
         f.resize(14 + taille, 0);
         f.insert(f.end(), base.begin() + 54, base.end());
-        poserU32(f, 14, taille);
-        poserU32(f, 10, 54 + 200 * 4 + taille - 40);
+        poser32(f, 14, taille);
+        poser32(f, 10, 54 + 200 * 4 + taille - 40);
         const Bitmap relu = lireBitmap(f);
         attendreMemesPixels(image, relu);
         EXPECT_EQ(relu.format().tableCouleurs.size(), 200u) << taille;

@@ -4,6 +4,7 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "platform/metafile/Metafichier.h"
+#include "tests/support/Octets.h"
 #include "tests/support/Outils.h"
 
 #include <QImage>
@@ -15,18 +16,6 @@
 
 namespace {
 // ---- Small writers of metafiles -------------------------------------------
-
-void ajouter16(std::vector<uint8_t> &o, int v)
-{
-    o.push_back(uint8_t(v));
-    o.push_back(uint8_t(v >> 8));
-}
-
-void ajouter32(std::vector<uint8_t> &o, int64_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        o.push_back(uint8_t(uint64_t(v) >> (8 * i)));
-}
 
 // Records of a Windows metafile: 16-bit parameters, as stored.
 struct Wmf {
