@@ -30,7 +30,7 @@ QByteArray lignes(const Palette256 &table, const char *finDeLigne)
     return texte;
 }
 
-TEST(LirePalette, suitLesReglesDeLecture)
+TEST(LirePalette, followsTheReadingRules)
 {
     struct Cas { const char *nom; QByteArray texte; std::vector<Couleur> debut; };
     const Cas cas[] = {
@@ -55,7 +55,7 @@ TEST(LirePalette, suitLesReglesDeLecture)
     }
 }
 
-TEST(LirePalette, uneVirguleArreteLaLectureApresLesCouleursDejaLues)
+TEST(LirePalette, aCommaStopsTheReadingAfterTheColoursAlreadyRead)
 {
     Palette256 table = tableTemoin();
     try {
@@ -69,7 +69,7 @@ TEST(LirePalette, uneVirguleArreteLaLectureApresLesCouleursDejaLues)
     EXPECT_EQ(table[2], Temoin);
 }
 
-TEST(FichierPalette, ecritLesOctetsExactsDuFormat)
+TEST(FichierPalette, writesTheExactBytesOfTheFormat)
 {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("Essai.Pal"));
@@ -81,7 +81,7 @@ TEST(FichierPalette, ecritLesOctetsExactsDuFormat)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(octets.data()), qsizetype(octets.size())), attendu);
 }
 
-TEST(FichierPalette, relitCeQuIlAEcrit)
+TEST(FichierPalette, readsBackWhatItWrote)
 {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("Essai.Pal"));
@@ -91,7 +91,7 @@ TEST(FichierPalette, relitCeQuIlAEcrit)
     EXPECT_EQ(relue, paletteNumerotee());
 }
 
-TEST(FichierPalette, unFichierAbsentLaisseLaTableIntacte)
+TEST(FichierPalette, aMissingFileLeavesTheTableAsItWas)
 {
     QTemporaryDir dossier;
     Palette256 table = tableTemoin();
@@ -104,7 +104,7 @@ TEST(FichierPalette, unFichierAbsentLaisseLaTableIntacte)
     EXPECT_EQ(table, tableTemoin());
 }
 
-TEST(FichierPalette, remplaceLExtensionDuNomChoisiParPal)
+TEST(FichierPalette, replacesTheChosenNamesExtensionWithPal)
 {
     struct Cas { const char *choisi; const char *attendu; };
     const Cas cas[] = {

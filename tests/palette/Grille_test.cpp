@@ -6,7 +6,7 @@
 namespace {
 Couleur pixel(const QImage &image, int x, int y) { return Couleur::depuisQRgb(image.pixel(x, y)); }
 
-TEST(Grille, trouveLaCaseSousLePoint)
+TEST(Grille, findsTheSquareUnderThePoint)
 {
     struct Cas { QPoint point; std::optional<int> attendu; };
     const Cas cas[] = {
@@ -21,7 +21,7 @@ TEST(Grille, trouveLaCaseSousLePoint)
     }
 }
 
-TEST(Grille, placeLeCoinEtLeCadreDeLaCase)
+TEST(Grille, placesTheSquaresCornerAndFrame)
 {
     EXPECT_EQ(coinDeCase(0), QPoint(1, 1));
     EXPECT_EQ(coinDeCase(17), QPoint(13, 13));
@@ -29,7 +29,7 @@ TEST(Grille, placeLeCoinEtLeCadreDeLaCase)
     EXPECT_EQ(placeDuCurseur(255), QPoint(188, 218));
 }
 
-TEST(Grille, dessineChaqueCaseEtLaisseLesLignesNoires)
+TEST(Grille, drawsEverySquareAndLeavesTheLinesBlack)
 {
     QImage grille = nouvelleGrille();
     ASSERT_EQ(grille.size(), QSize(CoteGrille, CoteGrille));
@@ -42,7 +42,7 @@ TEST(Grille, dessineChaqueCaseEtLaisseLesLignesNoires)
         }
 }
 
-TEST(Grille, peindreUneCaseLaColoreEtLaRange)
+TEST(Grille, paintingASquareColoursAndStoresIt)
 {
     QImage grille = nouvelleGrille();
     Palette256 p = paletteNumerotee();

@@ -20,7 +20,7 @@ protected:
     Hasard hasard;
 };
 
-TEST_F(Transformations, lesInversionsDeuxFoisRendentLaPalette)
+TEST_F(Transformations, invertingTwiceGivesThePaletteBack)
 {
     const Palette256 p = paletteNumerotee();
     for (const int entree : {InversionHorizontale, InversionVerticale}) {
@@ -30,7 +30,7 @@ TEST_F(Transformations, lesInversionsDeuxFoisRendentLaPalette)
     }
 }
 
-TEST_F(Transformations, lesInversionsRetournentLesRangeesOuLaGrilleEntiere)
+TEST_F(Transformations, inversionsTurnTheRowsOrTheWholeGrid)
 {
     const Palette256 p = paletteNumerotee();
     const Palette256 h = appliquer(InversionHorizontale, p);
@@ -43,7 +43,7 @@ TEST_F(Transformations, lesInversionsRetournentLesRangeesOuLaGrilleEntiere)
     EXPECT_EQ(v[0], p[255]);
 }
 
-TEST_F(Transformations, lesMiroirsSontSymetriquesEtStables)
+TEST_F(Transformations, mirrorsAreSymmetricAndStable)
 {
     const Palette256 p = paletteNumerotee();
     const Palette256 h = appliquer(MiroirHorizontal, p);
@@ -65,7 +65,7 @@ TEST_F(Transformations, lesMiroirsSontSymetriquesEtStables)
     EXPECT_EQ(appliquer(MiroirVertical, v), v);
 }
 
-TEST_F(Transformations, laLuminositeTrieParSommeEnGardantLOrdreDesEgales)
+TEST_F(Transformations, brightnessSortsBySumKeepingTheOrderOfEquals)
 {
     Palette256 p;
     p.fill(Couleur::rgb(100, 100, 100));
@@ -83,7 +83,7 @@ TEST_F(Transformations, laLuminositeTrieParSommeEnGardantLOrdreDesEgales)
     EXPECT_EQ(appliquer(Luminosite, triee), triee);
 }
 
-TEST_F(Transformations, eclaircirEtFoncerParPasDeDix)
+TEST_F(Transformations, lighterAndDarkerByStepsOfTen)
 {
     struct Cas { int entree; Couleur avant; Couleur apres; };
     const Cas cas[] = {
@@ -107,14 +107,14 @@ TEST_F(Transformations, eclaircirEtFoncerParPasDeDix)
     EXPECT_EQ(retour[1], Couleur::rgb(238, 5, 5));
 }
 
-TEST_F(Transformations, leHasardTireLaMemeSuiteAChaqueDemarrage)
+TEST_F(Transformations, theGeneratorDrawsTheSameSequenceAtEveryStart)
 {
     const int attendus[] = {0, 8, 219, 51, 69, 171};
     for (const int attendu : attendus)
         EXPECT_EQ(hasard.tirer(255), attendu);
 }
 
-TEST_F(Transformations, lOrdreAleatoireEchangeSansJamaisToucherLaDerniere)
+TEST_F(Transformations, randomOrderSwapsWithoutEverMovingTheLast)
 {
     const Palette256 p = paletteNumerotee();
     Palette256 melangee = p;
@@ -127,7 +127,7 @@ TEST_F(Transformations, lOrdreAleatoireEchangeSansJamaisToucherLaDerniere)
                                     [](Couleur a, Couleur b) { return a == b; }));
 }
 
-TEST_F(Transformations, laRelectureDuFichierRevientALAppelant)
+TEST_F(Transformations, rereadingTheFileIsLeftToTheCaller)
 {
     for (const int entree : {int(OrdreDeLaPalette), -1, 9}) {
         Palette256 p = paletteNumerotee();

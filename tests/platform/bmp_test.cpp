@@ -81,7 +81,7 @@ const Forme Formes[] = {
 
 class AllerRetour : public testing::TestWithParam<Forme> {};
 
-TEST_P(AllerRetour, rendLesMemesPixelsEtLaMemeForme)
+TEST_P(AllerRetour, givesBackTheSamePixelsAndForm)
 {
     const Forme &f = GetParam();
     FormatPixel format;
@@ -99,10 +99,10 @@ TEST_P(AllerRetour, rendLesMemesPixelsEtLaMemeForme)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formes, AllerRetour, testing::ValuesIn(Formes),
+INSTANTIATE_TEST_SUITE_P(Forms, AllerRetour, testing::ValuesIn(Formes),
                          [](const testing::TestParamInfo<Forme> &rang) { return std::string(rang.param.nom); });
 
-TEST(EcritureBitmap, suitLaDispositionDuFichierBitmap)
+TEST(EcritureBitmap, followsTheBitmapFileLayout)
 {
     Bitmap image(3, 2); // 24 bits, white
     image.fixerPixel(0, 1, Couleur::rgb(1, 2, 3));
@@ -116,7 +116,7 @@ TEST(EcritureBitmap, suitLaDispositionDuFichierBitmap)
     EXPECT_EQ(octets, attendu);
 }
 
-TEST(EcritureBitmap, ecritLeNombreDeCouleursDeLaTable)
+TEST(EcritureBitmap, writesTheNumberOfTableColours)
 {
     FormatPixel format;
     format.bitsParPixel = 8;
@@ -153,7 +153,7 @@ std::vector<uint8_t> fichierRle4()
     return f;
 }
 
-TEST(LectureBitmap, decodeLesPlagesLesDeplacementsEtLesFinsDeLigneRle4)
+TEST(LectureBitmap, decodesRle4RunsMovesAndRowEnds)
 {
     const std::vector<uint8_t> octets = fichierRle4();
     const Bitmap image = lireBitmap(octets);
@@ -171,7 +171,7 @@ TEST(LectureBitmap, decodeLesPlagesLesDeplacementsEtLesFinsDeLigneRle4)
     EXPECT_EQ(lireBitmap(encoderBitmap(changee)).valeur(0, 0), 9u); // changed: written uncompressed
 }
 
-TEST(LectureBitmap, litLesLignesDeHautEnBas)
+TEST(LectureBitmap, readsRowsStoredTopDown)
 {
     std::vector<uint8_t> octets = encoderBitmap(motif(5, 4, {}));
     const Bitmap basEnHaut = lireBitmap(octets);
@@ -260,7 +260,7 @@ const FichierTiers FichiersTiers[] = {
 
 class FichierImageMagick : public testing::TestWithParam<FichierTiers> {};
 
-TEST_P(FichierImageMagick, seLitCommeImageMagickLeDecode)
+TEST_P(FichierImageMagick, readsAsImageMagickDecodesIt)
 {
     const QTemporaryDir dossier;
     const QString bmp = dossier.filePath(QStringLiteral("image.bmp"));
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(ImageMagick, FichierImageMagick, testing::ValuesIn(Fich
 
 // The same 8-bit picture under every information header length: the fields
 // past a short header count as zero (a full table, cut at the pixels).
-TEST(LectureBitmap, litToutesLesLongueursDEntete)
+TEST(LectureBitmap, readsEveryHeaderLength)
 {
     FormatPixel format;
     format.bitsParPixel = 8;
@@ -315,16 +315,16 @@ TEST(LectureBitmap, litToutesLesLongueursDEntete)
 
 class FichierAbime : public testing::TestWithParam<Dommage> {};
 
-TEST_P(FichierAbime, estRefuseAvecLeMessageDesBitmaps)
+TEST_P(FichierAbime, isRefusedWithTheBitmapMessage)
 {
     const std::vector<uint8_t> octets = GetParam().fichier();
     EXPECT_EQ(messageDe([&] { lireBitmap(octets); }), Textes::ImageBitmapIncorrecte);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dommages, FichierAbime, testing::ValuesIn(Dommages),
+INSTANTIATE_TEST_SUITE_P(Damage, FichierAbime, testing::ValuesIn(Dommages),
                          [](const testing::TestParamInfo<Dommage> &rang) { return std::string(rang.param.nom); });
 
-TEST(EcritureBitmap, nEcritRienPourUneFeuilleVide)
+TEST(EcritureBitmap, writesNothingForAnEmptySheet)
 {
     const QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("vide.bmp"));
@@ -332,7 +332,7 @@ TEST(EcritureBitmap, nEcritRienPourUneFeuilleVide)
     EXPECT_FALSE(QFile::exists(nom));
 }
 
-TEST(EcritureBitmap, remplaceLeFichierParLesOctetsDeLImage)
+TEST(EcritureBitmap, replacesTheFileWithThePicturesBytes)
 {
     const QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("chat.VLX"));
@@ -365,7 +365,7 @@ const EchecEcriture EchecsEcriture[] = {
 
 class EcritureRatee : public testing::TestWithParam<EchecEcriture> {};
 
-TEST_P(EcritureRatee, laisseLAncienFichierIntactEtDonneLeMessage)
+TEST_P(EcritureRatee, leavesTheOldFileWholeAndGivesTheMessage)
 {
     const QTemporaryDir dossier;
     const QString nom = GetParam().preparer(dossier.path());
@@ -378,12 +378,12 @@ TEST_P(EcritureRatee, laisseLAncienFichierIntactEtDonneLeMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Echecs, EcritureRatee, testing::ValuesIn(EchecsEcriture),
+INSTANTIATE_TEST_SUITE_P(Failures, EcritureRatee, testing::ValuesIn(EchecsEcriture),
                          [](const testing::TestParamInfo<EchecEcriture> &rang) { return std::string(rang.param.nom); });
 
 // A full disk, on a small memory file system of its own; needs the right to
 // mount one (root), skipped otherwise.
-TEST(EcritureBitmap, disquePleinLaisseLAncienFichierIntact)
+TEST(EcritureBitmap, aFullDiskLeavesTheOldFileWhole)
 {
     const QTemporaryDir dossier;
     if (executer(QStringLiteral("mount -t tmpfs -o size=64k zinna-test %1 2>/dev/null").arg(dossier.path())) != 0)

@@ -29,7 +29,7 @@ const IconeTierce IconesTierces[] = {
 
 class IconeImageMagick : public testing::TestWithParam<IconeTierce> {};
 
-TEST_P(IconeImageMagick, seLitCommeImageMagickLaPoseSurDuBlanc)
+TEST_P(IconeImageMagick, readsAsImageMagickDrawsItOverWhite)
 {
     const QTemporaryDir dossier;
     const QString ico = dossier.filePath(QStringLiteral("icone.ico"));
@@ -75,7 +75,7 @@ std::vector<uint8_t> icone1Bit()
     return f;
 }
 
-TEST(LectureIcone, metLeMasqueEtLaCouleurEnOuExclusifSurDuBlanc)
+TEST(LectureIcone, appliesMaskAndColourByExclusiveOrOverWhite)
 {
     const Bitmap image = lireIcone(icone1Bit());
     ASSERT_EQ(image.largeur(), 2);
@@ -106,7 +106,7 @@ const IconeAbimee IconesAbimees[] = {
 
 class IconeRatee : public testing::TestWithParam<IconeAbimee> {};
 
-TEST_P(IconeRatee, donneUneImageBlancheOuVideSansErreur)
+TEST_P(IconeRatee, givesAWhiteOrEmptyPictureWithoutError)
 {
     const Bitmap image = lireIcone(GetParam().fichier());
     ASSERT_EQ(image.largeur(), GetParam().cote);
@@ -116,7 +116,7 @@ TEST_P(IconeRatee, donneUneImageBlancheOuVideSansErreur)
             EXPECT_EQ(image.pixel(x, y), Blanc);
 }
 
-TEST(LectureIcone, unNombreDImagesTropGrandLaisseLireLaVraie)
+TEST(LectureIcone, tooLargeAnImageCountStillReadsTheRealOne)
 {
     auto f = icone1Bit();
     f[4] = f[5] = 0xFF;
@@ -125,7 +125,7 @@ TEST(LectureIcone, unNombreDImagesTropGrandLaisseLireLaVraie)
     EXPECT_EQ(image.pixel(1, 1), Couleur::rgb(255, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dommages, IconeRatee, testing::ValuesIn(IconesAbimees),
+INSTANTIATE_TEST_SUITE_P(Damage, IconeRatee, testing::ValuesIn(IconesAbimees),
                          [](const testing::TestParamInfo<IconeAbimee> &rang) { return std::string(rang.param.nom); });
 
 } // namespace

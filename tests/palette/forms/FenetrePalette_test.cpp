@@ -62,7 +62,7 @@ protected:
     TForm5 fenetre;
 };
 
-TEST_F(FenetrePalette, montreLesSeizePremieresCouleursALaPlaceRetenue)
+TEST_F(FenetrePalette, showsTheFirstSixteenColoursAtTheKeptPlace)
 {
     fenetre.FormCreate();
     EXPECT_TRUE(fenetre.isVisible());
@@ -78,7 +78,7 @@ TEST_F(FenetrePalette, montreLesSeizePremieresCouleursALaPlaceRetenue)
     fleches(FlecheReculFin, FlecheAvance);
 }
 
-TEST_F(FenetrePalette, defileJusquAuxDeuxBoutsTantQueLeBoutonEstTenu)
+TEST_F(FenetrePalette, scrollsToBothEndsWhileTheButtonIsHeld)
 {
     fenetre.FormCreate();
     QTest::mousePress(fenetre.ToolButton18, Qt::RightButton);
@@ -106,7 +106,7 @@ TEST_F(FenetrePalette, defileJusquAuxDeuxBoutsTantQueLeBoutonEstTenu)
     EXPECT_FALSE(fenetre.Timer1.isActive());
 }
 
-TEST_F(FenetrePalette, prendLaCouleurSousLaPastilleEnfonceeAuRelachement)
+TEST_F(FenetrePalette, takesTheColourUnderThePressedSwatchOnRelease)
 {
     fenetre.FormCreate();
     QTest::mouseClick(fenetre.pastilles[2], Qt::LeftButton);
@@ -122,7 +122,7 @@ TEST_F(FenetrePalette, prendLaCouleurSousLaPastilleEnfonceeAuRelachement)
     EXPECT_EQ(CouleurActive, TablePalette[7]);
 }
 
-TEST_F(FenetrePalette, sansFichierDeCouleursLesPastillesRestentVides)
+TEST_F(FenetrePalette, withoutAColourFileTheSwatchesStayEmpty)
 {
     QFile::remove(RepertoireProgramme + Textes::NomFichierCouleurs);
     try {
