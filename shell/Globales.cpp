@@ -1,7 +1,5 @@
 #include "shell/Globales.h"
 
-#include "shell/Reglages.h"
-
 QString RepertoireProgramme;
 bool ImageModifiee = false;
 int32_t PaletteXpos = DefautPaletteXpos;

@@ -15,7 +15,10 @@ extern QString RepertoireProgramme;
 // set by a press on the sheet and by the colour replacement; cleared by the
 // start-up choice, the open command, the leaving rule and the save command.
 extern bool ImageModifiee;
-// Where the palette window is placed at its creation; read from the settings.
+// Where the palette window is placed at its creation; read from the settings,
+// which give the default place when they hold none.
+inline constexpr int32_t DefautPaletteXpos = 282;
+inline constexpr int32_t DefautPaletteYpos = 459;
 extern int32_t PaletteXpos;
 extern int32_t PaletteYpos;
 // The fill colour: set by the palette window and when the palette is rebuilt.

@@ -3,15 +3,10 @@
 // file type registered to open with this program.
 #include <QPoint>
 #include <QString>
-#include <cstdint>
-
-// The palette window's place before the settings are read, and when they hold
-// none.
-inline constexpr int32_t DefautPaletteXpos = 282;
-inline constexpr int32_t DefautPaletteYpos = 459;
 
 // Sets PaletteXpos and PaletteYpos from the settings key. A missing key, or a
-// value that is missing or not a 32-bit integer, gives the default.
+// value that is missing or not a 32-bit integer, gives the default place
+// (DefautPaletteXpos, DefautPaletteYpos).
 void LireReglages();
 
 // At a quit by the quit command or Escape: writes the palette window's place,

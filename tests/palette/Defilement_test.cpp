@@ -10,7 +10,7 @@ void repeter(int fois, Defilement &d, void (Defilement::*pas)())
         (d.*pas)();
 }
 
-TEST(Defilement, vaJusquAuxDeuxBoutsEtGriseLaFlecheAuTicSuivant)
+TEST(Defilement, goesToBothEndsAndGreysTheArrowOnTheNextTick)
 {
     Defilement d;
     EXPECT_EQ(d.imageRecul, FlecheReculFin);
@@ -38,7 +38,7 @@ TEST(Defilement, vaJusquAuxDeuxBoutsEtGriseLaFlecheAuTicSuivant)
     EXPECT_EQ(d.imageRecul, FlecheReculFin);
 }
 
-TEST(Defilement, leRelachementPrendLaCouleurSousLaPastilleEnfoncee)
+TEST(Defilement, theReleaseTakesTheColourUnderThePressedSwatch)
 {
     Defilement d;
     d.enfonce = 2;
@@ -46,7 +46,7 @@ TEST(Defilement, leRelachementPrendLaCouleurSousLaPastilleEnfoncee)
     EXPECT_EQ(d.indexEnfonce(), 7);
 }
 
-TEST(Defilement, placeLaFenetreDansLEcran)
+TEST(Defilement, placesTheWindowOnTheScreen)
 {
     struct Cas { int ecran; int place; int attendu; };
     const Cas cas[] = {{1024, 1200, 994}, {1024, 1024, 1024}, {1024, 1025, 994}, {768, -40, -40}, {600, 459, 459}};
@@ -55,7 +55,7 @@ TEST(Defilement, placeLaFenetreDansLEcran)
     EXPECT_EQ(placementPalette({1024, 768}, {1200, 900}), QPoint(994, 738));
 }
 
-TEST(Pastilles, unCadreNoirAutourDuCarreDeCouleur)
+TEST(Pastilles, aBlackFrameAroundTheColourSquare)
 {
     const Couleur couleur = Couleur::rgb(200, 30, 10);
     const QImage image = imagePastille(couleur);

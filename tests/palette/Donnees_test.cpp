@@ -17,7 +17,7 @@ QStringList fichiersLivres()
     return fichiers;
 }
 
-TEST(Donnees, chaqueFichierLivreEstEcritExactementAuFormat)
+TEST(Donnees, everyShippedFileIsWrittenExactlyInTheFormat)
 {
     const QStringList fichiers = fichiersLivres();
     EXPECT_GE(fichiers.size(), 6) << "le fichier des couleurs et au moins cinq palettes";
@@ -30,7 +30,7 @@ TEST(Donnees, chaqueFichierLivreEstEcritExactementAuFormat)
     }
 }
 
-TEST(Donnees, lesCouleursDeDepartSontToutesDifferentes)
+TEST(Donnees, theStartingColoursAreAllDifferent)
 {
     Palette256 table;
     LireFichierPalette(Donnees + QStringLiteral("Zinnabel.col"), table);

@@ -2,6 +2,7 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "tests/support/Outils.h"
+#include "tests/support/Palettes.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,15 +19,6 @@ Palette256 tableTemoin()
     return table;
 }
 
-// Colours that differ in every channel from one index to the next.
-Palette256 degrade()
-{
-    Palette256 table;
-    for (int i = 0; i < TaillePalette; ++i)
-        table[i] = Couleur::rgb(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
-    return table;
-}
-
 std::vector<Couleur> enListe(const Palette256 &table) { return {table.begin(), table.end()}; }
 
 QByteArray lignes(const Palette256 &table, const char *finDeLigne)
@@ -38,7 +30,7 @@ QByteArray lignes(const Palette256 &table, const char *finDeLigne)
     return texte;
 }
 
-TEST(LirePalette, suitLesReglesDeLecture)
+TEST(LirePalette, followsTheReadingRules)
 {
     struct Cas { const char *nom; QByteArray texte; std::vector<Couleur> debut; };
     const Cas cas[] = {
@@ -51,8 +43,8 @@ TEST(LirePalette, suitLesReglesDeLecture)
         {"nombres et texte en trop", Entete + "1 2 3 4 abc\r\n5 6 7\r\n", {Couleur::rgb(1, 2, 3), Couleur::rgb(5, 6, 7)}},
         {"fins de ligne LF", "a\nb\n256\n1 2 3\n4 5 6\n", {Couleur::rgb(1, 2, 3), Couleur::rgb(4, 5, 6)}},
         {"fins de ligne CR", "a\rb\r256\r1 2 3\r4 5 6\r", {Couleur::rgb(1, 2, 3), Couleur::rgb(4, 5, 6)}},
-        {"entete quelconque", "\r\n1 2 3\r\n16\r\n" + lignes(degrade(), "\r\n") + "4 4 4\r\n",
-         enListe(degrade())},
+        {"entete quelconque", "\r\n1 2 3\r\n16\r\n" + lignes(paletteNumerotee(), "\r\n") + "4 4 4\r\n",
+         enListe(paletteNumerotee())},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -63,7 +55,7 @@ TEST(LirePalette, suitLesReglesDeLecture)
     }
 }
 
-TEST(LirePalette, uneVirguleArreteLaLectureApresLesCouleursDejaLues)
+TEST(LirePalette, aCommaStopsTheReadingAfterTheColoursAlreadyRead)
 {
     Palette256 table = tableTemoin();
     try {
@@ -77,7 +69,7 @@ TEST(LirePalette, uneVirguleArreteLaLectureApresLesCouleursDejaLues)
     EXPECT_EQ(table[2], Temoin);
 }
 
-TEST(FichierPalette, ecritLesOctetsExactsDuFormat)
+TEST(FichierPalette, writesTheExactBytesOfTheFormat)
 {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("Essai.Pal"));
@@ -89,17 +81,17 @@ TEST(FichierPalette, ecritLesOctetsExactsDuFormat)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(octets.data()), qsizetype(octets.size())), attendu);
 }
 
-TEST(FichierPalette, relitCeQuIlAEcrit)
+TEST(FichierPalette, readsBackWhatItWrote)
 {
     QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("Essai.Pal"));
-    EcrireFichierPalette(nom, degrade());
+    EcrireFichierPalette(nom, paletteNumerotee());
     Palette256 relue = tableTemoin();
     LireFichierPalette(nom, relue);
-    EXPECT_EQ(relue, degrade());
+    EXPECT_EQ(relue, paletteNumerotee());
 }
 
-TEST(FichierPalette, unFichierAbsentLaisseLaTableIntacte)
+TEST(FichierPalette, aMissingFileLeavesTheTableAsItWas)
 {
     QTemporaryDir dossier;
     Palette256 table = tableTemoin();
@@ -112,7 +104,7 @@ TEST(FichierPalette, unFichierAbsentLaisseLaTableIntacte)
     EXPECT_EQ(table, tableTemoin());
 }
 
-TEST(FichierPalette, remplaceLExtensionDuNomChoisiParPal)
+TEST(FichierPalette, replacesTheChosenNamesExtensionWithPal)
 {
     struct Cas { const char *choisi; const char *attendu; };
     const Cas cas[] = {

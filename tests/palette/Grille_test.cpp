@@ -1,19 +1,12 @@
 #include "palette/Grille.h"
+#include "tests/support/Palettes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-Palette256 numerotee()
-{
-    Palette256 p;
-    for (int i = 0; i < TaillePalette; ++i)
-        p[i] = Couleur::rgb(uint8_t(i), uint8_t(255 - i), 128);
-    return p;
-}
-
 Couleur pixel(const QImage &image, int x, int y) { return Couleur::depuisQRgb(image.pixel(x, y)); }
 
-TEST(Grille, trouveLaCaseSousLePoint)
+TEST(Grille, findsTheSquareUnderThePoint)
 {
     struct Cas { QPoint point; std::optional<int> attendu; };
     const Cas cas[] = {
@@ -28,7 +21,7 @@ TEST(Grille, trouveLaCaseSousLePoint)
     }
 }
 
-TEST(Grille, placeLeCoinEtLeCadreDeLaCase)
+TEST(Grille, placesTheSquaresCornerAndFrame)
 {
     EXPECT_EQ(coinDeCase(0), QPoint(1, 1));
     EXPECT_EQ(coinDeCase(17), QPoint(13, 13));
@@ -36,11 +29,11 @@ TEST(Grille, placeLeCoinEtLeCadreDeLaCase)
     EXPECT_EQ(placeDuCurseur(255), QPoint(188, 218));
 }
 
-TEST(Grille, dessineChaqueCaseEtLaisseLesLignesNoires)
+TEST(Grille, drawsEverySquareAndLeavesTheLinesBlack)
 {
     QImage grille = nouvelleGrille();
     ASSERT_EQ(grille.size(), QSize(CoteGrille, CoteGrille));
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     DessinerGrille(grille, p);
     for (int y = 0; y < CoteGrille; ++y)
         for (int x = 0; x < CoteGrille; ++x) {
@@ -49,15 +42,15 @@ TEST(Grille, dessineChaqueCaseEtLaisseLesLignesNoires)
         }
 }
 
-TEST(Grille, peindreUneCaseLaColoreEtLaRange)
+TEST(Grille, paintingASquareColoursAndStoresIt)
 {
     QImage grille = nouvelleGrille();
-    Palette256 p = numerotee();
+    Palette256 p = paletteNumerotee();
     DessinerGrille(grille, p);
     PeindreCase(grille, p, 17, 1, 129, 256);
     const Couleur attendue = Couleur::rgb(0, 128, 255);
     EXPECT_EQ(p[17], attendue);
-    EXPECT_EQ(p[16], numerotee()[16]);
+    EXPECT_EQ(p[16], paletteNumerotee()[16]);
     EXPECT_EQ(pixel(grille, 13, 13), attendue);
     EXPECT_EQ(pixel(grille, 23, 23), attendue);
     EXPECT_EQ(pixel(grille, 24, 23), Noir);

@@ -25,7 +25,7 @@ protected:
     ListeFichiers liste{QStringLiteral("*.PAL")};
 };
 
-TEST_F(ListePalettes, leDossierDesPalettesSeulementSIlEnContient)
+TEST_F(ListePalettes, thePalettesFolderOnlyWhenItHoldsOne)
 {
     const QString programme = chemin(QStringLiteral("A/"));
     EXPECT_EQ(dossierDesPalettes(programme), programme) << "no Palettes folder";
@@ -35,7 +35,7 @@ TEST_F(ListePalettes, leDossierDesPalettesSeulementSIlEnContient)
     EXPECT_EQ(dossierDesPalettes(programme), programme + QStringLiteral("Palettes/"));
 }
 
-TEST_F(ListePalettes, unFichierDuDossierEstChoisiDansLaListe)
+TEST_F(ListePalettes, aFileOfTheFolderIsSelectedInTheList)
 {
     EXPECT_EQ(liste.entrees(), QStringList({QStringLiteral("a.Pal"), QStringLiteral("b.pal")}));
     pointerVersFichier(liste, chemin(QStringLiteral("A/b.pal")));
@@ -43,7 +43,7 @@ TEST_F(ListePalettes, unFichierDuDossierEstChoisiDansLaListe)
     EXPECT_EQ(liste.fichierCourant(), chemin(QStringLiteral("A/b.pal")));
 }
 
-TEST_F(ListePalettes, unAutreDossierEstLuALaPlace)
+TEST_F(ListePalettes, anotherFolderIsReadInstead)
 {
     pointerVersFichier(liste, chemin(QStringLiteral("B/x.PAL")));
     EXPECT_EQ(liste.dossier(), chemin(QStringLiteral("B")));
@@ -51,7 +51,7 @@ TEST_F(ListePalettes, unAutreDossierEstLuALaPlace)
     EXPECT_EQ(liste.fichierCourant(), chemin(QStringLiteral("B/x.PAL")));
 }
 
-TEST_F(ListePalettes, unFichierHorsDuMotifDevientLeMotif)
+TEST_F(ListePalettes, aFileOutsideThePatternBecomesThePattern)
 {
     pointerVersFichier(liste, chemin(QStringLiteral("A/c.txt")));
     EXPECT_EQ(liste.motifs(), QStringLiteral("c.txt"));
@@ -59,7 +59,7 @@ TEST_F(ListePalettes, unFichierHorsDuMotifDevientLeMotif)
     EXPECT_EQ(liste.fichierCourant(), chemin(QStringLiteral("A/c.txt")));
 }
 
-TEST_F(ListePalettes, unFichierAbsentEstUneErreurAvecSonNom)
+TEST_F(ListePalettes, aMissingFileIsAnErrorWithItsName)
 {
     const QString absent = chemin(QStringLiteral("B/rien.Pal"));
     try {

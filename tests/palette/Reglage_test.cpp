@@ -15,7 +15,7 @@ QString erreurDe(const QString &texte)
     return {};
 }
 
-TEST(Reglage, laCaseSeRangeEntreUnEtDeuxCentCinquanteSix)
+TEST(Reglage, theBoxSettlesBetweenOneAnd256)
 {
     struct Cas { const char *texte; EtatCase attendu; };
     const Cas cas[] = {
@@ -36,7 +36,7 @@ TEST(Reglage, laCaseSeRangeEntreUnEtDeuxCentCinquanteSix)
     }
 }
 
-TEST(Reglage, unTexteQuiNEstPasUnEntierEstRefuseAvecSonTexte)
+TEST(Reglage, aTextThatIsNotAnIntegerIsRefusedWithItsText)
 {
     for (const char *texte : {"a", "-", "1a", " 5", "5 ", "$1F", "99999999999"}) {
         const QString t = QString::fromUtf8(texte);
@@ -44,7 +44,7 @@ TEST(Reglage, unTexteQuiNEstPasUnEntierEstRefuseAvecSonTexte)
     }
 }
 
-TEST(Reglage, normaliserOteUnSeulZeroDeTete)
+TEST(Reglage, normalisingRemovesASingleLeadingZero)
 {
     EXPECT_EQ(NormaliserValeur(QStringLiteral("007"), 256), 7);
     EXPECT_EQ(NormaliserValeur(QStringLiteral("257"), 256), 256);

@@ -1,19 +1,11 @@
 #include "palette/Transformations.h"
+#include "tests/support/Palettes.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 Couleur cellule(const Palette256 &p, int r, int c) { return p[16 * r + c]; }
-
-// Every entry a different colour, with its index in the red channel.
-Palette256 numerotee()
-{
-    Palette256 p;
-    for (int i = 0; i < TaillePalette; ++i)
-        p[i] = Couleur::rgb(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
-    return p;
-}
 
 class Transformations : public ::testing::Test {
 protected:
@@ -28,9 +20,9 @@ protected:
     Hasard hasard;
 };
 
-TEST_F(Transformations, lesInversionsDeuxFoisRendentLaPalette)
+TEST_F(Transformations, invertingTwiceGivesThePaletteBack)
 {
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     for (const int entree : {InversionHorizontale, InversionVerticale}) {
         SCOPED_TRACE(entree);
         EXPECT_NE(appliquer(entree, p), p);
@@ -38,9 +30,9 @@ TEST_F(Transformations, lesInversionsDeuxFoisRendentLaPalette)
     }
 }
 
-TEST_F(Transformations, lesInversionsRetournentLesRangeesOuLaGrilleEntiere)
+TEST_F(Transformations, inversionsTurnTheRowsOrTheWholeGrid)
 {
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     const Palette256 h = appliquer(InversionHorizontale, p);
     const Palette256 v = appliquer(InversionVerticale, p);
     for (int r = 0; r < 16; ++r)
@@ -51,9 +43,9 @@ TEST_F(Transformations, lesInversionsRetournentLesRangeesOuLaGrilleEntiere)
     EXPECT_EQ(v[0], p[255]);
 }
 
-TEST_F(Transformations, lesMiroirsSontSymetriquesEtStables)
+TEST_F(Transformations, mirrorsAreSymmetricAndStable)
 {
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     const Palette256 h = appliquer(MiroirHorizontal, p);
     const Palette256 v = appliquer(MiroirVertical, p);
     for (int r = 0; r < 16; ++r)
@@ -73,7 +65,7 @@ TEST_F(Transformations, lesMiroirsSontSymetriquesEtStables)
     EXPECT_EQ(appliquer(MiroirVertical, v), v);
 }
 
-TEST_F(Transformations, laLuminositeTrieParSommeEnGardantLOrdreDesEgales)
+TEST_F(Transformations, brightnessSortsBySumKeepingTheOrderOfEquals)
 {
     Palette256 p;
     p.fill(Couleur::rgb(100, 100, 100));
@@ -91,7 +83,7 @@ TEST_F(Transformations, laLuminositeTrieParSommeEnGardantLOrdreDesEgales)
     EXPECT_EQ(appliquer(Luminosite, triee), triee);
 }
 
-TEST_F(Transformations, eclaircirEtFoncerParPasDeDix)
+TEST_F(Transformations, lighterAndDarkerByStepsOfTen)
 {
     struct Cas { int entree; Couleur avant; Couleur apres; };
     const Cas cas[] = {
@@ -115,16 +107,16 @@ TEST_F(Transformations, eclaircirEtFoncerParPasDeDix)
     EXPECT_EQ(retour[1], Couleur::rgb(238, 5, 5));
 }
 
-TEST_F(Transformations, leHasardTireLaMemeSuiteAChaqueDemarrage)
+TEST_F(Transformations, theGeneratorDrawsTheSameSequenceAtEveryStart)
 {
     const int attendus[] = {0, 8, 219, 51, 69, 171};
     for (const int attendu : attendus)
         EXPECT_EQ(hasard.tirer(255), attendu);
 }
 
-TEST_F(Transformations, lOrdreAleatoireEchangeSansJamaisToucherLaDerniere)
+TEST_F(Transformations, randomOrderSwapsWithoutEverMovingTheLast)
 {
-    const Palette256 p = numerotee();
+    const Palette256 p = paletteNumerotee();
     Palette256 melangee = p;
     for (int fois = 0; fois < 20; ++fois) {
         melangee = appliquer(OrdreAleatoire, melangee);
@@ -135,12 +127,12 @@ TEST_F(Transformations, lOrdreAleatoireEchangeSansJamaisToucherLaDerniere)
                                     [](Couleur a, Couleur b) { return a == b; }));
 }
 
-TEST_F(Transformations, laRelectureDuFichierRevientALAppelant)
+TEST_F(Transformations, rereadingTheFileIsLeftToTheCaller)
 {
     for (const int entree : {int(OrdreDeLaPalette), -1, 9}) {
-        Palette256 p = numerotee();
+        Palette256 p = paletteNumerotee();
         EXPECT_FALSE(appliquerTransformation(entree, p, travail, hasard));
-        EXPECT_EQ(p, numerotee());
+        EXPECT_EQ(p, paletteNumerotee());
     }
 }
 // The list shows the labels users know, misspelling included, each at the

@@ -8,23 +8,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-
 const QString Motifs = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.vlx");
-
-void creer(const QString &dossier, const QStringList &noms)
-{
-    for (const QString &nom : noms)
-        ecrireOctets(dossier + u'/' + nom, {'x'});
-}
-
 } // namespace
 
 TEST(ListeFichiers, listsMatchingFilesSortedWithoutRegardToCase)
 {
     QTemporaryDir d;
-    creer(d.path(), {QStringLiteral("b.JPG"), QStringLiteral("A.vlx"), QStringLiteral("c.gif"),
-                     QStringLiteral("a.bmp"), QStringLiteral(".cache.vlx"), QStringLiteral("dessin.jpeg"),
-                     QStringLiteral("notes.txt"), QStringLiteral("x.Wmf")});
+    creerFichiers(d.path(), {QStringLiteral("b.JPG"), QStringLiteral("A.vlx"), QStringLiteral("c.gif"),
+                             QStringLiteral("a.bmp"), QStringLiteral(".cache.vlx"), QStringLiteral("dessin.jpeg"),
+                             QStringLiteral("notes.txt"), QStringLiteral("x.Wmf")});
     QDir(d.path()).mkdir(QStringLiteral("dossier.bmp"));
     ListeFichiers liste(Motifs);
     liste.pointerVersDossier(d.path());

@@ -1,10 +1,10 @@
 // The settings store kept in INI files under XDG_CONFIG_HOME.
 #include "platform/Registre.h"
+#include "tests/support/DossiersXdg.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,14 +14,10 @@ constexpr RacineRegistre Classes = RacineRegistre::HkeyClassesRoot;
 
 class Registre : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    }
-    QString fichier(const QString &racine) const { return config.path() + QStringLiteral("/zinnabel/") + racine; }
+    void SetUp() override { ASSERT_TRUE(xdg.valide()); }
+    QString fichier(const QString &racine) const { return xdg.configuration() + QStringLiteral("/zinnabel/") + racine; }
 
-    QTemporaryDir config;
+    DossiersXdg xdg;
 };
 
 TEST_F(Registre, valuesComeBackWithTheirTypes)
@@ -87,10 +83,8 @@ TEST_F(Registre, damagedIntegersReadAsMissing)
         {"liste", "V=dword:1, 2", std::nullopt},
     };
     // One configuration folder per row, so that no row reads another's file.
-    int rang = 0;
     for (const auto &c : cas) {
-        const QString dossier = config.path() + QStringLiteral("/%1").arg(++rang);
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier));
+        const QString dossier = xdg.configurationNeuve();
         ASSERT_TRUE(QDir().mkpath(dossier + QStringLiteral("/zinnabel")));
         QFile ini(dossier + QStringLiteral("/zinnabel/HKEY_CURRENT_USER.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));

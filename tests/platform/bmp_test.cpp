@@ -4,6 +4,7 @@
 #include "platform/Textes.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/bmp/LectureBitmap.h"
+#include "tests/support/Octets.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ const Forme Formes[] = {
 
 class AllerRetour : public testing::TestWithParam<Forme> {};
 
-TEST_P(AllerRetour, rendLesMemesPixelsEtLaMemeForme)
+TEST_P(AllerRetour, givesBackTheSamePixelsAndForm)
 {
     const Forme &f = GetParam();
     FormatPixel format;
@@ -98,10 +99,10 @@ TEST_P(AllerRetour, rendLesMemesPixelsEtLaMemeForme)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formes, AllerRetour, testing::ValuesIn(Formes),
+INSTANTIATE_TEST_SUITE_P(Forms, AllerRetour, testing::ValuesIn(Formes),
                          [](const testing::TestParamInfo<Forme> &rang) { return std::string(rang.param.nom); });
 
-TEST(EcritureBitmap, suitLaDispositionDuFichierBitmap)
+TEST(EcritureBitmap, followsTheBitmapFileLayout)
 {
     Bitmap image(3, 2); // 24 bits, white
     image.fixerPixel(0, 1, Couleur::rgb(1, 2, 3));
@@ -115,7 +116,7 @@ TEST(EcritureBitmap, suitLaDispositionDuFichierBitmap)
     EXPECT_EQ(octets, attendu);
 }
 
-TEST(EcritureBitmap, ecritLeNombreDeCouleursDeLaTable)
+TEST(EcritureBitmap, writesTheNumberOfTableColours)
 {
     FormatPixel format;
     format.bitsParPixel = 8;
@@ -152,7 +153,7 @@ std::vector<uint8_t> fichierRle4()
     return f;
 }
 
-TEST(LectureBitmap, decodeLesPlagesLesDeplacementsEtLesFinsDeLigneRle4)
+TEST(LectureBitmap, decodesRle4RunsMovesAndRowEnds)
 {
     const std::vector<uint8_t> octets = fichierRle4();
     const Bitmap image = lireBitmap(octets);
@@ -170,7 +171,7 @@ TEST(LectureBitmap, decodeLesPlagesLesDeplacementsEtLesFinsDeLigneRle4)
     EXPECT_EQ(lireBitmap(encoderBitmap(changee)).valeur(0, 0), 9u); // changed: written uncompressed
 }
 
-TEST(LectureBitmap, litLesLignesDeHautEnBas)
+TEST(LectureBitmap, readsRowsStoredTopDown)
 {
     std::vector<uint8_t> octets = encoderBitmap(motif(5, 4, {}));
     const Bitmap basEnHaut = lireBitmap(octets);
@@ -183,12 +184,6 @@ TEST(LectureBitmap, litLesLignesDeHautEnBas)
             ASSERT_EQ(hautEnBas.valeur(x, y), basEnHaut.valeur(x, 3 - y));
 }
 
-void poserU32(std::vector<uint8_t> &f, size_t position, uint32_t v)
-{
-    for (size_t i = 0; i < 4; ++i)
-        f[position + i] = uint8_t(v >> (8 * i));
-}
-
 struct Dommage {
     const char *nom;
     std::function<std::vector<uint8_t>()> fichier;
@@ -198,44 +193,44 @@ const Dommage Dommages[] = {
     {"Vide", [] { return std::vector<uint8_t>{}; }},
     {"PasDeSignature", [] { auto f = fichier8Bits(); f[1] = 'A'; return f; }},
     {"EnteteTronquee", [] { auto f = fichier8Bits(); f.resize(30); return f; }},
-    {"TailleEnteteInconnue", [] { auto f = fichier8Bits(); poserU32(f, 14, 80); return f; }},
+    {"TailleEnteteInconnue", [] { auto f = fichier8Bits(); poser32(f, 14, 80); return f; }},
     {"TableTronquee", [] { auto f = fichier8Bits(); f.resize(60); return f; }},
     {"PixelsTronques", [] { auto f = fichier8Bits(); f.pop_back(); return f; }},
-    {"DecalagePixelsAuDela", [] { auto f = fichier8Bits(); poserU32(f, 10, 5000); return f; }},
-    {"DecalagePixelsDansLEntete", [] { auto f = fichier8Bits(); poserU32(f, 10, 20); return f; }},
-    {"LargeurNulle", [] { auto f = fichier8Bits(); poserU32(f, 18, 0); return f; }},
-    {"LargeurNegative", [] { auto f = fichier8Bits(); poserU32(f, 18, uint32_t(-4)); return f; }},
-    {"HauteurNulle", [] { auto f = fichier8Bits(); poserU32(f, 22, 0); return f; }},
-    {"HauteurMinimale", [] { auto f = fichier8Bits(); poserU32(f, 22, 0x80000000u); return f; }},
-    {"ImmenseSansPixels", [] { auto f = fichier8Bits(); poserU32(f, 18, 100000); poserU32(f, 22, 100000); return f; }},
-    {"ImmenseAuDelaDeLaBorne", [] { auto f = fichier8Bits(); poserU32(f, 18, 0x7FFFFFFF); poserU32(f, 22, 0x7FFFFFFF); return f; }},
+    {"DecalagePixelsAuDela", [] { auto f = fichier8Bits(); poser32(f, 10, 5000); return f; }},
+    {"DecalagePixelsDansLEntete", [] { auto f = fichier8Bits(); poser32(f, 10, 20); return f; }},
+    {"LargeurNulle", [] { auto f = fichier8Bits(); poser32(f, 18, 0); return f; }},
+    {"LargeurNegative", [] { auto f = fichier8Bits(); poser32(f, 18, uint32_t(-4)); return f; }},
+    {"HauteurNulle", [] { auto f = fichier8Bits(); poser32(f, 22, 0); return f; }},
+    {"HauteurMinimale", [] { auto f = fichier8Bits(); poser32(f, 22, 0x80000000u); return f; }},
+    {"ImmenseSansPixels", [] { auto f = fichier8Bits(); poser32(f, 18, 100000); poser32(f, 22, 100000); return f; }},
+    {"ImmenseAuDelaDeLaBorne", [] { auto f = fichier8Bits(); poser32(f, 18, 0x7FFFFFFF); poser32(f, 22, 0x7FFFFFFF); return f; }},
     {"BitsParPixelInconnus", [] { auto f = fichier8Bits(); f[28] = 7; return f; }},
     {"BitsParPixelNuls", [] { auto f = fichier8Bits(); f[28] = 0; return f; }},
-    {"TableTropLongue", [] { auto f = fichier8Bits(); poserU32(f, 46, 257); return f; }},
-    {"CompressionJpeg", [] { auto f = fichier8Bits(); poserU32(f, 30, 4); return f; }},
-    {"CompressionPng", [] { auto f = fichier8Bits(); poserU32(f, 30, 5); return f; }},
-    {"Rle4SurHuitBits", [] { auto f = fichier8Bits(); poserU32(f, 30, 2); return f; }},
-    {"MasquesSurHuitBits", [] { auto f = fichier8Bits(); poserU32(f, 30, 3); return f; }},
+    {"TableTropLongue", [] { auto f = fichier8Bits(); poser32(f, 46, 257); return f; }},
+    {"CompressionJpeg", [] { auto f = fichier8Bits(); poser32(f, 30, 4); return f; }},
+    {"CompressionPng", [] { auto f = fichier8Bits(); poser32(f, 30, 5); return f; }},
+    {"Rle4SurHuitBits", [] { auto f = fichier8Bits(); poser32(f, 30, 2); return f; }},
+    {"MasquesSurHuitBits", [] { auto f = fichier8Bits(); poser32(f, 30, 3); return f; }},
     {"MasquesNuls", [] {
          FormatPixel format;
          format.bitsParPixel = 16;
          format.masques = {0xF800, 0x07E0, 0x001F};
          auto f = encoderBitmap(motif(2, 2, format));
-         poserU32(f, 54, 0); poserU32(f, 58, 0); poserU32(f, 62, 0);
+         poser32(f, 54, 0); poser32(f, 58, 0); poser32(f, 62, 0);
          return f; }},
     {"MasquesHorsDesSeizeBits", [] {
          FormatPixel format;
          format.bitsParPixel = 16;
          format.masques = {0xF800, 0x07E0, 0x001F};
          auto f = encoderBitmap(motif(2, 2, format));
-         poserU32(f, 54, 0xF8000000u);
+         poser32(f, 54, 0xF8000000u);
          return f; }},
     {"RleTronque", [] { auto f = fichierRle4(); f.resize(f.size() - 2); return f; }},
     {"RleSansFin", [] { auto f = fichierRle4(); f.resize(f.size() - 1); f.back() = 0; return f; }},
     {"RleDeplacementHorsImage", [] { auto f = fichierRle4(); f[118 + 10] = 7; return f; }},
     {"RlePlageAuDelaDeLaDerniereLigne", [] { auto f = fichierRle4(); f.resize(f.size() - 2); f.insert(f.end(), {0, 0, 2, 0x11, 0, 1}); return f; }},
     {"RleStockeAuDelaDuFichier", [] { auto f = fichierRle4(); f.resize(f.size() - 2); f.insert(f.end(), {0, 200, 0x11}); return f; }},
-    {"RleDeHautEnBas", [] { auto f = fichierRle4(); poserU32(f, 22, uint32_t(-3)); return f; }},
+    {"RleDeHautEnBas", [] { auto f = fichierRle4(); poser32(f, 22, uint32_t(-3)); return f; }},
 };
 
 // Files written by ImageMagick from its built-in picture, read against
@@ -265,7 +260,7 @@ const FichierTiers FichiersTiers[] = {
 
 class FichierImageMagick : public testing::TestWithParam<FichierTiers> {};
 
-TEST_P(FichierImageMagick, seLitCommeImageMagickLeDecode)
+TEST_P(FichierImageMagick, readsAsImageMagickDecodesIt)
 {
     const QTemporaryDir dossier;
     const QString bmp = dossier.filePath(QStringLiteral("image.bmp"));
@@ -297,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(ImageMagick, FichierImageMagick, testing::ValuesIn(Fich
 
 // The same 8-bit picture under every information header length: the fields
 // past a short header count as zero (a full table, cut at the pixels).
-TEST(LectureBitmap, litToutesLesLongueursDEntete)
+TEST(LectureBitmap, readsEveryHeaderLength)
 {
     FormatPixel format;
     format.bitsParPixel = 8;
@@ -309,8 +304,8 @@ TEST(LectureBitmap, litToutesLesLongueursDEntete)
         std::vector<uint8_t> f(base.begin(), base.begin() + 14 + std::min(taille, 40u));
         f.resize(14 + taille, 0);
         f.insert(f.end(), base.begin() + 54, base.end());
-        poserU32(f, 14, taille);
-        poserU32(f, 10, 54 + 200 * 4 + taille - 40);
+        poser32(f, 14, taille);
+        poser32(f, 10, 54 + 200 * 4 + taille - 40);
         const Bitmap relu = lireBitmap(f);
         attendreMemesPixels(image, relu);
         EXPECT_EQ(relu.format().tableCouleurs.size(), 200u) << taille;
@@ -320,16 +315,16 @@ TEST(LectureBitmap, litToutesLesLongueursDEntete)
 
 class FichierAbime : public testing::TestWithParam<Dommage> {};
 
-TEST_P(FichierAbime, estRefuseAvecLeMessageDesBitmaps)
+TEST_P(FichierAbime, isRefusedWithTheBitmapMessage)
 {
     const std::vector<uint8_t> octets = GetParam().fichier();
     EXPECT_EQ(messageDe([&] { lireBitmap(octets); }), Textes::ImageBitmapIncorrecte);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dommages, FichierAbime, testing::ValuesIn(Dommages),
+INSTANTIATE_TEST_SUITE_P(Damage, FichierAbime, testing::ValuesIn(Dommages),
                          [](const testing::TestParamInfo<Dommage> &rang) { return std::string(rang.param.nom); });
 
-TEST(EcritureBitmap, nEcritRienPourUneFeuilleVide)
+TEST(EcritureBitmap, writesNothingForAnEmptySheet)
 {
     const QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("vide.bmp"));
@@ -337,7 +332,7 @@ TEST(EcritureBitmap, nEcritRienPourUneFeuilleVide)
     EXPECT_FALSE(QFile::exists(nom));
 }
 
-TEST(EcritureBitmap, remplaceLeFichierParLesOctetsDeLImage)
+TEST(EcritureBitmap, replacesTheFileWithThePicturesBytes)
 {
     const QTemporaryDir dossier;
     const QString nom = dossier.filePath(QStringLiteral("chat.VLX"));
@@ -370,7 +365,7 @@ const EchecEcriture EchecsEcriture[] = {
 
 class EcritureRatee : public testing::TestWithParam<EchecEcriture> {};
 
-TEST_P(EcritureRatee, laisseLAncienFichierIntactEtDonneLeMessage)
+TEST_P(EcritureRatee, leavesTheOldFileWholeAndGivesTheMessage)
 {
     const QTemporaryDir dossier;
     const QString nom = GetParam().preparer(dossier.path());
@@ -383,12 +378,12 @@ TEST_P(EcritureRatee, laisseLAncienFichierIntactEtDonneLeMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Echecs, EcritureRatee, testing::ValuesIn(EchecsEcriture),
+INSTANTIATE_TEST_SUITE_P(Failures, EcritureRatee, testing::ValuesIn(EchecsEcriture),
                          [](const testing::TestParamInfo<EchecEcriture> &rang) { return std::string(rang.param.nom); });
 
 // A full disk, on a small memory file system of its own; needs the right to
 // mount one (root), skipped otherwise.
-TEST(EcritureBitmap, disquePleinLaisseLAncienFichierIntact)
+TEST(EcritureBitmap, aFullDiskLeavesTheOldFileWhole)
 {
     const QTemporaryDir dossier;
     if (executer(QStringLiteral("mount -t tmpfs -o size=64k zinna-test %1 2>/dev/null").arg(dossier.path())) != 0)

@@ -1,7 +1,7 @@
 // The icon reader: icons written by ImageMagick against its own decoding over
 // white, the AND mask, the choice of the image, damaged files.
-#include "platform/bmp/Octets.h"
 #include "platform/ico/LectureIcone.h"
+#include "tests/support/Octets.h"
 #include "tests/support/Outils.h"
 
 #include <QTemporaryDir>
@@ -29,7 +29,7 @@ const IconeTierce IconesTierces[] = {
 
 class IconeImageMagick : public testing::TestWithParam<IconeTierce> {};
 
-TEST_P(IconeImageMagick, seLitCommeImageMagickLaPoseSurDuBlanc)
+TEST_P(IconeImageMagick, readsAsImageMagickDrawsItOverWhite)
 {
     const QTemporaryDir dossier;
     const QString ico = dossier.filePath(QStringLiteral("icone.ico"));
@@ -62,22 +62,20 @@ INSTANTIATE_TEST_SUITE_P(ImageMagick, IconeImageMagick, testing::ValuesIn(Icones
 std::vector<uint8_t> icone1Bit()
 {
     std::vector<uint8_t> f = {0, 0, 1, 0, 1, 0, 2, 2, 2, 0, 1, 0, 1, 0, 0, 0, 0, 0, 22, 0, 0, 0};
-    ajouterU32(f, 40);
-    ajouterU32(f, 2);
-    ajouterU32(f, 4); // colour rows and mask rows
-    ajouterU16(f, 1);
-    ajouterU16(f, 1);
+    ajouter32(f, 40);
+    ajouter32(f, 2);
+    ajouter32(f, 4); // colour rows and mask rows
+    ajouter16(f, 1);
+    ajouter16(f, 1);
     f.resize(f.size() + 24, 0);
     f.insert(f.end(), {0, 0, 0, 0, 0, 0, 255, 0}); // black, red
     f.insert(f.end(), {0x40, 0, 0, 0, 0x40, 0, 0, 0}); // colour rows, bottom first
     f.insert(f.end(), {0x00, 0, 0, 0, 0xC0, 0, 0, 0}); // mask rows, bottom first
-    const auto taille = uint32_t(f.size() - 22);
-    for (size_t i = 0; i < 4; ++i)
-        f[14 + i] = uint8_t(taille >> (8 * i));
+    poser32(f, 14, int64_t(f.size() - 22)); // the image's size in the directory
     return f;
 }
 
-TEST(LectureIcone, metLeMasqueEtLaCouleurEnOuExclusifSurDuBlanc)
+TEST(LectureIcone, appliesMaskAndColourByExclusiveOrOverWhite)
 {
     const Bitmap image = lireIcone(icone1Bit());
     ASSERT_EQ(image.largeur(), 2);
@@ -85,12 +83,6 @@ TEST(LectureIcone, metLeMasqueEtLaCouleurEnOuExclusifSurDuBlanc)
     EXPECT_EQ(image.pixel(1, 0), Couleur::rgb(0, 255, 255));
     EXPECT_EQ(image.pixel(0, 1), Noir);
     EXPECT_EQ(image.pixel(1, 1), Couleur::rgb(255, 0, 0));
-}
-
-void poserU32(std::vector<uint8_t> &f, size_t position, uint32_t v)
-{
-    for (size_t i = 0; i < 4; ++i)
-        f[position + i] = uint8_t(v >> (8 * i));
 }
 
 struct IconeAbimee {
@@ -104,17 +96,17 @@ const IconeAbimee IconesAbimees[] = {
     {"RepertoireTronque", [] { auto f = icone1Bit(); f.resize(5); return f; }, 0},
     {"MauvaisType", [] { auto f = icone1Bit(); f[2] = 7; return f; }, 0},
     {"AucuneImage", [] { auto f = icone1Bit(); f[4] = 0; return f; }, 0},
-    {"ImageAuDelaDuFichier", [] { auto f = icone1Bit(); poserU32(f, 18, 0xFFFFFFF0u); return f; }, 2},
+    {"ImageAuDelaDuFichier", [] { auto f = icone1Bit(); poser32(f, 18, 0xFFFFFFF0u); return f; }, 2},
     {"ImageTronquee", [] { auto f = icone1Bit(); f.resize(40); return f; }, 2},
-    {"EnteteImageInconnue", [] { auto f = icone1Bit(); poserU32(f, 22, 7); return f; }, 2},
-    {"ImageImmense", [] { auto f = icone1Bit(); poserU32(f, 26, 0x7FFFFFFF); poserU32(f, 30, 0x7FFFFFFE); return f; }, 2},
-    {"TableTropLongue", [] { auto f = icone1Bit(); poserU32(f, 22 + 32, 0xFFFFFFFF); return f; }, 2},
+    {"EnteteImageInconnue", [] { auto f = icone1Bit(); poser32(f, 22, 7); return f; }, 2},
+    {"ImageImmense", [] { auto f = icone1Bit(); poser32(f, 26, 0x7FFFFFFF); poser32(f, 30, 0x7FFFFFFE); return f; }, 2},
+    {"TableTropLongue", [] { auto f = icone1Bit(); poser32(f, 22 + 32, 0xFFFFFFFF); return f; }, 2},
     {"PngAbime", [] { auto f = icone1Bit(); f.resize(22); f.insert(f.end(), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2}); return f; }, 2},
 };
 
 class IconeRatee : public testing::TestWithParam<IconeAbimee> {};
 
-TEST_P(IconeRatee, donneUneImageBlancheOuVideSansErreur)
+TEST_P(IconeRatee, givesAWhiteOrEmptyPictureWithoutError)
 {
     const Bitmap image = lireIcone(GetParam().fichier());
     ASSERT_EQ(image.largeur(), GetParam().cote);
@@ -124,7 +116,7 @@ TEST_P(IconeRatee, donneUneImageBlancheOuVideSansErreur)
             EXPECT_EQ(image.pixel(x, y), Blanc);
 }
 
-TEST(LectureIcone, unNombreDImagesTropGrandLaisseLireLaVraie)
+TEST(LectureIcone, tooLargeAnImageCountStillReadsTheRealOne)
 {
     auto f = icone1Bit();
     f[4] = f[5] = 0xFF;
@@ -133,7 +125,7 @@ TEST(LectureIcone, unNombreDImagesTropGrandLaisseLireLaVraie)
     EXPECT_EQ(image.pixel(1, 1), Couleur::rgb(255, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dommages, IconeRatee, testing::ValuesIn(IconesAbimees),
+INSTANTIATE_TEST_SUITE_P(Damage, IconeRatee, testing::ValuesIn(IconesAbimees),
                          [](const testing::TestParamInfo<IconeAbimee> &rang) { return std::string(rang.param.nom); });
 
 } // namespace

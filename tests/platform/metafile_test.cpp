@@ -4,6 +4,7 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "platform/metafile/Metafichier.h"
+#include "tests/support/Octets.h"
 #include "tests/support/Outils.h"
 
 #include <QImage>
@@ -15,18 +16,6 @@
 
 namespace {
 // ---- Small writers of metafiles -------------------------------------------
-
-void ajouter16(std::vector<uint8_t> &o, int v)
-{
-    o.push_back(uint8_t(v));
-    o.push_back(uint8_t(v >> 8));
-}
-
-void ajouter32(std::vector<uint8_t> &o, int64_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        o.push_back(uint8_t(uint64_t(v) >> (8 * i)));
-}
 
 // Records of a Windows metafile: 16-bit parameters, as stored.
 struct Wmf {
@@ -184,7 +173,7 @@ double ecart(const QImage &a, const QImage &b, const std::vector<QRgb> &couleurs
 
 class DessinExporte : public testing::TestWithParam<const char *> {};
 
-TEST_P(DessinExporte, ressembleAuRenduDuProgramme)
+TEST_P(DessinExporte, matchesTheDrawingProgramsRendering)
 {
     const QString nom = QString::fromLatin1(GetParam());
     const std::vector<uint8_t> octets = lireOctets(donneeTest(QStringLiteral("metafile/dessin.") + nom));
@@ -335,7 +324,7 @@ const Emf pinceauxEmf = Emf()
 
 class DessinEnregistrements : public testing::TestWithParam<CasDessin> {};
 
-TEST_P(DessinEnregistrements, peintCeQueDisentLesEnregistrements)
+TEST_P(DessinEnregistrements, paintsWhatTheRecordsSay)
 {
     const QImage image = GetParam().lire().versImageQt();
     ASSERT_EQ(image.size(), QSize(100, 80));
@@ -346,7 +335,7 @@ TEST_P(DessinEnregistrements, peintCeQueDisentLesEnregistrements)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, DessinEnregistrements,
+    Cases, DessinEnregistrements,
     testing::Values(
         CasDessin{"wmfSecteurCordeEtArc",
                   [] {
@@ -460,7 +449,7 @@ std::vector<uint8_t> change(std::vector<uint8_t> o, size_t position, uint8_t val
 
 class FichierAbime : public testing::TestWithParam<CasAbime> {};
 
-TEST_P(FichierAbime, estRefuseOuDessineJusquAuDommage)
+TEST_P(FichierAbime, isRefusedOrDrawnUpToTheDamage)
 {
     const CasAbime &cas = GetParam();
     const std::vector<uint8_t> octets = cas.octets();
@@ -481,7 +470,7 @@ TEST_P(FichierAbime, estRefuseOuDessineJusquAuDommage)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, FichierAbime,
+    Cases, FichierAbime,
     testing::Values(
         CasAbime{"vide", [] { return std::vector<uint8_t>(); }, false, true},
         CasAbime{"wmfCleIncorrecte", [] { return change(carreWmf().fichier(100, 80), 0, 0xD6); }, false, true},

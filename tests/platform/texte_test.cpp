@@ -21,7 +21,7 @@ QByteArray contenu(const QString &nom)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
 
-TEST(LecteurTexte, litLesEntiersSepareParDesCaracteresDeControle)
+TEST(LecteurTexte, readsIntegersSeparatedByControlCharacters)
 {
     struct Cas { const char *nom; QByteArray texte; std::vector<int32_t> attendus; };
     const Cas cas[] = {
@@ -39,7 +39,7 @@ TEST(LecteurTexte, litLesEntiersSepareParDesCaracteresDeControle)
     }
 }
 
-TEST(LecteurTexte, refuseCeQuiNEstPasUnEntierDecimal)
+TEST(LecteurTexte, refusesWhatIsNotADecimalInteger)
 {
     for (const char *texte : {"10,20", "-", "+-1", "12a", "0x1F", "$FF", "1.5"}) {
         SCOPED_TRACE(texte);
@@ -48,7 +48,7 @@ TEST(LecteurTexte, refuseCeQuiNEstPasUnEntierDecimal)
     }
 }
 
-TEST(LecteurTexte, sauteLesLignesQuelleQueSoitLeurFin)
+TEST(LecteurTexte, skipsLinesWhateverTheirEnd)
 {
     struct Cas { const char *nom; QByteArray texte; int lignes; int32_t attendu; };
     const Cas cas[] = {
@@ -68,7 +68,7 @@ TEST(LecteurTexte, sauteLesLignesQuelleQueSoitLeurFin)
     }
 }
 
-TEST(ErreurES, nommeChaqueErreurDuSysteme)
+TEST(ErreurES, namesEachSystemError)
 {
     QTemporaryDir dossier;
     const QString present = dossier.filePath(QStringLiteral("x.txt"));
@@ -98,7 +98,7 @@ protected:
     QTemporaryDir dossier;
 };
 
-TEST_F(FichierTexte, ecritPuisRelitLeMemeTexteSansLaisserDeFichierTemporaire)
+TEST_F(FichierTexte, writesAndReadsBackTheSameTextLeavingNoTemporaryFile)
 {
     const QString nom = chemin("a.txt");
     ecrireFichierTexte(nom, "un\r\n");
@@ -107,7 +107,7 @@ TEST_F(FichierTexte, ecritPuisRelitLeMemeTexteSansLaisserDeFichierTemporaire)
     EXPECT_EQ(fichiers(), QStringList{QStringLiteral("a.txt")});
 }
 
-TEST_F(FichierTexte, nommeLErreurDeChaqueCondition)
+TEST_F(FichierTexte, namesTheErrorOfEachCondition)
 {
     QDir(dossier.path()).mkdir(QStringLiteral("dossier"));
     const QString lectureSeule = chemin("lecture-seule.txt");
@@ -129,7 +129,7 @@ TEST_F(FichierTexte, nommeLErreurDeChaqueCondition)
     EXPECT_EQ(contenu(lectureSeule), QByteArray("ancien"));
 }
 
-TEST_F(FichierTexte, uneEcritureInterrompueLaisseLAncienFichierIntact)
+TEST_F(FichierTexte, anInterruptedWriteLeavesTheOldFileWhole)
 {
     const QString nom = chemin("palette.txt");
     ecrireFichierTexte(nom, "ancien");
@@ -149,7 +149,7 @@ TEST_F(FichierTexte, uneEcritureInterrompueLaisseLAncienFichierIntact)
     EXPECT_EQ(fichiers(), QStringList{QStringLiteral("palette.txt")});
 }
 
-TEST_F(FichierTexte, refuseDeLireUnFichierDeMesureDeraisonnable)
+TEST_F(FichierTexte, refusesToReadAnUnreasonablyLargeFile)
 {
     const QString nom = chemin("enorme.txt");
     QFile f(nom);

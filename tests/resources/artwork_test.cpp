@@ -29,7 +29,7 @@ const Cas tousLesCas[] = {
 
 class Images : public ::testing::TestWithParam<Cas> {};
 
-TEST_P(Images, ontLeurTailleExacteEtSontOpaques)
+TEST_P(Images, haveTheirExactSizeAndAreOpaque)
 {
     const QImage image = GetParam().fabrique();
     EXPECT_EQ(image.size(), GetParam().taille);
@@ -40,7 +40,7 @@ TEST_P(Images, ontLeurTailleExacteEtSontOpaques)
 INSTANTIATE_TEST_SUITE_P(Artwork, Images, ::testing::ValuesIn(tousLesCas),
                          [](const auto &ligne) { return std::string(ligne.param.nom); });
 
-TEST(Artwork, chaqueBoutonEnfonceDiffereDuRelacheEtDesAutres)
+TEST(Artwork, eachPressedButtonDiffersFromItsReleasedLookAndTheOthers)
 {
     for (int n = 1; n <= NombreBoutons; ++n) {
         SCOPED_TRACE(n);
@@ -55,7 +55,7 @@ TEST(Artwork, chaqueBoutonEnfonceDiffereDuRelacheEtDesAutres)
     EXPECT_TRUE(Artwork::flecheDefilement(4).isNull());
 }
 
-TEST(Artwork, leFondPorteLOmbreNoireDeLaZoneDeVue)
+TEST(Artwork, theBackdropCarriesTheViewingAreasBlackShadow)
 {
     const QImage fond = Artwork::fond();
     for (const QPoint p : {QPoint(764, 76), QPoint(766, 534), QPoint(37, 532), QPoint(766, 300)})
@@ -63,7 +63,7 @@ TEST(Artwork, leFondPorteLOmbreNoireDeLaZoneDeVue)
     EXPECT_EQ(fond.pixel(400, 300), 0xFFFFFFFFu);
 }
 
-TEST(Artwork, laCouleurCleNEntoureQueLeDessinDuSplash)
+TEST(Artwork, theKeyColourOnlySurroundsTheSplashDrawing)
 {
     const QImage splash = Artwork::splash();
     for (const QPoint p : {QPoint(0, 0), QPoint(692, 0), QPoint(0, 276), QPoint(692, 276)})
@@ -81,7 +81,7 @@ TEST(Artwork, laCouleurCleNEntoureQueLeDessinDuSplash)
     EXPECT_LT(cle, splash.width() * splash.height() / 2);
 }
 
-TEST(Artwork, flechesDeDefilementAuPixelPres)
+TEST(Artwork, scrollArrowsToThePixel)
 {
     const QRgb fondGris = qRgb(187, 187, 187);
     const QImage gauche = Artwork::flecheDefilement(0);

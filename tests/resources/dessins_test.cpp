@@ -45,7 +45,7 @@ protected:
     QString fichier() const { return DossierDessins + QLatin1Char('/') + QString::fromStdString(GetParam()) + QStringLiteral(".svg"); }
 };
 
-TEST_P(Page, noirEtBlancEnZonesFermeesAssezGrandes)
+TEST_P(Page, blackAndWhiteInClosedAreasLargeEnough)
 {
     const Bitmap dessin = rendreDessin(fichier());
     ASSERT_FALSE(dessin.vide());
@@ -69,12 +69,12 @@ TEST_P(Page, noirEtBlancEnZonesFermeesAssezGrandes)
 INSTANTIATE_TEST_SUITE_P(Dessins, Page, ::testing::ValuesIn(pagesLivrees()),
                          [](const auto &ligne) { return ligne.param; });
 
-TEST(Dessins, auMoinsDouzePages)
+TEST(Dessins, atLeastTwelvePages)
 {
     EXPECT_GE(pagesLivrees().size(), 12u);
 }
 
-TEST(Dessins, zonesBlanchesEnQuatreConnexite)
+TEST(Dessins, whiteAreasByFourConnectivity)
 {
     // A diagonal line of black pixels closes an area for a four-way fill.
     Bitmap grille(5, 5);
@@ -87,7 +87,7 @@ TEST(Dessins, zonesBlanchesEnQuatreConnexite)
     EXPECT_EQ(zones.etiquettes[24], 1);
 }
 
-TEST(Dessins, laGenerationNEcraseJamaisUnDessinExistant)
+TEST(Dessins, generationNeverOverwritesAnExistingDrawing)
 {
     QTemporaryDir dossier;
     const QString svg = dossier.filePath(QStringLiteral("svg"));

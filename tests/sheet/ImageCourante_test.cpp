@@ -12,12 +12,6 @@ namespace {
 
 const QString Motifs = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.vlx");
 
-void creer(const QString &dossier, const QStringList &noms)
-{
-    for (const QString &nom : noms)
-        ecrireOctets(dossier + u'/' + nom, {'x'});
-}
-
 // A small drawing written as the program writes pictures.
 void dessin(const QString &nom, Couleur c)
 {
@@ -47,8 +41,8 @@ TEST(PremierDessin, chosenFolderByTheVlxTest)
         QTemporaryDir d;
         const QString programme = d.path() + u'/';
         QDir(d.path()).mkdir(QStringLiteral("Images"));
-        creer(programme + QStringLiteral("Images"), c.images);
-        creer(d.path(), c.programme);
+        creerFichiers(programme + QStringLiteral("Images"), c.images);
+        creerFichiers(d.path(), c.programme);
         ListeFichiers liste(Motifs);
         choisirPremierDessin(liste, programme, QString());
         const QString attendu = *c.attendu ? QDir(d.path()).absolutePath() + u'/' + QString::fromUtf8(c.attendu) : QString();
@@ -61,8 +55,8 @@ TEST(PremierDessin, pictureNamedOnTheCommandLineIsAPath)
     QTemporaryDir d;
     const QString dossier = QDir(d.path()).absolutePath();
     QDir(dossier).mkpath(QStringLiteral("Mes dessins"));
-    creer(dossier + QStringLiteral("/Mes dessins"), {QStringLiteral("a.bmp"), QStringLiteral("chat.vlx")});
-    creer(dossier, {QStringLiteral("photo.png"), QStringLiteral("z.jpg")});
+    creerFichiers(dossier + QStringLiteral("/Mes dessins"), {QStringLiteral("a.bmp"), QStringLiteral("chat.vlx")});
+    creerFichiers(dossier, {QStringLiteral("photo.png"), QStringLiteral("z.jpg")});
     struct Cas {
         const char *argument;
         const char *attendu; // "" for no selection

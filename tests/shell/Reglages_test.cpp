@@ -5,12 +5,12 @@
 #include "platform/Textes.h"
 #include "shell/Globales.h"
 #include "shell/Reglages.h"
+#include "tests/support/DossiersXdg.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -20,10 +20,8 @@ class Reglages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(temp.filePath(QStringLiteral("donnees"))));
-        RepertoireProgramme = temp.filePath(QStringLiteral("Mes programmes/Zinnabel")) + u'/';
+        ASSERT_TRUE(xdg.valide());
+        RepertoireProgramme = xdg.chemin(QStringLiteral("Mes programmes/Zinnabel")) + u'/';
     }
     static QPoint lu()
     {
@@ -38,11 +36,11 @@ protected:
     }
     QString lire(const QString &relatif) const
     {
-        QFile f(temp.filePath(relatif));
+        QFile f(xdg.chemin(relatif));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
-    QTemporaryDir temp;
+    DossiersXdg xdg;
 };
 
 TEST_F(Reglages, firstRunGivesTheDefaultsAndAQuitKeepsThePlace)
@@ -70,8 +68,7 @@ TEST_F(Reglages, damagedSettingsGiveTheDefaults)
         {"sans la cle 4.0", QStringLiteral("SOFTWARE\\VORELUND\\ZINNABEL\\3.0"), false, true, {282, 459}},
     };
     for (const auto &c : cas) {
-        QTemporaryDir config;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        xdg.configurationNeuve();
         std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, c.cle);
         ASSERT_TRUE(cle);
         if (c.xTexte)
@@ -112,7 +109,7 @@ TEST(ChampExec, quotesAndEscapesTheProgram)
 
 TEST_F(Reglages, aRootThatCannotBeWrittenIsSkippedAndTheOthersAreWritten)
 {
-    const QString zinnabel = temp.filePath(QStringLiteral("config/zinnabel/"));
+    const QString zinnabel = xdg.chemin(QStringLiteral("config/zinnabel/"));
     ASSERT_TRUE(QDir().mkpath(zinnabel + QStringLiteral("HKEY_CLASSES_ROOT.ini")));
     EnregistrerReglages(QPoint(600, 20));
     EXPECT_EQ(lu(), QPoint(600, 20));
@@ -128,8 +125,8 @@ TEST_F(Reglages, aRootThatCannotBeWrittenIsSkippedAndTheOthersAreWritten)
 
 TEST_F(Reglages, theRegistrationPointsAtTheCopyThatQuitLast)
 {
-    const QString premier = temp.filePath(QStringLiteral("un")) + u'/';
-    const QString second = temp.filePath(QStringLiteral("deux")) + u'/';
+    const QString premier = xdg.chemin(QStringLiteral("un")) + u'/';
+    const QString second = xdg.chemin(QStringLiteral("deux")) + u'/';
     RepertoireProgramme = premier;
     EnregistrerReglages(QPoint(1, 1));
     RepertoireProgramme = second;
@@ -150,25 +147,25 @@ TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
         if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
             GTEST_SKIP() << outil << " is not installed";
     const QString programme = RepertoireProgramme + QStringLiteral("zinna");
-    const QString recu = temp.filePath(QStringLiteral("recu.txt"));
+    const QString recu = xdg.chemin(QStringLiteral("recu.txt"));
     ecrireOctets(programme, {});
     QFile script(programme);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write(QStringLiteral("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '%1'\n").arg(recu).toUtf8());
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString dessin = temp.filePath(QStringLiteral("Mes dessins/le chat $1.vlx"));
+    const QString dessin = xdg.chemin(QStringLiteral("Mes dessins/le chat $1.vlx"));
     ecrireOctets(dessin, {'B', 'M'});
     EnregistrerReglages(QPoint(1, 1));
 
     const QString requete = QStringLiteral("env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION xdg-mime query ");
-    const QString sortie = temp.filePath(QStringLiteral("sortie.txt"));
+    const QString sortie = xdg.chemin(QStringLiteral("sortie.txt"));
     ASSERT_EQ(executer(requete + QStringLiteral("filetype '%1' > '%2'").arg(dessin, sortie)), 0);
     EXPECT_EQ(lire(QStringLiteral("sortie.txt")).trimmed(), TypeMimeVlx);
     ASSERT_EQ(executer(requete + QStringLiteral("default %1 > '%2'").arg(TypeMimeVlx, sortie)), 0);
     EXPECT_EQ(lire(QStringLiteral("sortie.txt")).trimmed(), NomEntreeBureau);
 
-    const QString entree = temp.filePath(QStringLiteral("donnees/applications/zinnabel.desktop"));
+    const QString entree = xdg.chemin(QStringLiteral("donnees/applications/zinnabel.desktop"));
     EXPECT_EQ(executer(QStringLiteral("desktop-file-validate '%1'").arg(entree)), 0);
     ASSERT_EQ(executer(QStringLiteral("gio launch '%1' '%2'").arg(entree, dessin)), 0);
     for (int i = 0; i < 100 && !QFile::exists(recu); ++i)

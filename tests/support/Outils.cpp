@@ -16,6 +16,12 @@ void ecrireOctets(const QString &nom, const std::vector<uint8_t> &octets)
     f.write(reinterpret_cast<const char *>(octets.data()), qint64(octets.size()));
 }
 
+void creerFichiers(const QString &dossier, const QStringList &noms)
+{
+    for (const QString &nom : noms)
+        ecrireOctets(dossier + u'/' + nom, {'x'});
+}
+
 std::vector<uint8_t> lireOctets(const QString &nom)
 {
     QFile f(nom);

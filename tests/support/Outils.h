@@ -1,9 +1,12 @@
 #pragma once
-// Small helpers shared by the tests: temporary folders, files from bytes,
-// pictures from ASCII grids.
+// Small helpers shared by the tests: files from bytes, commands, the program's
+// error message, the test data. Beside them: Grilles.h (pictures written as
+// text), Octets.h (byte writers), Palettes.h, DossiersXdg.h (settings folders)
+// and, for form tests, Modales.h.
 #include "platform/Bitmap.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
@@ -12,6 +15,8 @@
 
 // Writes bytes into a file, creating its folder.
 void ecrireOctets(const QString &nom, const std::vector<uint8_t> &octets);
+// Makes the named files in a folder, one byte each: enough for a file list.
+void creerFichiers(const QString &dossier, const QStringList &noms);
 std::vector<uint8_t> lireOctets(const QString &nom);
 // Runs a command line through /bin/sh; returns its exit status.
 int executer(const QString &commande);

@@ -83,7 +83,7 @@ protected:
     TForm5 fenetrePalette;
 };
 
-TEST_F(EditeurCouleurs, laCreationListeLesPalettesEtMontreLeFichierDeCouleurs)
+TEST_F(EditeurCouleurs, creationListsThePalettesAndShowsTheColourFile)
 {
     EXPECT_EQ(editeur.size(), QSize(592, 285));
     EXPECT_EQ(editeur.windowTitle(), QStringLiteral("Couleurs"));
@@ -97,7 +97,7 @@ TEST_F(EditeurCouleurs, laCreationListeLesPalettesEtMontreLeFichierDeCouleurs)
     EXPECT_EQ(textes(), (std::array<QString, 3>{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}));
 }
 
-TEST_F(EditeurCouleurs, choisirUneCaseMontreSaCouleurSansLaChanger)
+TEST_F(EditeurCouleurs, choosingASquareShowsItsColourWithoutChangingIt)
 {
     editeur.TrackBar2->setValue(200); // a drag: paints square 0 with (0, 199, 0)
     EXPECT_EQ(PaletteEdition[0], Couleur::rgb(0, 199, 0));
@@ -118,7 +118,7 @@ TEST_F(EditeurCouleurs, choisirUneCaseMontreSaCouleurSansLaChanger)
     EXPECT_EQ(editeur.CaseChoisie, 17);
 }
 
-TEST_F(EditeurCouleurs, laBoiteSeRegleEtPeintLaCaseChoisie)
+TEST_F(EditeurCouleurs, theBoxSettlesAndPaintsTheChosenSquare)
 {
     struct Cas {
         const char *nom;
@@ -155,7 +155,7 @@ TEST_F(EditeurCouleurs, laBoiteSeRegleEtPeintLaCaseChoisie)
     EXPECT_EQ(PaletteEdition[3], Couleur::rgb(3, 41, 9));
 }
 
-TEST_F(EditeurCouleurs, annulerGardeLesChangementsEtOKLesDonneALaPalette)
+TEST_F(EditeurCouleurs, cancelKeepsTheChangesAndOkGivesThemToThePalette)
 {
     const Couleur nouvelle = Couleur::rgb(2, 2, 99); // square 2 with its red and green kept
     surLaProchaineBoite([&](QWidget *boite) {
@@ -183,7 +183,7 @@ TEST_F(EditeurCouleurs, annulerGardeLesChangementsEtOKLesDonneALaPalette)
     EXPECT_EQ(Couleur::depuisQRgb(pastille.pixel(9, 9)), nouvelle);
 }
 
-TEST_F(EditeurCouleurs, enregistrerEcritUnFichierPal)
+TEST_F(EditeurCouleurs, saveWritesAPalFile)
 {
     PaletteEdition[9] = Couleur::rgb(1, 2, 3);
     const QString bleu = RepertoireProgramme + QStringLiteral("Bleu.Pal");
@@ -203,7 +203,7 @@ TEST_F(EditeurCouleurs, enregistrerEcritUnFichierPal)
     }
 }
 
-TEST_F(EditeurCouleurs, enregistrerDemandeAvantDeRemplacerLeFichierRenomme)
+TEST_F(EditeurCouleurs, saveAsksBeforeReplacingTheRenamedFile)
 {
     const QString bleu = RepertoireProgramme + QStringLiteral("Bleu.Pal");
     EcrireFichierPalette(bleu, Aaa);
@@ -227,7 +227,7 @@ TEST_F(EditeurCouleurs, enregistrerDemandeAvantDeRemplacerLeFichierRenomme)
     EXPECT_EQ(relue, Aaa);
 }
 
-TEST_F(EditeurCouleurs, ordreDeLaPaletteRelitLeFichierChoisi)
+TEST_F(EditeurCouleurs, paletteOrderRereadsTheChosenFile)
 {
     choisirCase(40);
     editeur.ComboBox2Change(PlusClair);

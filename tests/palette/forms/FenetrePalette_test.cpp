@@ -7,6 +7,7 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "shell/Globales.h"
+#include "tests/support/Palettes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,14 +17,6 @@
 
 namespace {
 
-Palette256 paletteDeTest()
-{
-    Palette256 p{};
-    for (int i = 0; i < TaillePalette; ++i)
-        p[i] = Couleur::rgb(uint8_t(i), uint8_t(255 - i), uint8_t(i * 7));
-    return p;
-}
-
 QImage imageDe(const QIcon &icone) { return icone.pixmap(CotePastille, CotePastille).toImage(); }
 
 class FenetrePalette : public ::testing::Test {
@@ -31,9 +24,9 @@ protected:
     void SetUp() override
     {
         RepertoireProgramme = dossier.path() + u'/';
-        EcrireFichierPalette(RepertoireProgramme + Textes::NomFichierCouleurs, paletteDeTest());
+        EcrireFichierPalette(RepertoireProgramme + Textes::NomFichierCouleurs, paletteNumerotee());
         // The colour editor, created before the palette window, has read the same file.
-        PaletteEdition = paletteDeTest();
+        PaletteEdition = paletteNumerotee();
         TablePalette = {};
         CouleurActive = Noir;
     }
@@ -44,7 +37,7 @@ protected:
         const QImage image = imageDe(fenetre.pastilles[size_t(k)]->icon());
         ASSERT_EQ(image.size(), QSize(CotePastille, CotePastille));
         EXPECT_EQ(Couleur::depuisQRgb(image.pixel(0, 0)), Noir) << k;
-        EXPECT_EQ(Couleur::depuisQRgb(image.pixel(9, 9)), paletteDeTest()[entree]) << k << " " << entree;
+        EXPECT_EQ(Couleur::depuisQRgb(image.pixel(9, 9)), paletteNumerotee()[entree]) << k << " " << entree;
     }
     void fleches(int recul, int avance)
     {
@@ -66,23 +59,23 @@ protected:
     TForm5 fenetre;
 };
 
-TEST_F(FenetrePalette, montreLesSeizePremieresCouleursALaPlaceRetenue)
+TEST_F(FenetrePalette, showsTheFirstSixteenColoursAtTheKeptPlace)
 {
     fenetre.FormCreate();
     EXPECT_TRUE(fenetre.isVisible());
     EXPECT_EQ(fenetre.pos(), QPoint(PaletteXpos, PaletteYpos));
     EXPECT_EQ(fenetre.size(), QSize(450, 24));
-    EXPECT_EQ(TablePalette, paletteDeTest());
+    EXPECT_EQ(TablePalette, paletteNumerotee());
     ASSERT_EQ(fenetre.ImageList2.size(), TaillePalette);
-    EXPECT_EQ(fenetre.ImageList2[200], imagePastille(paletteDeTest()[200]));
+    EXPECT_EQ(fenetre.ImageList2[200], imagePastille(paletteNumerotee()[200]));
     for (int k = 0; k < 16; ++k)
         montre(k, k);
     EXPECT_TRUE(fenetre.pastilles[0]->isChecked());
-    EXPECT_EQ(CouleurActive, paletteDeTest()[0]);
+    EXPECT_EQ(CouleurActive, paletteNumerotee()[0]);
     fleches(FlecheReculFin, FlecheAvance);
 }
 
-TEST_F(FenetrePalette, defileJusquAuxDeuxBoutsTantQueLeBoutonEstTenu)
+TEST_F(FenetrePalette, scrollsToBothEndsWhileTheButtonIsHeld)
 {
     fenetre.FormCreate();
     QTest::mousePress(fenetre.ToolButton18, Qt::RightButton);
@@ -96,7 +89,7 @@ TEST_F(FenetrePalette, defileJusquAuxDeuxBoutsTantQueLeBoutonEstTenu)
     fleches(FlecheRecul, FlecheAvanceFin);
     QTest::mouseRelease(fenetre.ToolButton18, Qt::RightButton);
     EXPECT_FALSE(fenetre.Timer2.isActive());
-    EXPECT_EQ(CouleurActive, paletteDeTest()[240]);
+    EXPECT_EQ(CouleurActive, paletteNumerotee()[240]);
 
     QTest::mousePress(fenetre.ToolButton1, Qt::LeftButton);
     EXPECT_TRUE(fenetre.Timer1.isActive());
@@ -110,7 +103,7 @@ TEST_F(FenetrePalette, defileJusquAuxDeuxBoutsTantQueLeBoutonEstTenu)
     EXPECT_FALSE(fenetre.Timer1.isActive());
 }
 
-TEST_F(FenetrePalette, prendLaCouleurSousLaPastilleEnfonceeAuRelachement)
+TEST_F(FenetrePalette, takesTheColourUnderThePressedSwatchOnRelease)
 {
     fenetre.FormCreate();
     QTest::mouseClick(fenetre.pastilles[2], Qt::LeftButton);
@@ -126,7 +119,7 @@ TEST_F(FenetrePalette, prendLaCouleurSousLaPastilleEnfonceeAuRelachement)
     EXPECT_EQ(CouleurActive, TablePalette[7]);
 }
 
-TEST_F(FenetrePalette, sansFichierDeCouleursLesPastillesRestentVides)
+TEST_F(FenetrePalette, withoutAColourFileTheSwatchesStayEmpty)
 {
     QFile::remove(RepertoireProgramme + Textes::NomFichierCouleurs);
     try {

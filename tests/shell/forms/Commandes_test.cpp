@@ -10,13 +10,13 @@
 #include "shell/Reglages.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
+#include "tests/support/DossiersXdg.h"
 #include "tests/support/Modales.h"
 #include "tests/support/Outils.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -34,9 +34,7 @@ class Commandes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(temp.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(temp.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(temp.filePath(QStringLiteral("donnees"))));
+        ASSERT_TRUE(xdg.valide());
         QApplication::setQuitOnLastWindowClosed(false);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &capteur, "ouvrir");
         RepertoireProgramme = QStringLiteral(ZINNA_PROGRAM_DIR "/");
@@ -53,7 +51,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     }
 
-    QTemporaryDir temp;
+    DossiersXdg xdg;
     CapteurUrl capteur;
     TForm7 images;
     TForm5 palette;
@@ -189,7 +187,7 @@ TEST_F(Commandes, theLogoOpensTheAboutBox)
 // with a clear message and the window goes on.
 TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
 {
-    const QString dossier = temp.filePath(QStringLiteral("programme/"));
+    const QString dossier = xdg.chemin(QStringLiteral("programme/"));
     const QString bibliotheque = dossier + QStringLiteral("libVorlWindows.so");
     const struct {
         const char *nom;

@@ -1,0 +1,39 @@
+#include "tests/support/DossiersXdg.h"
+
+#include <QFile>
+
+namespace {
+
+std::optional<QByteArray> valeur(const char *variable)
+{
+    return qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+}
+
+void remettre(const char *variable, const std::optional<QByteArray> &ancienne)
+{
+    if (ancienne)
+        qputenv(variable, *ancienne);
+    else
+        qunsetenv(variable);
+}
+
+} // namespace
+
+DossiersXdg::DossiersXdg() : config_(valeur("XDG_CONFIG_HOME")), donnees_(valeur("XDG_DATA_HOME"))
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(chemin(QStringLiteral("donnees"))));
+}
+
+DossiersXdg::~DossiersXdg()
+{
+    remettre("XDG_CONFIG_HOME", config_);
+    remettre("XDG_DATA_HOME", donnees_);
+}
+
+QString DossiersXdg::configurationNeuve()
+{
+    const QString dossier = chemin(QStringLiteral("config-%1").arg(++neuves_));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier));
+    return dossier;
+}

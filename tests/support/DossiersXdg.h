@@ -1,0 +1,32 @@
+#pragma once
+// The user's configuration and data folders (XDG_CONFIG_HOME, XDG_DATA_HOME)
+// moved into a temporary folder for as long as this object lives, so that a
+// test writes its settings, file types and desktop entries there and never in
+// the home folder of whoever runs it. The earlier values come back at its end.
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <optional>
+
+class DossiersXdg {
+public:
+    DossiersXdg();
+    ~DossiersXdg();
+    DossiersXdg(const DossiersXdg &) = delete;
+    DossiersXdg &operator=(const DossiersXdg &) = delete;
+
+    bool valide() const { return temp_.isValid(); }
+    // A path in the temporary folder, where "config" and "donnees" are the two
+    // folders the variables name.
+    QString chemin(const QString &relatif) const { return temp_.filePath(relatif); }
+    QString configuration() const { return chemin(QStringLiteral("config")); }
+    // Points XDG_CONFIG_HOME at a new empty folder, for a row of a table that
+    // must not see the settings the rows before it wrote; returns that folder.
+    QString configurationNeuve();
+
+private:
+    QTemporaryDir temp_;
+    std::optional<QByteArray> config_;
+    std::optional<QByteArray> donnees_;
+    int neuves_ = 0;
+};
