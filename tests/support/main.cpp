@@ -1,14 +1,22 @@
-// Main of the core tests: a Qt application without widgets, on Qt's offscreen
-// platform unless a test run asks for a real display. Pictures, fonts and
-// painters need no more; a core that reaches for a widget fails to link here.
+// Main of every test: Qt on its offscreen platform unless a test run asks for
+// a real display. Core tests start Qt without widgets, which pictures, fonts
+// and painters do not need, so that a core that reaches for a widget fails to
+// link; form tests (built with ZINNA_TESTS_FORMS) start a QApplication for
+// their windows.
+#ifdef ZINNA_TESTS_FORMS
+#include <QApplication>
+using Application = QApplication;
+#else
 #include <QGuiApplication>
+using Application = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    Application application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
