@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,7 +68,11 @@ TEST_P(Page, blackAndWhiteInClosedAreasLargeEnough)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dessins, Page, ::testing::ValuesIn(pagesLivrees()),
-                         [](const auto &ligne) { return ligne.param; });
+                         [](const auto &ligne) { // test names take no hyphen
+                             std::string nom = ligne.param;
+                             std::replace(nom.begin(), nom.end(), '-', '_');
+                             return nom;
+                         });
 
 TEST(Dessins, atLeastTwelvePages)
 {
@@ -93,22 +98,22 @@ TEST(Dessins, generationNeverOverwritesAnExistingDrawing)
     const QString svg = dossier.filePath(QStringLiteral("svg"));
     const QString images = dossier.filePath(QStringLiteral("Images"));
     QDir().mkpath(svg);
-    for (const char *nom : {"chat.svg", "maison.svg"})
+    for (const char *nom : {"animaux-chat.svg", "ville-maison.svg"})
         ASSERT_TRUE(QFile::copy(DossierDessins + QLatin1Char('/') + QLatin1String(nom), svg + QLatin1Char('/') + QLatin1String(nom)));
     const QString commande = QStringLiteral("ASAN_OPTIONS=detect_leaks=0 " ZINNA_BINARY_DIR "/resources/zinna-dessins '%1' '%2'").arg(svg, images);
 
     ASSERT_EQ(executer(commande), 0);
-    const QString chat = images + QStringLiteral("/chat.vlx");
-    const std::vector<uint8_t> attendu = encoderBitmap(rendreDessin(svg + QStringLiteral("/chat.svg")));
+    const QString chat = images + QStringLiteral("/animaux-chat.vlx");
+    const std::vector<uint8_t> attendu = encoderBitmap(rendreDessin(svg + QStringLiteral("/animaux-chat.svg")));
     EXPECT_EQ(lireOctets(chat), attendu);
-    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/maison.vlx")));
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/ville-maison.vlx")));
 
     const std::vector<uint8_t> colorie{'c', 'o', 'l', 'o', 'r', 'i', 'e'};
     ecrireOctets(chat, colorie);
-    QFile::remove(images + QStringLiteral("/maison.vlx"));
+    QFile::remove(images + QStringLiteral("/ville-maison.vlx"));
     ASSERT_EQ(executer(commande), 0);
     EXPECT_EQ(lireOctets(chat), colorie);
-    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/maison.vlx")));
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/ville-maison.vlx")));
 }
 
 } // namespace
