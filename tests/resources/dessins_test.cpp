@@ -8,7 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <bit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,8 +27,8 @@ std::vector<std::string> pagesLivrees()
     return noms;
 }
 
-// An attribute of the page's root element: data-zones, the number of areas it
-// is drawn with; data-petites, how many of them are meant to be small.
+// An attribute of the page's root element, such as data-zones: the number of
+// areas the page is drawn with.
 int attributRacine(const QString &fichier, QLatin1String nom, int parDefaut)
 {
     QFile f(fichier);
@@ -40,9 +43,45 @@ int attributRacine(const QString &fichier, QLatin1String nom, int parDefaut)
     return -1;
 }
 
+QString fichierPage(const std::string &page)
+{
+    return DossierDessins + QLatin1Char('/') + QString::fromStdString(page) + QStringLiteral(".svg");
+}
+
+// The black pixels of a page on a 730 x 460 sheet, one bit each.
+struct Trait {
+    static constexpr int Largeur = 730;
+    static constexpr int Hauteur = 460;
+    std::vector<uint64_t> noirs = std::vector<uint64_t>((Largeur * Hauteur + 63) / 64);
+    int compte = 0;
+};
+
+Trait trait(const Bitmap &dessin)
+{
+    Trait t;
+    for (int y = 0; y < std::min(Trait::Hauteur, dessin.hauteur()); ++y)
+        for (int x = 0; x < std::min(Trait::Largeur, dessin.largeur()); ++x)
+            if (dessin.pixel(x, y) == Noir) {
+                const int i = y * Trait::Largeur + x;
+                t.noirs[size_t(i / 64)] |= uint64_t(1) << (i % 64);
+                ++t.compte;
+            }
+    return t;
+}
+
+// Two pages whose black pixels differ on less than a fifth of them are the
+// same drawing twice, however they are named.
+bool semblables(const Trait &a, const Trait &b)
+{
+    int differents = 0;
+    for (size_t i = 0; i < a.noirs.size(); ++i)
+        differents += std::popcount(a.noirs[i] ^ b.noirs[i]);
+    return differents * 5 < a.compte + b.compte;
+}
+
 class Page : public ::testing::TestWithParam<std::string> {
 protected:
-    QString fichier() const { return DossierDessins + QLatin1Char('/') + QString::fromStdString(GetParam()) + QStringLiteral(".svg"); }
+    QString fichier() const { return fichierPage(GetParam()); }
 };
 
 TEST_P(Page, blackAndWhiteInClosedAreasLargeEnough)
@@ -63,15 +102,62 @@ TEST_P(Page, blackAndWhiteInClosedAreasLargeEnough)
     ASSERT_GT(attendues, 0) << "data-zones manque";
     EXPECT_EQ(int(zones.aires.size()), attendues) << "une fuite réunit deux zones, ou une zone est en trop";
     const auto petites = std::count_if(zones.aires.begin(), zones.aires.end(), [](int aire) { return aire < AireMinimale; });
-    EXPECT_EQ(petites, attributRacine(fichier(), QLatin1String("data-petites"), 0));
+    EXPECT_EQ(petites, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dessins, Page, ::testing::ValuesIn(pagesLivrees()),
-                         [](const auto &ligne) { return ligne.param; });
+                         [](const auto &ligne) { // test names take no hyphen
+                             std::string nom = ligne.param;
+                             std::replace(nom.begin(), nom.end(), '-', '_');
+                             return nom;
+                         });
 
-TEST(Dessins, atLeastTwelvePages)
+// A library a family does not run through in an afternoon, with pages for
+// the youngest (few large areas) and for older children (many small ones).
+TEST(Dessins, libraryForEveryAge)
 {
-    EXPECT_GE(pagesLivrees().size(), 12u);
+    const std::vector<std::string> pages = pagesLivrees();
+    EXPECT_GE(pages.size(), 48u);
+    int simples = 0;
+    int detaillees = 0;
+    for (const std::string &page : pages) {
+        const int zones = attributRacine(fichierPage(page), QLatin1String("data-zones"), -1);
+        simples += zones > 0 && zones <= 15;
+        detaillees += zones >= 40;
+    }
+    EXPECT_GE(simples, 10);
+    EXPECT_GE(detaillees, 10);
+}
+
+// Next and Previous walk the pages in name order, so a theme comes first in
+// the name: "animaux-chat". Plain ASCII, so that the order is the same on
+// every system and the names survive any copy.
+TEST(Dessins, namesStartWithTheirTheme)
+{
+    const QRegularExpression forme(QStringLiteral("^[a-z]+-[a-z0-9]+(-[a-z0-9]+)*$"));
+    for (const std::string &page : pagesLivrees())
+        EXPECT_TRUE(forme.match(QString::fromStdString(page)).hasMatch()) << page;
+}
+
+TEST(Dessins, noTwoPagesAlike)
+{
+    std::vector<std::pair<std::string, Trait>> traits;
+    for (const std::string &page : pagesLivrees())
+        traits.emplace_back(page, trait(rendreDessin(fichierPage(page))));
+    for (size_t a = 0; a < traits.size(); ++a)
+        for (size_t b = a + 1; b < traits.size(); ++b)
+            EXPECT_FALSE(semblables(traits[a].second, traits[b].second)) << traits[a].first << " et " << traits[b].first;
+}
+
+TEST(Dessins, aCopyWithAFewMoreStrokesIsAlike)
+{
+    const Bitmap chat = rendreDessin(fichierPage("animaux-chat"));
+    Bitmap retouche = chat;
+    for (int y = 20; y < 60; ++y)
+        for (int x = 300; x < 340; ++x)
+            retouche.fixerPixel(x, y, Noir);
+    EXPECT_TRUE(semblables(trait(chat), trait(retouche)));
+    EXPECT_FALSE(semblables(trait(chat), trait(rendreDessin(fichierPage("animaux-chien")))));
 }
 
 TEST(Dessins, whiteAreasByFourConnectivity)
@@ -93,22 +179,22 @@ TEST(Dessins, generationNeverOverwritesAnExistingDrawing)
     const QString svg = dossier.filePath(QStringLiteral("svg"));
     const QString images = dossier.filePath(QStringLiteral("Images"));
     QDir().mkpath(svg);
-    for (const char *nom : {"chat.svg", "maison.svg"})
+    for (const char *nom : {"animaux-chat.svg", "ville-maison.svg"})
         ASSERT_TRUE(QFile::copy(DossierDessins + QLatin1Char('/') + QLatin1String(nom), svg + QLatin1Char('/') + QLatin1String(nom)));
     const QString commande = QStringLiteral("ASAN_OPTIONS=detect_leaks=0 " ZINNA_BINARY_DIR "/resources/zinna-dessins '%1' '%2'").arg(svg, images);
 
     ASSERT_EQ(executer(commande), 0);
-    const QString chat = images + QStringLiteral("/chat.vlx");
-    const std::vector<uint8_t> attendu = encoderBitmap(rendreDessin(svg + QStringLiteral("/chat.svg")));
+    const QString chat = images + QStringLiteral("/animaux-chat.vlx");
+    const std::vector<uint8_t> attendu = encoderBitmap(rendreDessin(svg + QStringLiteral("/animaux-chat.svg")));
     EXPECT_EQ(lireOctets(chat), attendu);
-    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/maison.vlx")));
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/ville-maison.vlx")));
 
     const std::vector<uint8_t> colorie{'c', 'o', 'l', 'o', 'r', 'i', 'e'};
     ecrireOctets(chat, colorie);
-    QFile::remove(images + QStringLiteral("/maison.vlx"));
+    QFile::remove(images + QStringLiteral("/ville-maison.vlx"));
     ASSERT_EQ(executer(commande), 0);
     EXPECT_EQ(lireOctets(chat), colorie);
-    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/maison.vlx")));
+    EXPECT_TRUE(QFile::exists(images + QStringLiteral("/ville-maison.vlx")));
 }
 
 } // namespace
