@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
-#include <chrono>
+#include <stdexcept>
 
 namespace {
 
@@ -59,8 +59,9 @@ double ouvrir(QFileDialog &dialogue)
     dialogue.setDirectory(dossierDePhotos().path());
     dialogue.show();
     QListView *liste = listeDe(dialogue);
-    QTest::qWaitFor([&] { return liste->model()->rowCount(liste->rootIndex()) == Photos; }, 60000);
-    return chrono.nsecsElapsed() / 1e9;
+    if (!QTest::qWaitFor([&] { return liste->model()->rowCount(liste->rootIndex()) == Photos; }, 60000))
+        throw std::runtime_error("the dialog never listed the photos");
+    return double(chrono.nsecsElapsed()) / 1e9;
 }
 
 bool apercusVisiblesPrets(QListView *liste)
@@ -97,8 +98,9 @@ void OuvertureDe500Photos(benchmark::State &etat)
             chrono.start();
             avec += ouvrir(dialogue);
             if (visibles < 0) {
-                QTest::qWaitFor([&] { return apercusVisiblesPrets(listeDe(dialogue)); }, 120000);
-                visibles = chrono.nsecsElapsed() / 1e9;
+                if (!QTest::qWaitFor([&] { return apercusVisiblesPrets(listeDe(dialogue)); }, 120000))
+                    etat.SkipWithError("the small pictures never came");
+                visibles = double(chrono.nsecsElapsed()) / 1e9;
             }
         }
     }
