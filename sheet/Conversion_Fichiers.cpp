@@ -52,15 +52,22 @@ QString typeFichier(const QString &nom)
     return nom.right(3).toUpper();
 }
 
-std::optional<Bitmap> ConvertirFichier(const QString &nom)
+bool typeAccepte(const QString &nom)
+{
+    static const QStringList acceptes = {QStringLiteral("BMP"), QStringLiteral("EMF"), QStringLiteral("VLX"),
+                                         QStringLiteral("ICO"), QStringLiteral("JPG"), QStringLiteral("WMF")};
+    return acceptes.contains(typeFichier(nom));
+}
+
+std::optional<Bitmap> ConvertirFichier(const QString &nom) { return ConvertirFichier(nom, pixelsParPouceEcran()); }
+
+std::optional<Bitmap> ConvertirFichier(const QString &nom, double pixelsParPouce)
 {
     if (!fichierExiste(nom))
         return std::nullopt;
-    const QString type = typeFichier(nom);
-    static const QStringList acceptes = {QStringLiteral("BMP"), QStringLiteral("EMF"), QStringLiteral("VLX"),
-                                         QStringLiteral("ICO"), QStringLiteral("JPG"), QStringLiteral("WMF")};
-    if (!acceptes.contains(type))
+    if (!typeAccepte(nom))
         echecAssert();
+    const QString type = typeFichier(nom);
 
     if (type == QLatin1String("VLX") || type == QLatin1String("ICO")) {
         Octets octets;
@@ -77,7 +84,7 @@ std::optional<Bitmap> ConvertirFichier(const QString &nom)
     if (type == QLatin1String("JPG"))
         return lireJpeg(octets);
     if (type == QLatin1String("WMF"))
-        return lireWmf(octets, pixelsParPouceEcran());
+        return lireWmf(octets, pixelsParPouce);
     return lireEmf(octets);
 }
 

@@ -8,6 +8,9 @@
 // upper case (not the text after the last dot: "dessinbmp" is a BMP), and JPG
 // for any name ending in "JPEG".
 QString typeFichier(const QString &nom);
+// Whether the program opens pictures of that name's kind (BMP, VLX, ICO, JPG,
+// WMF, EMF).
+bool typeAccepte(const QString &nom);
 
 // The one way a picture file reaches the sheet. Returns nothing when no file
 // of that name exists (folders and empty names count as missing). Any other
@@ -16,6 +19,9 @@ QString typeFichier(const QString &nom);
 // Errors of the bitmap, JPEG and metafile readers go to the caller; VLX and
 // ICO pictures never fail: what could be read is returned.
 std::optional<Bitmap> ConvertirFichier(const QString &nom);
+// The same with the resolution for metafiles given, for callers away from the
+// screen (a worker thread).
+std::optional<Bitmap> ConvertirFichier(const QString &nom, double pixelsParPouce);
 
 // Dots per inch at which a Windows metafile's size is turned into pixels: the
 // primary screen's logical resolution, 96 without a screen.

@@ -1,6 +1,7 @@
 #include "shell/forms/Dialogues.h"
 
 #include "platform/Textes.h"
+#include "shell/forms/Apercus.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/DemandeAide.h"
 
@@ -43,6 +44,7 @@ std::optional<QString> Dialogues::ouvrir(const QString &dossier, int &filtre)
     QFileDialog dialogue(parent_);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::AnyFile);
+    montrerApercus(dialogue);
     dialogue.setDirectory(dossier);
     return montrer(dialogue, Textes::FiltresOuverture, filtre, RubriqueAide::Ouvrir);
 }

@@ -1,0 +1,74 @@
+#pragma once
+// The open dialog's icon view: each picture file shown by a small picture of
+// itself. The small pictures are made on worker threads, only for the files
+// the view asks about (the visible ones), and kept for the session, so a
+// folder of hundreds of photos opens at once and fills in as they come.
+#include <QCache>
+#include <QFileInfo>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QPointer>
+#include <QThreadPool>
+
+class QFileDialog;
+
+// Side of the square a small picture fits in, in the dialog's pixels.
+inline constexpr int CoteApercu = 128;
+
+// What the view shows for a file.
+enum class EtatApercu {
+    Aucun,   // not a picture the program opens (folders, other files)
+    EnCours, // being made: the plain icon meanwhile
+    Image,   // the small picture
+    Simple,  // the file cannot be read: the plain icon
+};
+
+// The session's small pictures, made in the background. One per program.
+class FabriqueApercus : public QObject {
+    Q_OBJECT
+public:
+    static FabriqueApercus &instance();
+    ~FabriqueApercus() override;
+
+    // The state of `info`'s small picture, asking for it to be made when it
+    // has never been asked for. A file changed since (a drawing just saved)
+    // is made again.
+    EtatApercu etat(const QFileInfo &info);
+    // The small picture, once `etat` says Image.
+    QIcon icone(const QFileInfo &info) const;
+
+Q_SIGNALS:
+    void apercuPret(const QString &chemin);
+
+private:
+    explicit FabriqueApercus(QObject *parent);
+    void recevoir(const QString &cle, const QString &chemin, const QImage &image);
+
+    struct Apercu {
+        EtatApercu etat = EtatApercu::EnCours;
+        QIcon icone;
+    };
+    QCache<QString, Apercu> apercus_;
+    QThreadPool travailleurs_;
+    double pixelsParPouce_;
+};
+
+// The file dialog's model with the small pictures as the files' icons.
+class ModeleApercus : public QIdentityProxyModel {
+    Q_OBJECT
+public:
+    // The EtatApercu of a file, as an int.
+    static constexpr int RoleEtat = Qt::UserRole + 100;
+
+    explicit ModeleApercus(QObject *parent);
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    QFileInfo infoDe(const QModelIndex &index) const;
+    void signaler(const QString &chemin);
+};
+
+// Puts `dialogue` (a non-native file dialog) in the icon view with the small
+// pictures, large enough to show a few rows of them; its detail view stays
+// one click away.
+void montrerApercus(QFileDialog &dialogue);

@@ -1,0 +1,153 @@
+// The open dialog's icon view: a small picture for each picture file, made in
+// the background, a plain icon for a damaged file, kept for the session and
+// made again when the file changes.
+#include "platform/Bitmap.h"
+#include "platform/bmp/EcritureBitmap.h"
+#include "shell/forms/Apercus.h"
+#include "shell/forms/Dialogues.h"
+#include "tests/support/Modales.h"
+#include "tests/support/Outils.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QListView>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+Bitmap uni(int largeur, int hauteur, Couleur couleur)
+{
+    Bitmap image(largeur, hauteur);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.fixerPixel(x, y, couleur);
+    return image;
+}
+
+void ecrireImageQt(const QString &nom, QRgb couleur, const char *format)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(couleur);
+    ASSERT_TRUE(image.save(nom, format)) << nom.toStdString();
+}
+
+// What the dialog's icon view shows, by file name, once no small picture is
+// still being made.
+struct Vue {
+    std::map<std::string, EtatApercu> etats;
+    std::map<std::string, QImage> images;
+    bool vueIcones = false;
+};
+
+Vue regarder(QWidget *fenetre, int fichiers)
+{
+    Vue vue;
+    auto *liste = fenetre->findChild<QListView *>(QStringLiteral("listView"));
+    if (!liste)
+        return vue;
+    vue.vueIcones = liste->isVisible() && liste->viewMode() == QListView::IconMode;
+    QAbstractItemModel *modele = liste->model();
+    const auto lire = [&] {
+        vue.etats.clear();
+        for (int ligne = 0; ligne < modele->rowCount(liste->rootIndex()); ++ligne) {
+            const QModelIndex index = modele->index(ligne, 0, liste->rootIndex());
+            vue.etats[index.data().toString().toStdString()] = EtatApercu(index.data(ModeleApercus::RoleEtat).toInt());
+        }
+        return int(vue.etats.size()) == fichiers && std::none_of(vue.etats.begin(), vue.etats.end(), [](const auto &e) { return e.second == EtatApercu::EnCours; });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(lire, 20000)) << "the small pictures never came";
+    for (int ligne = 0; ligne < modele->rowCount(liste->rootIndex()); ++ligne) {
+        const QModelIndex index = modele->index(ligne, 0, liste->rootIndex());
+        const QIcon icone = index.data(Qt::DecorationRole).value<QIcon>();
+        vue.images[index.data().toString().toStdString()] = icone.pixmap(CoteApercu).toImage();
+    }
+    return vue;
+}
+
+class Apercus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier.isValid());
+        ecrireBitmap(uni(80, 60, Couleur::rgb(255, 0, 0)), chemin("rouge.vlx"));
+        ecrireBitmap(uni(30, 90, Couleur::rgb(0, 0, 255)), chemin("bleu.bmp"));
+        ecrireImageQt(chemin("vert.jpg"), qRgb(0, 200, 0), "JPG");
+        ecrireImageQt(chemin("jaune.ico"), qRgb(255, 255, 0), "ICO");
+        ASSERT_TRUE(QFile::copy(donneeTest(QStringLiteral("metafile/dessin.wmf")), chemin("dessin.wmf")));
+        ASSERT_TRUE(QFile::copy(donneeTest(QStringLiteral("metafile/dessin.emf")), chemin("dessin.emf")));
+        ecrireOctets(chemin("abime.bmp"), {'B', 'M', 0xff, 0xff, 0xff, 0x7f, 0, 0, 0, 0, 1, 2, 3});
+        ecrireOctets(chemin("abime.jpg"), {0xff, 0xd8, 0xff, 0xe0, 0, 0x10, 'J', 'F', 'I', 'F', 0});
+    }
+
+    QString chemin(const char *nom) const { return dossier.filePath(QLatin1String(nom)); }
+
+    // Opens the real open dialog on the folder and looks at it.
+    Vue ouvrir()
+    {
+        Vue vue;
+        bool boiteErreur = false;
+        Dialogues dialogues(nullptr);
+        int filtre = 0;
+        pendantModale([&] { dialogues.ouvrir(dossier.path(), filtre); },
+                      [&](QWidget *fenetre) {
+                          vue = regarder(fenetre, 8);
+                          for (QWidget *w : QApplication::topLevelWidgets())
+                              boiteErreur |= qobject_cast<QMessageBox *>(w) && w->isVisible();
+                          fenetre->close();
+                      });
+        EXPECT_FALSE(boiteErreur);
+        return vue;
+    }
+
+    QTemporaryDir dossier;
+};
+
+QRgb centre(const QImage &image) { return image.pixel(image.width() / 2, image.height() / 2); }
+
+TEST_F(Apercus, EachPictureShowsItselfAndADamagedFileAPlainIcon)
+{
+    const Vue vue = ouvrir();
+    EXPECT_TRUE(vue.vueIcones);
+    const std::map<std::string, EtatApercu> attendus = {
+        {"rouge.vlx", EtatApercu::Image},  {"bleu.bmp", EtatApercu::Image},   {"vert.jpg", EtatApercu::Image},
+        {"jaune.ico", EtatApercu::Image},  {"dessin.wmf", EtatApercu::Image}, {"dessin.emf", EtatApercu::Image},
+        {"abime.bmp", EtatApercu::Simple}, {"abime.jpg", EtatApercu::Simple},
+    };
+    EXPECT_EQ(vue.etats, attendus);
+    EXPECT_EQ(centre(vue.images.at("rouge.vlx")), qRgb(255, 0, 0));
+    EXPECT_EQ(centre(vue.images.at("bleu.bmp")), qRgb(0, 0, 255));
+    EXPECT_NEAR(qGreen(centre(vue.images.at("vert.jpg"))), 200, 4);
+    EXPECT_EQ(centre(vue.images.at("jaune.ico")), qRgb(255, 255, 0));
+    // Fitted into the square without enlarging, keeping the proportions.
+    EXPECT_EQ(vue.images.at("bleu.bmp").size(), QSize(30, 90));
+    EXPECT_EQ(vue.images.at("dessin.emf").width(), CoteApercu);
+    EXPECT_LT(vue.images.at("dessin.emf").height(), CoteApercu);
+}
+
+TEST_F(Apercus, KeptForTheSessionAndMadeAgainWhenTheFileChanges)
+{
+    ouvrir();
+    FabriqueApercus &fabrique = FabriqueApercus::instance();
+    EXPECT_EQ(fabrique.etat(QFileInfo(chemin("rouge.vlx"))), EtatApercu::Image);
+
+    ecrireBitmap(uni(80, 60, Couleur::rgb(0, 255, 0)), chemin("rouge.vlx"));
+    QFile fichier(chemin("rouge.vlx"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(fichier.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    fichier.close();
+    EXPECT_EQ(fabrique.etat(QFileInfo(chemin("rouge.vlx"))), EtatApercu::EnCours);
+
+    const Vue vue = ouvrir();
+    EXPECT_EQ(centre(vue.images.at("rouge.vlx")), qRgb(0, 255, 0));
+}
+
+} // namespace
