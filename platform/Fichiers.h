@@ -13,3 +13,10 @@ Octets lireFichierEntier(const QString &nom);
 // True when a regular file (or a link to one) of that name exists; folders
 // and empty names count as missing.
 bool fichierExiste(const QString &nom);
+
+// The existing file that the user knows by this name: `nom` itself when it
+// exists, else a file of the same folder whose name differs from it only in
+// letter case (the first in name order); empty when there is none. Two such
+// files are one drawing to a child, so the program writes over the one there
+// is rather than adding a look-alike beside it.
+QString fichierSansCasse(const QString &nom);

@@ -4,6 +4,7 @@
 #include "palette/ListePalettes.h"
 #include "palette/Transformations.h"
 #include "palette/forms/Couleurs.h"
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/DemandeAide.h"
@@ -54,12 +55,12 @@ void TForm6::Button1Click()
     const QString nom = choisirFichierPalette(this, QFileDialog::AcceptOpen, FileListBox1.dossier(), QString());
     if (nom.isEmpty())
         return;
-    pointerVersFichier(FileListBox1, nom);
-    const int exact = int(FileListBox1.entrees().indexOf(QFileInfo(nom).fileName()));
+    const QString fichier = pointerVersFichier(FileListBox1, nom);
+    const int exact = int(FileListBox1.entrees().indexOf(QFileInfo(fichier).fileName()));
     if (exact >= 0)
         FileListBox1.selectionner(exact);
     remplirListePalettes(exact);
-    ChargerPalette(nom);
+    ChargerPalette(fichier);
 }
 
 // The name is saved with the extension ".Pal"; when that changes the name, a
@@ -70,9 +71,15 @@ void TForm6::EnregistrerPalette()
         choisirFichierPalette(this, QFileDialog::AcceptSave, QDir::currentPath(), ComboBox1->currentText());
     if (choisi.isEmpty())
         return;
-    const QString nom = nomAvecExtensionPal(choisi);
-    if (nom != choisi && QFileInfo::exists(nom) && !questionOuiNon(Textes::QuestionRemplacer.arg(nom)))
-        return;
+    // The dialog asked about the name as typed; the file the saved name stands
+    // for (the forced extension's, or one differing only in letter case) is
+    // asked about too, and is the one replaced.
+    QString nom = nomAvecExtensionPal(choisi);
+    if (const QString existant = fichierSansCasse(nom); !existant.isEmpty()) {
+        if (existant != choisi && !questionOuiNon(Textes::QuestionRemplacer.arg(existant)))
+            return;
+        nom = existant;
+    }
     EcrireFichierPalette(nom, PaletteEdition);
 }
 
