@@ -46,3 +46,14 @@ QString fichierSansCasse(const QString &nom)
             return nom.left(nom.size() - info.fileName().size()) + candidat;
     return {};
 }
+
+std::optional<QString> fichierAEcrire(const QString &choisi, const QString &nom,
+                                      const std::function<bool(const QString &)> &remplacer)
+{
+    const QString existant = fichierSansCasse(nom);
+    if (existant.isEmpty())
+        return nom;
+    if (existant != choisi && !remplacer(existant))
+        return std::nullopt;
+    return existant;
+}

@@ -63,24 +63,20 @@ void TForm6::Button1Click()
     ChargerPalette(fichier);
 }
 
-// The name is saved with the extension ".Pal"; when that changes the name, a
-// file of the new name is not replaced without asking either.
+// The name is saved with the extension ".Pal"; when that changes the name, or
+// it matches an existing file but for letter case, that file is not replaced
+// without asking either.
 void TForm6::EnregistrerPalette()
 {
     const QString choisi =
         choisirFichierPalette(this, QFileDialog::AcceptSave, QDir::currentPath(), ComboBox1->currentText());
     if (choisi.isEmpty())
         return;
-    // The dialog asked about the name as typed; the file the saved name stands
-    // for (the forced extension's, or one differing only in letter case) is
-    // asked about too, and is the one replaced.
-    QString nom = nomAvecExtensionPal(choisi);
-    if (const QString existant = fichierSansCasse(nom); !existant.isEmpty()) {
-        if (existant != choisi && !questionOuiNon(Textes::QuestionRemplacer.arg(existant)))
-            return;
-        nom = existant;
-    }
-    EcrireFichierPalette(nom, PaletteEdition);
+    const std::optional<QString> nom = fichierAEcrire(choisi, nomAvecExtensionPal(choisi), [](const QString &existant) {
+        return questionOuiNon(Textes::QuestionRemplacer.arg(existant));
+    });
+    if (nom)
+        EcrireFichierPalette(*nom, PaletteEdition);
 }
 
 void TForm6::ComboBox2Change(int entree)

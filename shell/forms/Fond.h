@@ -80,7 +80,8 @@ public:
     // forced, and the silent write of a .vlx drawing.
     void EnregistrerSous();
     // The file a save writes for the dialog's answer `choisi` once its
-    // extension is forced into `nom`; nothing when a replacement was refused.
+    // extension is forced into `nom` (fichierAEcrire, asking through the
+    // dialogs); nothing when a replacement was refused.
     std::optional<QString> nomAEcrire(const QString &choisi, const QString &nom);
     void ecritureSilencieuse();
     void enregistrerImage(); // menu7

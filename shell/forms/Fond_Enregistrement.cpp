@@ -36,15 +36,7 @@ void TForm1::EnregistrerSous()
 
 std::optional<QString> TForm1::nomAEcrire(const QString &choisi, const QString &nom)
 {
-    // The dialog asked about the name as typed. Any other existing file that
-    // the name stands for (the forced extension's, or one differing only in
-    // letter case) is asked about too, and is the one replaced.
-    const QString existant = fichierSansCasse(nom);
-    if (existant.isEmpty())
-        return nom;
-    if (existant != choisi && !dialogues->questionRemplacer(existant))
-        return std::nullopt;
-    return existant;
+    return fichierAEcrire(choisi, nom, [this](const QString &existant) { return dialogues->questionRemplacer(existant); });
 }
 
 void TForm1::enregistrerImage()

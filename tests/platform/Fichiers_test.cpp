@@ -31,3 +31,34 @@ TEST(Fichiers, theExistingFileALookAlikeNameStandsFor)
     QDir::setCurrent(d.path());
     EXPECT_EQ(fichierSansCasse(QStringLiteral("CHAT.bmp")), QStringLiteral("chat.BMP")) << "a relative name stays relative";
 }
+
+// The file a save writes: the save dialog asked about the name as chosen, so
+// only another existing file the written name stands for is asked about.
+TEST(Fichiers, theFileASaveWritesAndWhatIsAsked)
+{
+    const QTemporaryDir d;
+    creerFichiers(d.path(), {QStringLiteral("chat.Vlx"), QStringLiteral("dessin.bmp")});
+    struct Cas {
+        const char *choisi, *nom;
+        bool reponse;
+        const char *demande; // the file asked about, if any
+        const char *ecrit;   // nothing when refused
+    };
+    const Cas cas[] = {
+        {"neuf", "neuf.BMP", false, nullptr, "neuf.BMP"},
+        {"dessin.bmp", "dessin.bmp", false, nullptr, "dessin.bmp"}, // asked by the dialog already
+        {"DESSIN.BMP", "DESSIN.BMP", true, "dessin.bmp", "dessin.bmp"},
+        {"Chat", "Chat.VLX", true, "chat.Vlx", "chat.Vlx"},
+        {"Chat", "Chat.VLX", false, "chat.Vlx", nullptr},
+    };
+    for (const Cas &c : cas) {
+        const auto chemin = [&](const char *nom) { return d.path() + u'/' + QString::fromUtf8(nom); };
+        QStringList demandes;
+        const std::optional<QString> ecrit = fichierAEcrire(chemin(c.choisi), chemin(c.nom), [&](const QString &nom) {
+            demandes << nom;
+            return c.reponse;
+        });
+        EXPECT_EQ(demandes, c.demande ? QStringList{chemin(c.demande)} : QStringList()) << c.nom;
+        EXPECT_EQ(ecrit, c.ecrit ? std::optional<QString>(chemin(c.ecrit)) : std::nullopt) << c.nom;
+    }
+}
