@@ -1,6 +1,7 @@
 #include "palette/ListePalettes.h"
 
 #include "platform/Erreur.h"
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 
 #include <QDir>
@@ -16,22 +17,25 @@ int indexSansCasse(const QStringList &noms, const QString &nom)
 }
 } // namespace
 
-void pointerVersFichier(ListeFichiers &liste, const QString &nom)
+QString pointerVersFichier(ListeFichiers &liste, const QString &choisi)
 {
+    const QString existant = fichierSansCasse(choisi);
+    const QString nom = existant.isEmpty() ? choisi : existant;
     if (QString::compare(nom, liste.fichierCourant(), Qt::CaseInsensitive) == 0)
-        return;
+        return liste.fichierCourant();
     const QFileInfo fichier(nom);
     if (fichier.absolutePath() != liste.dossier())
         liste.pointerVersDossier(fichier.absolutePath());
     const int index = indexSansCasse(liste.entrees(), fichier.fileName());
     liste.selectionner(index);
-    if (!fichier.exists())
-        throw Erreur(Textes::NomFichierIncorrectTiret.arg(nom));
+    if (existant.isEmpty())
+        throw Erreur(Textes::NomFichierIncorrectTiret.arg(choisi));
     if (index < 0) {
         liste.fixerMotifs(fichier.fileName());
         liste.relire();
         liste.selectionner(indexSansCasse(liste.entrees(), fichier.fileName()));
     }
+    return nom;
 }
 
 QString dossierDesPalettes(const QString &repertoireProgramme)

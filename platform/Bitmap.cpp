@@ -168,6 +168,43 @@ uint32_t Bitmap::valeurDe(Couleur c) const
     }
 }
 
+void Bitmap::accueillirCouleur(Couleur c)
+{
+    if (!format_.indexe())
+        return;
+    std::vector<Couleur> &table = format_.tableCouleurs;
+    if (std::find(table.begin(), table.end(), c) != table.end())
+        return;
+    octetsOrigine_.clear();
+    // A pixel past the end of a short table shows black: the table is first
+    // made long enough to say so, so that the new colour's index is free.
+    uint8_t plusGrand = 0;
+    for (int y = 0; y < hauteur_; ++y)
+        for (int x = 0; x < largeur_; ++x)
+            plusGrand = std::max(plusGrand, pixels_[size_t(y) * size_t(octetsParLigne_) + size_t(x)]);
+    if (size_t(plusGrand) >= table.size())
+        table.resize(size_t(plusGrand) + 1, Noir);
+    // The 12-byte header of the old form cannot tell how many colours a table
+    // holds: the picture is written with the 40-byte one from now on.
+    format_.os2 = false;
+    if (table.size() < 256) {
+        // Indexed pixels take one byte each whatever the file's depth, so a
+        // 1- or 4-bit picture widens by its header alone.
+        if (table.size() >= (size_t(1) << format_.bitsParPixel))
+            format_.bitsParPixel = 8;
+        table.push_back(c);
+        return;
+    }
+    FormatPixel rgb;
+    rgb.resolutionX = format_.resolutionX;
+    rgb.resolutionY = format_.resolutionY;
+    Bitmap resultat(largeur_, hauteur_, std::move(rgb), Remplissage::Aucun);
+    for (int y = 0; y < hauteur_; ++y)
+        for (int x = 0; x < largeur_; ++x)
+            resultat.fixerPixel(x, y, pixel(x, y));
+    *this = std::move(resultat);
+}
+
 Couleur Bitmap::pixel(int x, int y) const { return couleurDe(valeur(x, y)); }
 
 void Bitmap::fixerPixel(int x, int y, Couleur c) { fixerValeur(x, y, valeurDe(c)); }

@@ -85,6 +85,14 @@ public:
     uint32_t valeurDe(Couleur c) const;
     Couleur couleurDe(uint32_t v) const;
 
+    // Makes the picture able to hold `c` exactly, so that painting it gives
+    // that very colour: a picture with a colour table that lacks it adds it to
+    // the table when there is room (a 1- or 4-bit picture becomes an 8-bit one
+    // to make room), else becomes a 24-bit picture. Every pixel keeps its
+    // colour. 16- and 32-bit pictures keep their form: their rounding of a
+    // colour is too small to see.
+    void accueillirCouleur(Couleur c);
+
     // The bytes of a compressed file this picture was read from, kept until
     // the picture changes so that it can be written back unchanged.
     const std::vector<uint8_t> &octetsOrigine() const { return octetsOrigine_; }

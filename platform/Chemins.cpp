@@ -54,7 +54,13 @@ QString partieNom(const QString &nom) { return nom.mid(dernierSeparateur(nom) + 
 QString nomAvecExtension(const QString &nom, const QString &extension)
 {
     const qsizetype point = nom.lastIndexOf(u'.');
-    return (point > dernierSeparateur(nom) ? nom.left(point) : nom) + extension;
+    if (point <= dernierSeparateur(nom))
+        return nom + extension;
+    // "dessin.bmp" already has the extension ".BMP" to the user: a second
+    // file "dessin.BMP" beside it would split the drawing in two.
+    if (QStringView(nom).mid(point).compare(extension, Qt::CaseInsensitive) == 0)
+        return nom;
+    return nom.left(point) + extension;
 }
 
 bool estImageVlx(const QString &fichierCourant)

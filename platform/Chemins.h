@@ -13,7 +13,8 @@ extern const QString NomFichierProgramme;
 QString partieNom(const QString &nom);
 
 // The name with that extension: it replaces the text from the last dot of the
-// name part, or is appended when the name part has no dot.
+// name part, or is appended when the name part has no dot. A name that already
+// ends with the extension in another letter case is kept as it is.
 QString nomAvecExtension(const QString &nom, const QString &extension);
 
 // The .vlx test: the text from the last dot of the name, in upper case, is ".VLX".

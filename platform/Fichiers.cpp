@@ -3,6 +3,7 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,4 +30,30 @@ bool fichierExiste(const QString &nom)
         return false;
     const QFileInfo info(nom);
     return info.exists() && info.isFile();
+}
+
+QString fichierSansCasse(const QString &nom)
+{
+    if (fichierExiste(nom))
+        return nom;
+    if (nom.isEmpty())
+        return {};
+    const QFileInfo info(nom);
+    const QDir dossier = info.absoluteDir();
+    const QStringList noms = dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &candidat : noms)
+        if (QString::compare(candidat, info.fileName(), Qt::CaseInsensitive) == 0 && fichierExiste(dossier.filePath(candidat)))
+            return nom.left(nom.size() - info.fileName().size()) + candidat;
+    return {};
+}
+
+std::optional<QString> fichierAEcrire(const QString &choisi, const QString &nom,
+                                      const std::function<bool(const QString &)> &remplacer)
+{
+    const QString existant = fichierSansCasse(nom);
+    if (existant.isEmpty())
+        return nom;
+    if (existant != choisi && !remplacer(existant))
+        return std::nullopt;
+    return existant;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include "platform/Tampon.h"
 
 // The largest picture or palette file the program reads whole into memory.
@@ -13,3 +15,18 @@ Octets lireFichierEntier(const QString &nom);
 // True when a regular file (or a link to one) of that name exists; folders
 // and empty names count as missing.
 bool fichierExiste(const QString &nom);
+
+// The existing file that the user knows by this name: `nom` itself when it
+// exists, else a file of the same folder whose name differs from it only in
+// letter case (the first in name order); empty when there is none. Two such
+// files are one drawing to a child, so the program writes over the one there
+// is rather than adding a look-alike beside it.
+QString fichierSansCasse(const QString &nom);
+
+// The file a save writes when the user chose `choisi` in a save dialog, which
+// asked before replacing that very name, and the program made it `nom` (an
+// extension forced). Any other existing file the name stands for (`nom`
+// itself, or one differing only in letter case) is asked about through
+// `remplacer` and is the one written; nothing when that is refused.
+std::optional<QString> fichierAEcrire(const QString &choisi, const QString &nom,
+                                      const std::function<bool(const QString &)> &remplacer);

@@ -4,7 +4,9 @@
 // A system-wide lock named by a text, held for the life of the process. The
 // system frees it when the process ends, however it ends, so a crash never
 // blocks the next start. On Linux it is an advisory lock on a file of the
-// user's runtime folder; on Windows a named mutex.
+// user's runtime folder (without one, of the folder "zinnabel" of the user's
+// cache, made readable and writable by the user alone); on Windows a named
+// mutex.
 class VerrouInstance {
 public:
     VerrouInstance() = default;

@@ -1,5 +1,6 @@
 #include "platform/ListeFichiers.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,10 +24,26 @@ void ListeFichiers::relire()
     for (const QFileInfo &f : fichiers)
         if (correspondAuxMotifs(f.fileName(), motifs_))
             entrees_ << f.fileName();
-    std::sort(entrees_.begin(), entrees_.end(), [](const QString &a, const QString &b) {
-        const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    // French order for a French reader ("éléphant" among the e's, not after
+    // "zèbre"), whatever locale the system has installed: Qt collates through
+    // its own ICU data. Names equal under it keep a fixed order.
+    QCollator collation{QLocale(QLocale::French, QLocale::France)};
+    collation.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(entrees_.begin(), entrees_.end(), [&collation](const QString &a, const QString &b) {
+        const int c = collation.compare(a, b);
         return c != 0 ? c < 0 : a < b;
     });
+}
+
+bool ListeFichiers::selectionnerFichier(const QString &nom)
+{
+    const QFileInfo info(nom);
+    if (nom.isEmpty() || info.absoluteDir() != QDir(dossier_))
+        return false;
+    const qsizetype i = entrees_.indexOf(info.fileName());
+    if (i >= 0)
+        selection_ = int(i);
+    return i >= 0;
 }
 
 void ListeFichiers::selectionner(int i) { selection_ = (i >= 0 && i < entrees_.size()) ? i : -1; }

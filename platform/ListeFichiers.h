@@ -1,6 +1,6 @@
 #pragma once
-// The browsing list: the picture files of one folder, sorted by name without
-// regard to letter case, and the selected one. Its selected entry is the
+// The browsing list: the picture files of one folder, sorted by name in French
+// order without regard to letter case, and the selected one. Its selected entry is the
 // current picture; its full name is FichierCourant. The patterns and the
 // name rules it goes with are those of platform/Chemins.h.
 #include "platform/Chemins.h"
@@ -26,6 +26,9 @@ public:
     int selection() const { return selection_; }
     // Selects entry i (-1 or an index outside the list selects nothing).
     void selectionner(int i);
+    // Selects the entry of the file `nom` (a path) when it is in the list's
+    // folder and among the entries; returns false, selection unchanged, when not.
+    bool selectionnerFichier(const QString &nom);
     // The folder, a separator, and the selected entry; empty without a selection.
     QString fichierCourant() const;
 

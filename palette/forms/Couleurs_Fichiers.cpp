@@ -4,6 +4,7 @@
 #include "palette/ListePalettes.h"
 #include "palette/Transformations.h"
 #include "palette/forms/Couleurs.h"
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/DemandeAide.h"
@@ -54,26 +55,28 @@ void TForm6::Button1Click()
     const QString nom = choisirFichierPalette(this, QFileDialog::AcceptOpen, FileListBox1.dossier(), QString());
     if (nom.isEmpty())
         return;
-    pointerVersFichier(FileListBox1, nom);
-    const int exact = int(FileListBox1.entrees().indexOf(QFileInfo(nom).fileName()));
+    const QString fichier = pointerVersFichier(FileListBox1, nom);
+    const int exact = int(FileListBox1.entrees().indexOf(QFileInfo(fichier).fileName()));
     if (exact >= 0)
         FileListBox1.selectionner(exact);
     remplirListePalettes(exact);
-    ChargerPalette(nom);
+    ChargerPalette(fichier);
 }
 
-// The name is saved with the extension ".Pal"; when that changes the name, a
-// file of the new name is not replaced without asking either.
+// The name is saved with the extension ".Pal"; when that changes the name, or
+// it matches an existing file but for letter case, that file is not replaced
+// without asking either.
 void TForm6::EnregistrerPalette()
 {
     const QString choisi =
         choisirFichierPalette(this, QFileDialog::AcceptSave, QDir::currentPath(), ComboBox1->currentText());
     if (choisi.isEmpty())
         return;
-    const QString nom = nomAvecExtensionPal(choisi);
-    if (nom != choisi && QFileInfo::exists(nom) && !questionOuiNon(Textes::QuestionRemplacer.arg(nom)))
-        return;
-    EcrireFichierPalette(nom, PaletteEdition);
+    const std::optional<QString> nom = fichierAEcrire(choisi, nomAvecExtensionPal(choisi), [](const QString &existant) {
+        return questionOuiNon(Textes::QuestionRemplacer.arg(existant));
+    });
+    if (nom)
+        EcrireFichierPalette(*nom, PaletteEdition);
 }
 
 void TForm6::ComboBox2Change(int entree)

@@ -4,9 +4,17 @@
 #include "platform/Textes.h"
 #include "platform/bmp/Octets.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 // The file written: the 14-byte file header ("BM", file size, 0, offset of the
 // pixels), then either the 40-byte information header (compression 0, or 3
@@ -121,12 +129,46 @@ std::vector<uint8_t> entetesEtTable(const Bitmap &image, const Disposition &d)
     return sortie;
 }
 
+bool versLeDisque(QFile &fichier)
+{
+#ifdef Q_OS_WIN
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fichier.handle()))) != 0;
+#else
+    return ::fsync(fichier.handle()) == 0;
+#endif
+}
+
 // A file marked read-only is not replaced, even by a user whom the system
 // would let rename over it (the owner of the folder, root).
 bool lectureSeule(const QString &nom)
 {
     const QFileInfo info(nom);
     return info.isFile() && !info.permission(QFileDevice::WriteOwner);
+}
+
+// An existing file that may be changed in a folder that may not (a shared
+// classroom folder): the new file cannot be made beside it, only written into it.
+bool reecrivableSurPlace(const QString &nom)
+{
+    const QFileInfo info(nom);
+    return info.isFile() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable();
+}
+
+// Writes the file's new bytes over its old ones. This is weaker than the
+// replacement through a new file: the bytes are all ready before the file is
+// touched and are forced to the disk before returning, but a crash or a full
+// disk during the write leaves a damaged file, not the previous one.
+void reecrireSurPlace(const QString &nom, const std::vector<uint8_t> &octets)
+{
+    QFile fichier(nom);
+    // Read and write: opened for writing alone, the file would be emptied at once.
+    if (!fichier.open(QIODevice::ReadWrite))
+        throw Erreur(Textes::ImpossibleCreer.arg(nom));
+    const qint64 taille = qint64(octets.size());
+    const bool complet = fichier.write(reinterpret_cast<const char *>(octets.data()), taille) == taille
+                      && fichier.resize(taille) && fichier.flush() && versLeDisque(fichier);
+    if (!complet)
+        throw Erreur(Textes::ErreurEcritureFlux);
 }
 
 } // namespace
@@ -146,9 +188,15 @@ void ecrireBitmap(const Bitmap &image, const QString &nom)
 {
     if (image.vide())
         return;
-    QSaveFile fichier(nom);
-    if (lectureSeule(nom) || !fichier.open(QIODevice::WriteOnly))
+    if (lectureSeule(nom))
         throw Erreur(Textes::ImpossibleCreer.arg(nom));
+    QSaveFile fichier(nom);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        if (!reecrivableSurPlace(nom))
+            throw Erreur(Textes::ImpossibleCreer.arg(nom));
+        reecrireSurPlace(nom, encoderBitmap(image));
+        return;
+    }
     bool complet = true;
     const auto ecrire = [&](const uint8_t *octets, size_t taille) {
         complet = complet && fichier.write(reinterpret_cast<const char *>(octets), qint64(taille)) == qint64(taille);

@@ -41,7 +41,11 @@ struct Decompression {
     ~Decompression() { jpeg_destroy_decompress(&info); }
 };
 
-// Adobe writes CMYK inverted (0 means full ink); the others plainly.
+// Adobe writes CMYK inverted (0 means full ink); the others plainly. Each
+// channel is the product rounded to nearest, as libjpeg's own tools convert:
+// a product over 255 never falls half-way, so the integer rounding is exact.
+uint8_t produit(int a, int b) { return uint8_t((a * b + 127) / 255); }
+
 void cmykVersBgr(const uint8_t *cmyk, uint8_t *bgr, int largeur, bool inverse)
 {
     for (int x = 0; x < largeur; ++x, cmyk += 4, bgr += 3) {
@@ -49,9 +53,9 @@ void cmykVersBgr(const uint8_t *cmyk, uint8_t *bgr, int largeur, bool inverse)
         if (!inverse) {
             c = 255 - c; m = 255 - m; j = 255 - j; k = 255 - k;
         }
-        bgr[0] = uint8_t(j * k / 255);
-        bgr[1] = uint8_t(m * k / 255);
-        bgr[2] = uint8_t(c * k / 255);
+        bgr[0] = produit(j, k);
+        bgr[1] = produit(m, k);
+        bgr[2] = produit(c, k);
     }
 }
 

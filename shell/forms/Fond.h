@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class BoutonImage;
 class Dialogues;
@@ -78,6 +79,10 @@ public:
     // Saving and printing: the save dialog with the filter's extension
     // forced, and the silent write of a .vlx drawing.
     void EnregistrerSous();
+    // The file a save writes for the dialog's answer `choisi` once its
+    // extension is forced into `nom` (fichierAEcrire, asking through the
+    // dialogs); nothing when a replacement was refused.
+    std::optional<QString> nomAEcrire(const QString &choisi, const QString &nom);
     void ecritureSilencieuse();
     void enregistrerImage(); // menu7
     void imprimerImage();    // menu8

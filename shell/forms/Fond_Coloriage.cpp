@@ -6,13 +6,19 @@
 
 void TForm1::debut(Qt::MouseButton, QPoint position)
 {
-    copie->image() = feuille->image(); // the undo copy first
     Bitmap &image = feuille->image();
+    std::optional<Couleur> couleur;
     if (image.rect().contains(position)) {
         CouleurCliquee = image.pixel(position.x(), position.y());
-        if (const auto couleur = couleurDeRemplissage(estImageVlx(FichierCourant()), CouleurCliquee, CouleurActive))
-            feuille->update(remplir(image, position, *couleur));
+        couleur = couleurDeRemplissage(estImageVlx(FichierCourant()), CouleurCliquee, CouleurActive);
+        // The picture takes a form that holds the chosen colour exactly; it
+        // looks the same, and the undo copy below is taken in the new form.
+        if (couleur)
+            image.accueillirCouleur(*couleur);
     }
+    copie->image() = image; // the undo copy before anything is painted
+    if (couleur)
+        feuille->update(remplir(image, position, *couleur));
     ImageModifiee = true;
 }
 

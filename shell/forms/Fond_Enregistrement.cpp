@@ -20,15 +20,23 @@ void TForm1::EnregistrerSous()
     if (!choisi)
         return;
     filtreEnregistrement = filtre;
-    const int selection = FileListBox1.selection();
-    const QString nom = nomAvecExtension(*choisi, extensionDuFiltre(filtre));
-    // The dialog asked about the name as typed; a name the extension changed
-    // is not replaced without asking either.
-    if (nom != *choisi && fichierExiste(nom) && !dialogues->questionRemplacer(nom))
+    const std::optional<QString> nom = nomAEcrire(*choisi, nomAvecExtension(*choisi, extensionDuFiltre(filtre)));
+    if (!nom)
         return;
-    ecrireBitmap(feuille->image(), nom);
+    const QString precedent = FichierCourant();
+    const int selection = FileListBox1.selection();
+    ecrireBitmap(feuille->image(), *nom);
     FileListBox1.relire();
-    FileListBox1.selectionner(selection);
+    // The picture's entry is found again by name, so that a later silent
+    // write can only go to the file the title names.
+    if (!FileListBox1.selectionnerFichier(*nom) && !FileListBox1.selectionnerFichier(precedent))
+        FileListBox1.selectionner(selection);
+    AfficherTitre(partieNom(FichierCourant()));
+}
+
+std::optional<QString> TForm1::nomAEcrire(const QString &choisi, const QString &nom)
+{
+    return fichierAEcrire(choisi, nom, [this](const QString &existant) { return dialogues->questionRemplacer(existant); });
 }
 
 void TForm1::enregistrerImage()

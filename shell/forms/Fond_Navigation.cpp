@@ -77,9 +77,10 @@ void TForm1::QuitterImage(FormeDepart forme)
         return;
     if (dialogues->questionSauvegarde()) {
         int filtre = filtreEnregistrement;
-        if (const std::optional<QString> nom = dialogues->enregistrer(FichierCourant(), filtre)) {
+        if (const std::optional<QString> choisi = dialogues->enregistrer(FichierCourant(), filtre)) {
             filtreEnregistrement = filtre;
-            ecrireBitmap(feuille->image(), *nom);
+            if (const std::optional<QString> nom = nomAEcrire(*choisi, *choisi))
+                ecrireBitmap(feuille->image(), *nom);
         }
     }
     ImageModifiee = false;

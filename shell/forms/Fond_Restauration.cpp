@@ -17,8 +17,9 @@ void TForm1::restaurerImage()
         const std::optional<CouleursRemplacement> choix = fenetres_.restauration->choisirCouleurs(feuille->image());
         if (!choix)
             return;
-        copie->image() = feuille->image();
         const CurseurOccupe occupe;
+        feuille->image().accueillirCouleur(choix->remplacement);
+        copie->image() = feuille->image();
         remplacerCouleur(feuille->image(), choix->aRemplacer, choix->remplacement);
     }
     ImageModifiee = true;

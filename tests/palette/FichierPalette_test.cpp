@@ -110,7 +110,8 @@ TEST(FichierPalette, replacesTheChosenNamesExtensionWithPal)
     const Cas cas[] = {
         {"/d/Bleu", "/d/Bleu.Pal"},
         {"/d/Bleu.txt", "/d/Bleu.Pal"},
-        {"/d/Bleu.PAL", "/d/Bleu.Pal"},
+        {"/d/Bleu.PAL", "/d/Bleu.PAL"}, // the extension already, in another letter case
+        {"/d/bleu.pal", "/d/bleu.pal"},
         {"/d/Bleu.clair.txt", "/d/Bleu.clair.Pal"},
         {"/d/palettes.2/Bleu", "/d/palettes.2/Bleu.Pal"},
         {"Bleu", "Bleu.Pal"},

@@ -59,6 +59,15 @@ TEST_F(ListePalettes, aFileOutsideThePatternBecomesThePattern)
     EXPECT_EQ(liste.fichierCourant(), chemin(QStringLiteral("A/c.txt")));
 }
 
+TEST_F(ListePalettes, aNameDifferingOnlyInLetterCaseIsTheExistingFile)
+{
+    const std::pair<const char *, const char *> cas[] = {{"A/B.PAL", "A/b.pal"}, {"B/x.pal", "B/x.PAL"}};
+    for (const auto &[choisi, fichier] : cas) {
+        EXPECT_EQ(pointerVersFichier(liste, chemin(QLatin1String(choisi))), chemin(QLatin1String(fichier))) << choisi;
+        EXPECT_EQ(liste.fichierCourant(), chemin(QLatin1String(fichier))) << choisi;
+    }
+}
+
 TEST_F(ListePalettes, aMissingFileIsAnErrorWithItsName)
 {
     const QString absent = chemin(QStringLiteral("B/rien.Pal"));

@@ -7,12 +7,14 @@
 #include "tests/support/Octets.h"
 #include "tests/support/Outils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -344,6 +346,45 @@ TEST(EcritureBitmap, replacesTheFileWithThePicturesBytes)
 }
 
 const std::vector<uint8_t> AncienFichier = {'a', 'n', 'c', 'i', 'e', 'n'};
+
+// A shared classroom folder: pupils may change its drawings but not the folder,
+// so no new file can be made beside a drawing and it is written over in place.
+// Permissions do not bind root: run as root, the test runs itself again as an
+// unprivileged user.
+TEST(EcritureBitmap, writesInPlaceWhenOnlyTheFileIsWritable)
+{
+    if (getuid() == 0) {
+        const QString commeNobody = QStringLiteral("setpriv --reuid=65534 --regid=65534 --clear-groups ");
+        if (executer(commeNobody + QStringLiteral("true")) != 0)
+            GTEST_SKIP() << "no unprivileged user can be taken on here";
+        EXPECT_EQ(executer(commeNobody + QStringLiteral("'%1' --gtest_filter=EcritureBitmap.writesInPlaceWhenOnlyTheFileIsWritable")
+                                             .arg(QCoreApplication::applicationFilePath())),
+                  0);
+        return;
+    }
+    const QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("chat.vlx"));
+    const QString protege = dossier.filePath(QStringLiteral("protege.vlx"));
+    ecrireOctets(nom, std::vector<uint8_t>(100000, 7)); // longer than the new file: its end must go
+    ecrireOctets(protege, AncienFichier);
+    QFile::setPermissions(protege, QFile::ReadOwner);
+    const QFile::Permissions lectureSeule = QFile::ReadOwner | QFile::ExeOwner;
+    ASSERT_TRUE(QFile::setPermissions(dossier.path(), lectureSeule));
+    const Bitmap image = motif(5, 3, {});
+    const QString nouveau = dossier.filePath(QStringLiteral("nouveau.bmp"));
+    const QString messageNouveau = messageDe([&] { ecrireBitmap(image, nouveau); });
+    const QString messageProtege = messageDe([&] { ecrireBitmap(image, protege); });
+    const QString message = messageDe([&] { ecrireBitmap(image, nom); });
+    const QStringList fichiers = QDir(dossier.path()).entryList(QDir::Files);
+    QFile::setPermissions(dossier.path(), lectureSeule | QFile::WriteOwner);
+
+    EXPECT_EQ(message, QString());
+    EXPECT_EQ(lireOctets(nom), encoderBitmap(image));
+    EXPECT_EQ(fichiers, QStringList({QStringLiteral("chat.vlx"), QStringLiteral("protege.vlx")})) << "nothing made beside";
+    EXPECT_EQ(messageNouveau, Textes::ImpossibleCreer.arg(nouveau));
+    EXPECT_EQ(messageProtege, Textes::ImpossibleCreer.arg(protege));
+    EXPECT_EQ(lireOctets(protege), AncienFichier);
+}
 
 struct EchecEcriture {
     const char *nom;

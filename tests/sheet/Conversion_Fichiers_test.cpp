@@ -98,6 +98,7 @@ TEST(ConvertirFichier, jpegMatchesTheReferenceDecoderPixelForPixel)
         {"gris.jpg", "cjpeg -grayscale '%1' > '%2'"},
         {"magick.jpg", "convert '%1' -quality 85 -sampling-factor 4:2:0 '%2'"},
         {"restart.jpg", "cjpeg -restart 1 -optimize '%1' > '%2'"},
+        {"cmyk.jpg", "convert '%1' -colorspace CMYK -quality 90 '%2'"}, // Adobe's inverted CMYK
     };
     for (const auto &[nom, commande] : fabriques) {
         SCOPED_TRACE(nom);

@@ -72,6 +72,29 @@ protected:
     {
         QTest::mouseClick(editeur.Image1, Qt::LeftButton, {}, coinDeCase(numero) + QPoint(2, 3));
     }
+    // Saves the palette under the name typed into the save dialog, answering
+    // the question about replacing a file with `bouton`; returns the question
+    // (empty when none was asked).
+    QString enregistrerEnRepondant(const QString &tape, const QString &bouton)
+    {
+        QString question;
+        surLaProchaineBoite([&](QWidget *boite) {
+            surLaProchaineBoite([&](QWidget *boiteQuestion) {
+                auto *message = qobject_cast<QMessageBox *>(boiteQuestion);
+                ASSERT_NE(message, nullptr);
+                question = message->text();
+                for (QAbstractButton *b : message->buttons())
+                    if (b->text() == bouton)
+                        b->click();
+            });
+            auto *dialogue = qobject_cast<QFileDialog *>(boite);
+            ASSERT_NE(dialogue, nullptr);
+            dialogue->selectFile(RepertoireProgramme + tape);
+            QMetaObject::invokeMethod(dialogue, "accept");
+        });
+        editeur.EnregistrerPalette();
+        return question;
+    }
     std::array<QString, 3> textes() const
     {
         return {editeur.Edit1->text(), editeur.Edit2->text(), editeur.Edit3->text()};
@@ -186,42 +209,65 @@ TEST_F(EditeurCouleurs, cancelKeepsTheChangesAndOkGivesThemToThePalette)
 TEST_F(EditeurCouleurs, saveWritesAPalFile)
 {
     PaletteEdition[9] = Couleur::rgb(1, 2, 3);
-    const QString bleu = RepertoireProgramme + QStringLiteral("Bleu.Pal");
-    for (const QString &tape : {QStringLiteral("Bleu"), QStringLiteral("Bleu.txt"), QStringLiteral("Bleu.PAL")}) {
+    // A typed name already ending in ".Pal", in any letter case, is kept.
+    const std::pair<const char *, const char *> cas[] = {
+        {"Bleu", "Bleu.Pal"}, {"Bleu.txt", "Bleu.Pal"}, {"Bleu.PAL", "Bleu.PAL"}};
+    for (const auto &[tape, ecrit] : cas) {
+        SCOPED_TRACE(tape);
         surLaProchaineBoite([&](QWidget *boite) {
             auto *dialogue = qobject_cast<QFileDialog *>(boite);
             ASSERT_NE(dialogue, nullptr);
-            dialogue->selectFile(RepertoireProgramme + tape);
+            dialogue->selectFile(RepertoireProgramme + QString::fromUtf8(tape));
             QMetaObject::invokeMethod(dialogue, "accept");
         });
         editeur.EnregistrerPalette();
-        EXPECT_FALSE(QFile::exists(RepertoireProgramme + tape)) << qPrintable(tape);
+        const QString nom = RepertoireProgramme + QString::fromUtf8(ecrit);
         Palette256 relue{};
-        LireFichierPalette(bleu, relue);
-        EXPECT_EQ(relue, PaletteEdition) << qPrintable(tape);
-        QFile::remove(bleu);
+        LireFichierPalette(nom, relue);
+        EXPECT_EQ(relue, PaletteEdition);
+        const QStringList palettes = QDir(RepertoireProgramme).entryList({QStringLiteral("Bleu*")}, QDir::Files);
+        EXPECT_EQ(palettes, QStringList{QString::fromUtf8(ecrit)});
+        QFile::remove(nom);
     }
+}
+
+// "Essai" over an existing "Essai.PAL": that file is the one asked about and
+// replaced; no second "Essai.Pal" appears beside it.
+TEST_F(EditeurCouleurs, saveOverALookAlikeNameReplacesTheExistingFile)
+{
+    const QString essai = RepertoireProgramme + QStringLiteral("Essai.PAL");
+    EcrireFichierPalette(essai, Aaa);
+    PaletteEdition[9] = Couleur::rgb(1, 2, 3);
+    const QString question = enregistrerEnRepondant(QStringLiteral("Essai"), Textes::BoutonOui);
+    EXPECT_TRUE(question.contains(essai + QStringLiteral(" existe"))) << qPrintable(question);
+    EXPECT_EQ(QDir(RepertoireProgramme).entryList({QStringLiteral("Essai*")}, QDir::Files),
+              QStringList{QStringLiteral("Essai.PAL")});
+    Palette256 relue{};
+    LireFichierPalette(essai, relue);
+    EXPECT_EQ(relue, PaletteEdition);
+}
+
+// "O&uvrir..." with a name that differs only in letter case opens the file.
+TEST_F(EditeurCouleurs, openingALookAlikeNameOpensTheExistingFile)
+{
+    surLaProchaineBoite([&](QWidget *boite) {
+        auto *dialogue = qobject_cast<QFileDialog *>(boite);
+        ASSERT_NE(dialogue, nullptr);
+        dialogue->selectFile(RepertoireProgramme + QStringLiteral("Palettes/ZZZ.PAL"));
+        QMetaObject::invokeMethod(dialogue, "accept");
+    });
+    editeur.Button1Click();
+    EXPECT_EQ(PaletteEdition, degrade(50));
+    EXPECT_EQ(editeur.ComboBox1->currentText(), QStringLiteral("Zzz.pal"));
+    EXPECT_EQ(editeur.ComboBox1->count(), 2);
 }
 
 TEST_F(EditeurCouleurs, saveAsksBeforeReplacingTheRenamedFile)
 {
     const QString bleu = RepertoireProgramme + QStringLiteral("Bleu.Pal");
     EcrireFichierPalette(bleu, Aaa);
-    surLaProchaineBoite([&](QWidget *boite) {
-        surLaProchaineBoite([](QWidget *question) {
-            auto *message = qobject_cast<QMessageBox *>(question);
-            ASSERT_NE(message, nullptr);
-            EXPECT_TRUE(message->text().contains(QStringLiteral("Bleu.Pal")));
-            for (QAbstractButton *b : message->buttons())
-                if (b->text() == Textes::BoutonNon)
-                    b->click();
-        });
-        auto *dialogue = qobject_cast<QFileDialog *>(boite);
-        ASSERT_NE(dialogue, nullptr);
-        dialogue->selectFile(RepertoireProgramme + QStringLiteral("Bleu.txt"));
-        QMetaObject::invokeMethod(dialogue, "accept");
-    });
-    editeur.EnregistrerPalette();
+    const QString question = enregistrerEnRepondant(QStringLiteral("Bleu.txt"), Textes::BoutonNon);
+    EXPECT_TRUE(question.contains(QStringLiteral("Bleu.Pal")));
     Palette256 relue{};
     LireFichierPalette(bleu, relue);
     EXPECT_EQ(relue, Aaa);

@@ -139,3 +139,26 @@ TEST_F(Restauration, theColoursCarryOverToTheNextOpening)
     EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), Dessin);
     EXPECT_TRUE(ImageModifiee);
 }
+
+// A black-and-white picture (a colour table of two) takes the replacement
+// colour exactly; the undo copy is in the picture's new form, with the old
+// pixels.
+TEST_F(Restauration, aPictureWithAFullColourTableTakesTheExactColour)
+{
+    charger(QStringLiteral("chat.bmp"));
+    FormatPixel noirEtBlanc;
+    noirEtBlanc.bitsParPixel = 1;
+    noirEtBlanc.tableCouleurs = {Noir, Blanc};
+    const std::vector<std::string> traits = {"#..#", "#..#", "####"};
+    fenetre.feuille->image() = depuisGrille(traits, Couleurs, noirEtBlanc);
+    pendantModale([&] { fenetre.restaurerImage(); }, [&](QWidget *) {
+        dialogue.Image1MouseDown(Qt::LeftButton, {0, 0});
+        dialogue.Image1MouseUp();
+        choisirRemplacement(dialogue, Rouge);
+        dialogue.Button5->click();
+    });
+    EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), (std::vector<std::string>{"r..r", "r..r", "rrrr"}));
+    EXPECT_EQ(fenetre.copie->image().format().bitsParPixel, fenetre.feuille->image().format().bitsParPixel);
+    EXPECT_EQ(fenetre.copie->image().format().tableCouleurs, fenetre.feuille->image().format().tableCouleurs);
+    EXPECT_EQ(versGrille(fenetre.copie->image(), Couleurs), traits);
+}

@@ -14,6 +14,7 @@
 #include "tests/support/Outils.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <deque>
+#include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,7 +47,12 @@ struct DialoguesScriptes : Dialogues {
         reponses.pop_front();
         return r;
     }
-    bool questionRemplacer(const QString &) override { return questionSauvegarde(); }
+    QStringList remplacements; // the files asked about before being replaced
+    bool questionRemplacer(const QString &nom) override
+    {
+        remplacements << nom;
+        return questionSauvegarde();
+    }
     std::optional<QString> enregistrer(const QString &, int &filtre) override { return suivant(filtre); }
     std::optional<QString> ouvrir(const QString &, int &filtre) override { return suivant(filtre); }
     bool choisirImprimante(QPrinter &imprimante) override
@@ -188,19 +196,126 @@ TEST(Navigation, leavingRuleInBothForms)
     }
 }
 
-TEST(Navigation, savingShiftsTheSelectionByPosition)
+// The bytes of every file under a folder, by path relative to it.
+std::map<QString, std::vector<uint8_t>> contenus(const QString &dossier)
 {
-    Fenetre f({QStringLiteral("b.jpg.bmp"), QStringLiteral("c.bmp")});
-    f.colorier();
-    f.dialogues->reponses = {true};
-    f.dialogues->noms = {f.chemin(QStringLiteral("b"))};
-    f.dialogues->filtres = {0};
-    f.form.ImageSuivante();
-    // b.BMP now sorts before b.jpg.bmp at the remembered index 0, so next
-    // showed b.jpg.bmp again, read from its file.
-    EXPECT_EQ(f.courant(), QStringLiteral("b.jpg.bmp"));
-    EXPECT_TRUE(QFile::exists(f.chemin(QStringLiteral("b.BMP"))));
-    EXPECT_FALSE(ImageModifiee);
+    std::map<QString, std::vector<uint8_t>> fichiers;
+    QDirIterator it(dossier, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString nom = it.next();
+        fichiers[QDir(dossier).relativeFilePath(nom)] = lireOctets(nom);
+    }
+    return fichiers;
+}
+
+// After a save the entry of the picture is found again by name, so that
+// leaving it (quit, next, previous) can only write the file the title names.
+TEST(Navigation, savingKeepsThePicturesEntryByName)
+{
+    struct Cas {
+        const char *nom;
+        const char *tape; // relative to the folder
+        int filtre;
+        const char *ecrit;
+        const char *titre; // after the save
+    };
+    const Cas cas[] = {
+        {"sorts first", "a", 0, "a.BMP", "a.BMP"},
+        {"sorts first, as a drawing", "a", 1, "a.VLX", "a.VLX"},
+        {"sorts between", "bb.bmp", 0, "bb.bmp", "bb.bmp"},
+        {"sorts last", "z", 1, "z.VLX", "z.VLX"},
+        {"the same name", "c.bmp", 0, "c.bmp", "c.bmp"},
+        {"another folder, sorts first", "autre/a", 1, "autre/a.VLX", "c.bmp"},
+        {"another folder, the same name", "autre/c.bmp", 0, "autre/c.bmp", "c.bmp"},
+    };
+    using Depart = std::function<void(TForm1 &)>;
+    const std::pair<const char *, Depart> departs[] = {
+        {"quit", [](TForm1 &f) { f.QuitterImage(TForm1::FormeDepart::Quitter); }},
+        {"next", [](TForm1 &f) { f.ImageSuivante(); }},
+        {"previous", [](TForm1 &f) { f.ImagePrecedente(); }},
+    };
+    const Couleur couleurAvant = CouleurActive;
+    CouleurActive = Couleur::rgb(200, 30, 40);
+    for (const Cas &c : cas)
+        for (const auto &[depart, partir] : departs) {
+            SCOPED_TRACE(std::string(c.nom) + ", then " + depart);
+            Fenetre f({QStringLiteral("b.vlx"), QStringLiteral("c.bmp"), QStringLiteral("d.vlx")}, 1);
+            QDir(f.dossier.path()).mkdir(QStringLiteral("autre"));
+            ecrireBitmap(Bitmap(2, 2), f.chemin(QStringLiteral("autre/x.vlx")));
+            const auto avant = contenus(f.dossier.path());
+            f.colorier();
+            f.dialogues->noms = {f.chemin(QString::fromUtf8(c.tape))};
+            f.dialogues->filtres = {c.filtre};
+            f.form.enregistrerImage();
+            EXPECT_EQ(f.form.Label1->text(), QString::fromUtf8(c.titre));
+            EXPECT_EQ(f.courant(), QString::fromUtf8(c.titre));
+
+            // Coloured again, then left: a drawing is written back silently,
+            // another picture asks, and is not saved.
+            f.colorier();
+            const QString titre = f.form.Label1->text();
+            if (!estImageVlx(titre))
+                f.dialogues->reponses = {false};
+            partir(f.form);
+            const auto apres = contenus(f.dossier.path());
+            const QString ecrit = QString::fromUtf8(c.ecrit);
+            ASSERT_EQ(apres.count(ecrit), 1u);
+            EXPECT_EQ(ConvertirFichier(f.chemin(ecrit))->pixel(3, 2), CouleurActive);
+            for (const auto &[nom, octets] : avant) {
+                if (nom != ecrit && nom != titre) {
+                    EXPECT_EQ(apres.at(nom), octets) << qPrintable(nom) << " changed";
+                }
+            }
+            if (titre != ecrit) {
+                EXPECT_EQ(apres.at(titre), avant.at(titre)) << "the picture's own file is kept unless it was saved";
+            }
+            EXPECT_EQ(apres.size(), avant.size() + (avant.count(ecrit) ? 0 : 1)) << "one file made at most";
+        }
+    CouleurActive = couleurAvant;
+}
+
+// A name that differs from an existing file only in letter case is that file
+// to the user: it is the one asked about and replaced, never a second one.
+TEST(Navigation, savingOverALookAlikeNameReplacesTheExistingFile)
+{
+    struct Cas {
+        const char *nom;
+        const char *tape;
+        int filtre;
+        bool quitter;           // the quit form's dialog rather than the save command
+        const char *demande;    // the file asked about, if any
+        bool reponse;
+        const char *remplace;   // the file that then holds the sheet, if any
+    };
+    const Cas cas[] = {
+        {"the offered name keeps its extension", "dessin.bmp", 0, false, nullptr, true, "dessin.bmp"},
+        {"forced extension onto a look-alike", "Chat", 1, false, "chat.Vlx", true, "chat.Vlx"},
+        {"forced extension onto a look-alike, refused", "Chat", 1, false, "chat.Vlx", false, nullptr},
+        {"typed name, look-alike", "DESSIN.BMP", 0, false, "dessin.bmp", true, "dessin.bmp"},
+        {"quit form, look-alike", "Dessin.Bmp", 0, true, "dessin.bmp", true, "dessin.bmp"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fenetre f({QStringLiteral("chat.Vlx"), QStringLiteral("dessin.bmp")}, 1);
+        const auto avant = contenus(f.dossier.path());
+        f.colorier();
+        f.dialogues->noms = {f.chemin(QString::fromUtf8(c.tape))};
+        f.dialogues->filtres = {c.filtre};
+        if (c.quitter)
+            f.dialogues->reponses.push_back(true); // "save the picture?"
+        if (c.demande)
+            f.dialogues->reponses.push_back(c.reponse);
+        if (c.quitter)
+            f.form.QuitterImage(TForm1::FormeDepart::Quitter);
+        else
+            f.form.enregistrerImage();
+        EXPECT_EQ(f.dialogues->remplacements,
+                  c.demande ? QStringList{f.chemin(QString::fromUtf8(c.demande))} : QStringList());
+        const auto apres = contenus(f.dossier.path());
+        EXPECT_EQ(apres.size(), avant.size()) << "no look-alike made";
+        for (const auto &[nom, octets] : avant)
+            EXPECT_EQ(apres.at(nom) != octets, c.remplace && nom == QString::fromUtf8(c.remplace)) << qPrintable(nom);
+    }
 }
 
 TEST(Navigation, forcedExtensionDoesNotReplaceSilently)

@@ -104,6 +104,50 @@ TEST(Debut, pressesOnVlxAndOtherPictures)
     }
 }
 
+// Downloaded colouring pages often have a colour table: a press paints the
+// chosen colour all the same, not the nearest colour of the table.
+TEST(Debut, aPictureWithAColourTablePaintsTheChosenColour)
+{
+    const auto gris = [](int n) {
+        std::vector<Couleur> table;
+        for (int i = 0; i < n; ++i)
+            table.push_back(Couleur::rgb(uint8_t(i * 255 / (n - 1)), uint8_t(i * 255 / (n - 1)), uint8_t(i * 255 / (n - 1))));
+        return table;
+    };
+    const struct {
+        const char *nom;
+        int bits;
+        std::vector<Couleur> table;
+    } formes[] = {{"black and white", 1, gris(2)}, {"16 greys", 4, gris(16)}, {"256 greys", 8, gris(256)}};
+    const Couleur couleurs[] = {Couleur::rgb(255, 0, 0), Couleur::rgb(255, 250, 205), Couleur::rgb(3, 2, 1)};
+    const Couleur avant = CouleurActive;
+    for (const auto &forme : formes)
+        for (const Couleur couleur : couleurs) {
+            SCOPED_TRACE(std::string(forme.nom) + ", " + std::to_string(couleur.rouge()));
+            FenetreDessin f(QStringLiteral("dessin.bmp"));
+            FormatPixel format;
+            format.bitsParPixel = forme.bits;
+            format.tableCouleurs = forme.table;
+            Bitmap image(20, 20, format);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 20; ++x)
+                    image.fixerPixel(x, y, f.en(x, y));
+            f.form.feuille->image() = image;
+            CouleurActive = couleur;
+            f.form.debut(Qt::LeftButton, {9, 9});
+            EXPECT_EQ(f.en(9, 9), couleur);
+            EXPECT_EQ(f.en(5, 9), Noir);
+            EXPECT_EQ(f.en(0, 0), Blanc);
+            const Bitmap &copie = f.form.copie->image();
+            EXPECT_EQ(copie.format().bitsParPixel, f.form.feuille->image().format().bitsParPixel)
+                << "the undo copy follows the picture's new form";
+            EXPECT_EQ(copie.format().tableCouleurs, f.form.feuille->image().format().tableCouleurs);
+            f.form.annuler();
+            EXPECT_EQ(f.en(9, 9), Blanc);
+        }
+    CouleurActive = avant;
+}
+
 TEST(Clavier, arrowKeysMoveBetweenDrawingsAfterAPressOnTheSheet)
 {
     QTemporaryDir dossier;
