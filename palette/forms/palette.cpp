@@ -59,14 +59,16 @@ void TForm5::FormCreate()
     move(placementPalette(QGuiApplication::primaryScreen()->geometry().size(), {PaletteXpos, PaletteYpos}));
 }
 
-// F1 asks for the contents of the program's help; Left and Right browse the
-// drawings as in the main window. The key is passed on afterwards.
+// F1 makes the program's help the application's file and shows the palette
+// window's own topic (one page, where a contents request followed by the
+// topic would open two); Left and Right browse the drawings as in the main
+// window. The key is passed on afterwards.
 void TForm5::keyPressEvent(QKeyEvent *evenement)
 {
     switch (evenement->key()) {
     case Qt::Key_F1:
         fixerFichierAideApplication(Textes::AideZinnaMaj);
-        demanderAide(CommandeAide::Sommaire);
+        demanderAide(CommandeAide::Contexte, RubriqueAide::Palette);
         break;
     case Qt::Key_Left: Q_EMIT imagePrecedente(); break;
     case Qt::Key_Right: Q_EMIT imageSuivante(); break;

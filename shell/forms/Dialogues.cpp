@@ -50,5 +50,6 @@ std::optional<QString> Dialogues::ouvrir(const QString &dossier, int &filtre)
 bool Dialogues::choisirImprimante(QPrinter &imprimante)
 {
     QPrintDialog dialogue(&imprimante, parent_);
+    ajouterToucheAide(dialogue, RubriqueAide::Impression);
     return dialogue.exec() == QDialog::Accepted;
 }
