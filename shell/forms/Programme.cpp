@@ -64,9 +64,11 @@ int executerProgramme(int argc, char **argv)
     executerProtege([&] { fenetre3.FormCreate(); });
     fenetre1.lierFenetres({&fenetre6, &fenetre7, &fenetre5, &fenetre3});
 
-    // Without a window manager Qt does not maximise a window by itself.
-    fenetre1.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    fenetre1.showMaximized();
+    // The window covers the whole screen, above any panel, as the backdrop's
+    // placement by the screen's size expects; the panel shows again when the
+    // program ends. Without a window manager the geometry alone does it.
+    fenetre1.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    fenetre1.showFullScreen();
     QApplication::exec();
     return 0;
 }
