@@ -43,6 +43,10 @@ int executerProgramme(int argc, char **argv)
     if (!verrou.acquerir(Textes::NomVerrouInstance))
         return 0;
 
+    const QByteArray plateforme =
+        plateformeGraphique(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    if (!plateforme.isEmpty())
+        qputenv("QT_QPA_PLATFORM", plateforme);
     ApplicationZinna application(argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     chargerTraductions(application);
