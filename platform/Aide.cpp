@@ -1,5 +1,6 @@
 #include "platform/Aide.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -8,11 +9,25 @@ QString &aideApplication()
     static QString nom;
     return nom;
 }
+
+QString &dossierChoisi()
+{
+    static QString dossier;
+    return dossier;
+}
 } // namespace
 
 QString fichierAideApplication() { return aideApplication(); }
 
 void fixerFichierAideApplication(const QString &nom) { aideApplication() = nom; }
+
+QString dossierAide()
+{
+    const QString &choisi = dossierChoisi();
+    return choisi.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Aide") : choisi;
+}
+
+void fixerDossierAide(const QString &dossier) { dossierChoisi() = dossier; }
 
 QString pageAide(const QString &dossierAide, const QString &fichierAide, CommandeAide commande, RubriqueAide rubrique)
 {

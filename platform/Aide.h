@@ -11,7 +11,8 @@ enum class CommandeAide {
     Contexte,  // the topic of a context number
 };
 
-// The help topics, by the context numbers the help files know them by.
+// The help topics, by the context numbers the help files know them by. Every
+// window and dialog asks for its topic by these names.
 enum class RubriqueAide {
     Aucune = 0, // the contents and the topics requests name none
     FenetrePrincipale = 8,
@@ -27,6 +28,11 @@ enum class RubriqueAide {
 // active window names none of its own.
 QString fichierAideApplication();
 void fixerFichierAideApplication(const QString &nom);
+
+// The folder of the help pages: the Aide folder beside the program unless
+// another one is given.
+QString dossierAide();
+void fixerDossierAide(const QString &dossier);
 
 // The page that serves a request: <dossierAide>/<help file's base name in
 // lower case>/<context>.html for a context, index.html for the contents and

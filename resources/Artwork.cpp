@@ -60,6 +60,18 @@ QImage fond()
     return fondEnCache();
 }
 
+QImage fond(qreal ratio)
+{
+    if (ratio <= 1.0)
+        return fondEnCache();
+    const QSize taille = (QSizeF(TailleFond) * ratio).toSize();
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    poser(image, calque(QStringLiteral("fond.svg"), taille));
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 // A button is its key top over the backdrop it covers, with its icon; pressed,
 // the key top is the sunken one and the icon moves one pixel down and right.
 QImage bouton(int numero, bool enfonce)

@@ -12,6 +12,10 @@ inline constexpr QSize TailleVisage{49, 44};
 inline constexpr QSize TailleFleche{18, 18};
 
 QImage fond();                           // 800 x 600
+// The backdrop for a screen of `ratio` device pixels to a pixel: drawn at
+// ratio times 800 x 600 and marked with that ratio, so that Qt shows it on
+// the window's 800 x 600 without blowing pixels up on a high-density screen.
+QImage fond(qreal ratio);
 QImage bouton(int numero, bool enfonce); // numero 1..11 from left to right, 29 x 34; null otherwise
 QImage logoVorelund(bool enfonce);       // 259 x 53
 QImage splash();                         // 693 x 277 on the key colour

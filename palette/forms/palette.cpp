@@ -9,9 +9,11 @@
 #include "resources/Artwork.h"
 #include "shell/Globales.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -22,13 +24,13 @@ constexpr int PeriodeDefilement = 30; // ms
 // it early: the window then stays where the windowing system puts it.
 class MontrerALaFin {
 public:
-    explicit MontrerALaFin(QWidget *fenetre) : fenetre_(fenetre) {}
-    ~MontrerALaFin() { fenetre_->show(); }
+    explicit MontrerALaFin(TForm5 *fenetre) : fenetre_(fenetre) {}
+    ~MontrerALaFin() { fenetre_->montrer(); }
     MontrerALaFin(const MontrerALaFin &) = delete;
     MontrerALaFin &operator=(const MontrerALaFin &) = delete;
 
 private:
-    QWidget *fenetre_;
+    TForm5 *fenetre_;
 };
 
 } // namespace
@@ -59,14 +61,16 @@ void TForm5::FormCreate()
     move(placementPalette(QGuiApplication::primaryScreen()->geometry().size(), {PaletteXpos, PaletteYpos}));
 }
 
-// F1 asks for the contents of the program's help; Left and Right browse the
-// drawings as in the main window. The key is passed on afterwards.
+// F1 makes the program's help the application's file and shows the palette
+// window's own topic (one page, where a contents request followed by the
+// topic would open two); Left and Right browse the drawings as in the main
+// window. The key is passed on afterwards.
 void TForm5::keyPressEvent(QKeyEvent *evenement)
 {
     switch (evenement->key()) {
     case Qt::Key_F1:
         fixerFichierAideApplication(Textes::AideZinnaMaj);
-        demanderAide(CommandeAide::Sommaire);
+        demanderAide(CommandeAide::Contexte, RubriqueAide::Palette);
         break;
     case Qt::Key_Left: Q_EMIT imagePrecedente(); break;
     case Qt::Key_Right: Q_EMIT imageSuivante(); break;
@@ -91,11 +95,49 @@ void TForm5::ConstruirePastilles()
 
 // The window floats above the main window, also where no window manager
 // keeps it on top: it rises again whenever the main window is shown.
-void TForm5::suivre(QWidget *fenetre) { fenetre->installEventFilter(this); }
+void TForm5::suivre(QWidget *fenetre)
+{
+    suivie_ = fenetre;
+    fenetre->installEventFilter(this);
+    // A tool window that belongs to the main window: window managers keep it
+    // above that window, off the taskbar, even while the main window covers
+    // the screen.
+    winId();
+    fenetre->winId();
+    windowHandle()->setTransientParent(fenetre->windowHandle());
+}
+
+// A window manager knows the window belongs to the main window only if that
+// one is there when the window first shows: until then it waits for it.
+void TForm5::montrer()
+{
+    if (suivie_ && !suivie_->isVisible()) {
+        avecLaFenetreSuivie_ = true;
+        return;
+    }
+    show();
+}
+
+// The window's own area, without the frame a window manager adds: it is
+// where the place given at start puts it, so a place kept and given again
+// does not move the window by the frame's height.
+QPoint TForm5::placeAGarder() const { return geometry().topLeft(); }
+
+// Only the window manager's request is refused: Qt closes every window when
+// the program quits, and a refusal there would keep the program running.
+void TForm5::closeEvent(QCloseEvent *evenement)
+{
+    if (evenement->spontaneous())
+        evenement->ignore();
+}
 
 bool TForm5::eventFilter(QObject *objet, QEvent *evenement)
 {
-    if (evenement->type() == QEvent::Show && isVisible())
+    if (evenement->type() == QEvent::Show && avecLaFenetreSuivie_) {
+        avecLaFenetreSuivie_ = false;
+        QTimer::singleShot(0, this, &QWidget::show);
+    } else if (evenement->type() == QEvent::Show && isVisible()) {
         QTimer::singleShot(0, this, &QWidget::raise);
+    }
     return QWidget::eventFilter(objet, evenement);
 }

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -23,13 +24,20 @@ public:
     // Reads the colour file, builds the swatches and places the window, which
     // shows even when an error ends these steps early.
     void FormCreate();
-    // Keeps the window above `fenetre`: it rises again whenever that window
-    // is shown. Set by the program block before the creation handler.
+    // Keeps the window above `fenetre`: a window manager stacks it with that
+    // window (also above it when it covers the whole screen), and it rises
+    // again whenever that window is shown. Set by the program block before
+    // the creation handler.
     void suivre(QWidget *fenetre);
     // Copies PaletteEdition into TablePalette, draws the 256 swatch pictures
     // again (the scroll position stays) and takes CouleurActive again from
     // the pressed-in swatch, under the busy cursor.
     void ConstruirePastilles();
+    // Shows the window at the end of the creation handler; while the window
+    // it follows is still hidden, it shows with it.
+    void montrer();
+    // The place the settings keep at the end.
+    QPoint placeAGarder() const;
 
     QWidget *ToolBar1;
     QWidget *ToolBar2;
@@ -68,8 +76,13 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown
+    // A close request from the window manager is refused: the child would
+    // have no colours left for the rest of the session.
+    void closeEvent(QCloseEvent *evenement) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void creerBoutons();
+    QPointer<QWidget> suivie_;
+    bool avecLaFenetreSuivie_ = false;
 };

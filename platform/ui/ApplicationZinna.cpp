@@ -24,3 +24,11 @@ void executerProtege(const std::function<void()> &etape)
         boiteErreur(QString::fromUtf8(e.what()));
     }
 }
+
+QByteArray plateformeGraphique(const QByteArray &choixUtilisateur, const QByteArray &affichageWayland,
+                               const QByteArray &affichageX)
+{
+    if (!choixUtilisateur.isEmpty() || affichageWayland.isEmpty() || affichageX.isEmpty())
+        return {};
+    return QByteArrayLiteral("xcb");
+}

@@ -11,15 +11,29 @@
 
 namespace {
 
+// The entry of `filtres` that the dialog names `choisi`: Qt gives back the
+// name as the list shows it, without the pattern group it hides.
+int entreeChoisie(const QStringList &filtres, const QString &choisi)
+{
+    for (int i = 0; i < filtres.size(); ++i) {
+        const QString &filtre = filtres.at(i);
+        if (filtre == choisi || filtre.left(filtre.lastIndexOf(u'(')).trimmed() == choisi)
+            return i;
+    }
+    return 0;
+}
+
 std::optional<QString> montrer(QFileDialog &dialogue, const QStringList &filtres, int &filtre, RubriqueAide rubrique)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    // The names already show their patterns: Qt's copy of them is hidden.
+    dialogue.setOption(QFileDialog::HideNameFilterDetails);
     dialogue.setNameFilters(filtres);
     dialogue.selectNameFilter(filtres.value(filtre));
     ajouterBoutonAide(dialogue, rubrique);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;
-    filtre = std::max(0, int(filtres.indexOf(dialogue.selectedNameFilter())));
+    filtre = entreeChoisie(filtres, dialogue.selectedNameFilter());
     return dialogue.selectedFiles().constFirst();
 }
 
@@ -52,5 +66,6 @@ std::optional<QString> Dialogues::ouvrir(const QString &dossier, int &filtre)
 bool Dialogues::choisirImprimante(QPrinter &imprimante)
 {
     QPrintDialog dialogue(&imprimante, parent_);
+    ajouterToucheAide(dialogue, RubriqueAide::Impression);
     return dialogue.exec() == QDialog::Accepted;
 }

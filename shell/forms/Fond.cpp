@@ -51,7 +51,7 @@ TForm1::TForm1() : FileListBox1(Textes::MotifsImages), dialogues(std::make_uniqu
     setAutoFillBackground(true);
 
     fond = new ImageFixe(this);
-    fond->fixerImage(Artwork::fond());
+    fond->fixerImage(Artwork::fond(QGuiApplication::primaryScreen()->devicePixelRatio()));
     creerBoutons();
     Label2 = etiquetteTitre(this, Qt::black);
     Label1 = etiquetteTitre(this, QColor(128, 128, 128));

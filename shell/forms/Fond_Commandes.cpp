@@ -30,7 +30,7 @@ void TForm1::aideSurZinnabel()
 void TForm1::quitter()
 {
     QuitterImage(FormeDepart::Quitter);
-    EnregistrerReglages(fenetres_.palette->pos());
+    EnregistrerReglages(fenetres_.palette->placeAGarder());
     close();
 }
 

@@ -43,6 +43,10 @@ int executerProgramme(int argc, char **argv)
     if (!verrou.acquerir(Textes::NomVerrouInstance))
         return 0;
 
+    const QByteArray plateforme =
+        plateformeGraphique(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    if (!plateforme.isEmpty())
+        qputenv("QT_QPA_PLATFORM", plateforme);
     ApplicationZinna application(argc, argv);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     chargerTraductions(application);
@@ -64,9 +68,11 @@ int executerProgramme(int argc, char **argv)
     executerProtege([&] { fenetre3.FormCreate(); });
     fenetre1.lierFenetres({&fenetre6, &fenetre7, &fenetre5, &fenetre3});
 
-    // Without a window manager Qt does not maximise a window by itself.
-    fenetre1.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    fenetre1.showMaximized();
+    // The window covers the whole screen, above any panel, as the backdrop's
+    // placement by the screen's size expects; the panel shows again when the
+    // program ends. Without a window manager the geometry alone does it.
+    fenetre1.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    fenetre1.showFullScreen();
     QApplication::exec();
     return 0;
 }

@@ -67,15 +67,19 @@ class Ecran:
         """The ids of the visible windows whose title matches."""
         return self.xdotool('search', '--onlyvisible', '--name', titre).split()
 
+    def geometrie(self, identifiant):
+        """Where a window's own area is on the screen, as (x, y, width,
+        height), or None once it is gone. xwininfo, since xdotool counts a
+        window manager's frame offset twice."""
+        sortie = subprocess.run(['xwininfo', '-display', self.display, '-id', str(identifiant)],
+                                capture_output=True, text=True, timeout=20).stdout
+        valeurs = dict(ligne.strip().split(':', 1) for ligne in sortie.splitlines() if ':' in ligne)
+        cles = ('Absolute upper-left X', 'Absolute upper-left Y', 'Width', 'Height')
+        return tuple(int(valeurs[k]) for k in cles) if all(k in valeurs for k in cles) else None
+
     def fenetres(self, titre):
         """The visible windows whose title matches, as (x, y, width, height)."""
-        resultat = []
-        for identifiant in self.identifiants(titre):
-            geometrie = self.xdotool('getwindowgeometry', '--shell', identifiant)
-            valeurs = dict(ligne.split('=') for ligne in geometrie.split())
-            if 'X' in valeurs:
-                resultat.append(tuple(int(valeurs[k]) for k in ('X', 'Y', 'WIDTH', 'HEIGHT')))
-        return resultat
+        return [g for g in map(self.geometrie, self.identifiants(titre)) if g]
 
     def fenetre(self, titre, delai=20.0):
         return attendre(lambda: (self.fenetres(titre) or [None])[0], f'fenêtre « {titre} »', delai)
@@ -170,6 +174,78 @@ class Ecran:
         subprocess.run(commande + [chemin], check=True, timeout=20)
 
 
+class Bureau:
+    """A desktop on an Ecran: the openbox window manager and a tint2 panel
+    along the bottom, as a family's computer has them, with their own
+    default settings. Both are stopped on leaving."""
+
+    def __init__(self, ecran):
+        self.ecran = ecran
+        self.temporaire = tempfile.TemporaryDirectory(prefix='zinna-bureau-')
+        env = {k: v for k, v in os.environ.items() if not k.startswith('XDG_')}
+        env.update(DISPLAY=ecran.display, HOME=self.temporaire.name,
+                   XDG_CONFIG_HOME=os.path.join(self.temporaire.name, 'config'))
+        self.processus = []
+        try:
+            self.processus.append(subprocess.Popen(['openbox', '--sm-disable'], env=env,
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            attendre(lambda: self.propriete(None, '_NET_SUPPORTING_WM_CHECK'),
+                     'openbox gère l’écran')
+            self.processus.append(subprocess.Popen(['tint2'], env=env, stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL))
+            self.panneau = attendre(lambda: ecran.xdotool('search', '--onlyvisible', '--class', 'tint2').split(),
+                                    'le panneau tint2')[0]
+        except BaseException:
+            self.fermer()
+            raise
+
+    def xprop(self, *arguments):
+        return subprocess.run(['xprop', '-display', self.ecran.display, *arguments], capture_output=True,
+                              text=True, timeout=20).stdout
+
+    def propriete(self, identifiant, nom):
+        """The values of a window's property (of the root window for None),
+        as the words xprop prints after the = sign; an empty list when the
+        window has none."""
+        sortie = self.xprop(*(('-root',) if identifiant is None else ('-id', str(identifiant))), nom)
+        entete = f'{nom}('
+        if not sortie.startswith(entete) or ')' not in sortie:
+            return []
+        valeurs = sortie.split(')', 1)[1].lstrip(' =:').replace('window id #', '')
+        return valeurs.replace(',', ' ').split()
+
+    def rectangle_cadre(self, identifiant):
+        """The window with its frame, as (x, y, width, height)."""
+        x, y, largeur, hauteur = self.ecran.geometrie(identifiant)
+        gauche, droite, haut, bas = (int(v) for v in self.propriete(identifiant, '_NET_FRAME_EXTENTS') or (0, 0, 0, 0))
+        return x - gauche, y - haut, largeur + gauche + droite, hauteur + haut + bas
+
+    def empilement(self):
+        """The managed windows from the lowest to the highest, as decimal ids."""
+        return [str(int(v, 16)) for v in self.propriete(None, '_NET_CLIENT_LIST_STACKING') if v.startswith('0x')]
+
+    def wmctrl(self, *arguments):
+        subprocess.run(['wmctrl', *arguments], env={**os.environ, 'DISPLAY': self.ecran.display},
+                       capture_output=True, timeout=20)
+
+    def fermer(self):
+        for p in reversed(self.processus):
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait(10)
+        self.processus = []
+        self.temporaire.cleanup()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *erreur):
+        self.fermer()
+
+
 class Programme:
     """The program started from a copy of its folder, with its settings,
     data and runtime folders in a temporary folder of its own."""
@@ -182,6 +258,8 @@ class Programme:
         for nom in ('config', 'donnees', 'runtime', 'maison'):
             os.makedirs(os.path.join(self.racine, nom), mode=0o700, exist_ok=True)
         self.processus = None
+        # More of the program's environment, such as a screen's scale factor.
+        self.variables = {}
 
     def chemin(self, *parties):
         return os.path.join(self.racine, *parties)
@@ -191,6 +269,7 @@ class Programme:
         env.update(DISPLAY=ecran.display, QT_QPA_PLATFORM='xcb', HOME=self.chemin('maison'),
                    XDG_CONFIG_HOME=self.chemin('config'), XDG_DATA_HOME=self.chemin('donnees'),
                    XDG_RUNTIME_DIR=self.chemin('runtime'), ASAN_OPTIONS='detect_leaks=0')
+        env.update(self.variables)
         return env
 
     def lancer(self, ecran, *arguments):

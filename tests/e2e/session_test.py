@@ -7,8 +7,14 @@ the PDF are right, the settings hold the palette window's place, and no
 other file of the program folder changed. A second instance started during
 the run ends at once.
 
+The session runs on a bare X server and again on a desktop (openbox with a
+tint2 panel): there the main window covers the panel, the palette window
+stays above it, out of the taskbar, through a close request, and comes back
+at the place its settings hold after a restart.
+
     python3 session_test.py PROGRAM_FOLDER
 """
+import contextlib
 import filecmp
 import os
 import subprocess
@@ -16,7 +22,7 @@ import sys
 import unittest
 
 import images
-from bureau import Ecran, Programme, attendre
+from bureau import Bureau, Ecran, Programme, attendre
 from fenetre_principale import Disposition, montre
 
 DOSSIER_PROGRAMME = None
@@ -51,33 +57,84 @@ class Session(unittest.TestCase):
             with self.subTest(ecran=taille):
                 self.session(taille, palette_gardee, palette_attendue)
 
-    def session(self, taille, palette_gardee, palette_attendue):
+    def test_session_sur_un_bureau(self):
+        for taille, palette_gardee, palette_attendue in (
+                ((800, 600), (300, 700), (300, 570)),
+                ((1024, 768), None, (282, 459))):
+            with self.subTest(ecran=taille):
+                self.session(taille, palette_gardee, palette_attendue, sur_un_bureau=True)
+
+    def session(self, taille, palette_gardee, palette_attendue, sur_un_bureau=False):
         programme = Programme(DOSSIER_PROGRAMME)
         self.addCleanup(programme.fermer)
         if palette_gardee:
             programme.ecrire_reglages(*palette_gardee)
-        with Ecran(*taille) as ecran:
+        with Ecran(*taille) as ecran, (Bureau(ecran) if sur_un_bureau else contextlib.nullcontext()) as bureau:
             self.ecran, self.programme, self.disposition = ecran, programme, Disposition(*taille)
+            self.bureau = bureau
             programme.demarrer(ecran)
             self.demarrage(palette_attendue)
+            if bureau:
+                self.palette_resiste_a_la_fermeture()
             self.seconde_instance()
             attendus = self.colorier_et_naviguer()
             attendus[1], sauve = self.restaurer_enregistrer_imprimer(attendus[1])
             ecran.touche('Escape')
             self.assertEqual(programme.fin(), 0, programme.journal())
+            if bureau:
+                self.redemarrage(palette_attendue)
         self.verifier_fichiers(attendus, sauve, palette_attendue)
 
     # The steps of the session.
 
     def demarrage(self, palette_attendue):
         """The splash goes, the main window fills the screen, the palette
-        window stands at its place and the first drawing is shown."""
+        window stands at its place and the first drawing is shown. On a
+        desktop the main window covers the panel and only the palette window
+        stands above it, out of the taskbar."""
         ecran = self.ecran
         self.palette = ecran.fenetre('^Palette', delai=60)
-        self.assertEqual(self.palette[:2], palette_attendue)
+        self.assertEqual(self.place_palette(), palette_attendue)
         ecran.fenetre('^ZINNABEL$')
-        attendre(lambda: ecran.fenetres('^ZINNABEL$')[0][2:] == (ecran.largeur, ecran.hauteur), 'fenêtre principale')
+        attendre(lambda: ecran.fenetres('^ZINNABEL$')[0] == (0, 0, ecran.largeur, ecran.hauteur), 'fenêtre principale')
+        if self.bureau:
+            principale, = ecran.identifiants('^ZINNABEL$')
+            palette, = ecran.identifiants('^Palette')
+            attendre(lambda: self.bureau.empilement()[-2:] == [principale, palette],
+                     'la fenêtre principale couvre le panneau, la palette au-dessus')
+            # Taskbars leave out a window that belongs to one they show.
+            transitoire = self.bureau.propriete(palette, 'WM_TRANSIENT_FOR')
+            self.assertEqual([str(int(v, 16)) for v in transitoire if v.startswith('0x')], [principale])
         self.attendre_feuille(self.dessins.originaux[0])
+
+    def place_palette(self):
+        """The palette window's place as its settings keep it: the place of
+        its own area, without the frame. On a desktop it is read again once
+        the window manager has placed the window."""
+        if self.bureau:
+            self.palette = self.ecran.fenetre('^Palette')
+        return self.palette[:2]
+
+    def palette_resiste_a_la_fermeture(self):
+        """The window manager's close request leaves the palette window where
+        it is; the swatch clicked next still answers."""
+        avant = self.palette
+        self.bureau.wmctrl('-c', 'Palette')
+        self.seconde_instance()
+        self.assertEqual(self.place_palette(), avant[:2])
+
+    def redemarrage(self, palette_attendue):
+        """Started again on the same desktop, the palette window stands where
+        the settings say, and quitting at once keeps that place."""
+        self.programme.demarrer(self.ecran)
+        self.palette = self.ecran.fenetre('^Palette', delai=60)
+        self.ecran.fenetre('^ZINNABEL$')
+        self.assertEqual(self.place_palette(), palette_attendue)
+        gauche, haut = self.disposition.fond
+        self.ecran.cliquer(gauche + 10, haut + 300)
+        self.ecran.clavier('^ZINNABEL$')
+        self.ecran.touche('Escape')
+        self.assertEqual(self.programme.fin(), 0, self.programme.journal())
 
     def seconde_instance(self):
         seconde = self.programme.lancer(self.ecran)
@@ -172,7 +229,9 @@ class Session(unittest.TestCase):
 
     def attendre_feuille(self, image):
         origine = self.disposition.origine_feuille(image.largeur, image.hauteur)
-        attendre(lambda: montre(self.ecran.capture(), image, origine, [self.palette]), 'la feuille montre le dessin')
+        # On a desktop the palette window's frame covers the sheet too.
+        dessus = self.bureau.rectangle_cadre(self.ecran.identifiants('^Palette')[0]) if self.bureau else self.palette
+        attendre(lambda: montre(self.ecran.capture(), image, origine, [dessus]), 'la feuille montre le dessin')
 
     def fichier_dessin(self, i):
         return os.path.join(self.programme.dossier, 'Images', self.dessins.noms[i])

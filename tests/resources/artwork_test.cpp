@@ -101,3 +101,26 @@ TEST(Artwork, scrollArrowsToThePixel)
 }
 
 } // namespace
+
+// On a screen of two device pixels to a pixel the backdrop is drawn with
+// twice the pixels, not blown up: it covers the same 800 x 600 of the window,
+// its shadow stands at the same places, and edges show detail finer than a
+// window pixel (2 x 2 blocks that are not of one colour).
+TEST(Artwork, theBackdropForAHighDensityScreenHasItsOwnPixels)
+{
+    const QImage fond = Artwork::fond(2.0);
+    EXPECT_EQ(fond.size(), QSize(1600, 1200));
+    EXPECT_EQ(fond.deviceIndependentSize(), QSizeF(800, 600));
+    EXPECT_EQ(fond.format(), QImage::Format_RGB32);
+    for (const QPoint p : {QPoint(764, 76), QPoint(766, 534), QPoint(37, 532), QPoint(766, 300)})
+        EXPECT_EQ(fond.pixel(2 * p), 0xFF000000u) << p.x() << "," << p.y();
+    int blocsDetailles = 0;
+    for (int y = 0; y < fond.height(); y += 2)
+        for (int x = 0; x < fond.width(); x += 2) {
+            const QRgb coin = fond.pixel(x, y);
+            blocsDetailles += fond.pixel(x + 1, y) != coin || fond.pixel(x, y + 1) != coin ||
+                              fond.pixel(x + 1, y + 1) != coin;
+        }
+    EXPECT_GT(blocsDetailles, 1000);
+    EXPECT_EQ(Artwork::fond(1.0), Artwork::fond());
+}

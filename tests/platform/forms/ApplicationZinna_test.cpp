@@ -1,0 +1,22 @@
+// The Qt platform asked for at start, from the session's displays.
+#include "platform/ui/ApplicationZinna.h"
+
+#include <gtest/gtest.h>
+
+TEST(PlateformeGraphique, xWaylandIsPreferredUnlessTheUserChose)
+{
+    const struct {
+        const char *nom;
+        const char *choix, *wayland, *x;
+        const char *attendu;
+    } cas[] = {
+        {"Wayland avec XWayland", "", "wayland-0", ":0", "xcb"},
+        {"Wayland seul", "", "wayland-0", "", ""},
+        {"X seul", "", "", ":0", ""},
+        {"aucun affichage", "", "", "", ""},
+        {"choix de l'utilisateur", "wayland", "wayland-0", ":0", ""},
+        {"choix offscreen", "offscreen", "wayland-0", ":0", ""},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(plateformeGraphique(c.choix, c.wayland, c.x), QByteArray(c.attendu)) << c.nom;
+}
