@@ -1,5 +1,6 @@
 #include "platform/ui/DemandeAide.h"
 
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Textes.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void demanderAide(CommandeAide commande, RubriqueAide rubrique)
         if (!propre.isEmpty())
             fichier = propre;
     }
-    const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/Aide");
+    const QString dossier = emplacements(QCoreApplication::applicationDirPath()).livres + QStringLiteral("Aide");
     QDesktopServices::openUrl(QUrl::fromLocalFile(pageAide(dossier, fichier, commande, rubrique)));
 }
 
