@@ -3,9 +3,10 @@ install it with apt, make two children's accounts, and run the installed
 program as each of them on an X server of its own. The first child colours
 an area of the first drawing and quits; the coloured drawing is in that
 child's pictures folder and the package's files are unchanged; the second
-child still gets the blank drawing. A reinstall keeps the first child's
-drawing; a purge removes every file of the package and leaves the
-children's drawings alone.
+child still gets the blank drawing, and sees it in the full-screen view of
+the maker's library, loaded from its private folder. A reinstall keeps the
+first child's drawing; a purge removes every file of the package and leaves
+the children's drawings alone.
 
     python3 installation_test.py PACKAGE.deb
 """
@@ -81,6 +82,15 @@ class Enfant:
         self.processus = subprocess.Popen(['zinna'], env=env, cwd=self.maison, user=self.uid, group=self.gid,
                                           extra_groups=[], stdout=subprocess.DEVNULL, stderr=self.journal)
 
+    def bibliotheque(self):
+        """The path the maker's library is mapped from in the running
+        program, or None while it is not loaded."""
+        with open(f'/proc/{self.processus.pid}/maps') as f:
+            for ligne in f:
+                if ligne.rstrip().endswith('libVorlWindows.so'):
+                    return ligne.split(None, 5)[5].strip()
+        return None
+
     def fin(self):
         try:
             code = self.processus.wait(60)
@@ -152,11 +162,18 @@ class Installation(unittest.TestCase):
         verification = lancer(['dpkg', '--verify', 'zinnabel'])
         self.assertEqual((verification.returncode, verification.stdout), (0, ''))
 
+        # The full-screen view comes from the maker's library, loaded from its
+        # private folder and from nowhere else.
         with Ecran(*TAILLE) as ecran:
-            self.demarrer(b, ecran, original)
+            cadre_palette = self.demarrer(b, ecran, original)
+            ecran.cliquer(*Disposition(*TAILLE).bouton('plein_ecran'))
+            bibliotheque = attendre(lambda: b.bibliotheque(), 'la bibliothèque VorlWindows est chargée', 60)
+            self.assertRegex(bibliotheque, r'^/usr/lib/[^/]+/zinnabel/libVorlWindows\.so$')
+            ecran.touche('space')
+            self.attendre_feuille(ecran, original, cadre_palette)
             ecran.touche('Escape')
             self.assertEqual(b.fin()[0], 0, b.fin()[1])
-        self.etape(f'{b.nom} a vu le dessin vierge')
+        self.etape(f'{b.nom} a vu le dessin vierge, en plein écran aussi')
         self.assertEqual(images.lire_bmp(os.path.join(b.dessins, noms[0])).lignes, original.lignes)
 
         apt('install', '--reinstall', os.path.abspath(PAQUET))
