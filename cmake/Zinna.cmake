@@ -1,3 +1,14 @@
+include(GNUInstallDirs)
+
+# The installed layout: the program in bin/, the data every user starts from
+# in share/zinnabel/, the maker's library in a folder of its own under lib/
+# where nothing else looks. The program finds the two folders from its own
+# place, so these are paths relative to the program's folder.
+set(ZINNA_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/zinnabel")
+set(ZINNA_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/zinnabel")
+file(RELATIVE_PATH ZINNA_PARTAGE_RELATIF "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_PREFIX}/${ZINNA_INSTALL_DATADIR}")
+file(RELATIVE_PATH ZINNA_BIBLIOTHEQUE_RELATIVE "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_PREFIX}/${ZINNA_INSTALL_LIBDIR}")
+
 # Shared compile settings: warnings are errors everywhere, sanitizers on demand.
 add_library(zinna_settings INTERFACE)
 target_compile_options(zinna_settings INTERFACE
@@ -25,11 +36,18 @@ endfunction()
 
 # Copies a data file or folder into the program folder only when it is missing
 # there, so that a rebuild never overwrites a drawing a child has coloured.
+# Installed, it goes from the program folder into the shared data folder, with
+# what the build added beside it (the help pictures in Aide/images).
 function(zinna_install_data source destination)
   add_custom_target(data_${destination}_${PROJECT_NAME} ALL
     COMMAND ${CMAKE_COMMAND} -DSRC=${source} -DDST=${ZINNA_PROGRAM_DIR}/${destination}
             -P ${CMAKE_SOURCE_DIR}/cmake/CopyIfMissing.cmake
     VERBATIM)
+  if(IS_DIRECTORY "${source}")
+    install(DIRECTORY "${ZINNA_PROGRAM_DIR}/${destination}" DESTINATION "${ZINNA_INSTALL_DATADIR}")
+  else()
+    install(FILES "${ZINNA_PROGRAM_DIR}/${destination}" DESTINATION "${ZINNA_INSTALL_DATADIR}")
+  endif()
 endfunction()
 
 # The windows of one subsystem: Qt Widgets allowed, built on the cores.

@@ -1,5 +1,7 @@
 #include "platform/Aide.h"
 
+#include "platform/DossiersUtilisateur.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -24,7 +26,7 @@ void fixerFichierAideApplication(const QString &nom) { aideApplication() = nom; 
 QString dossierAide()
 {
     const QString &choisi = dossierChoisi();
-    return choisi.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Aide") : choisi;
+    return choisi.isEmpty() ? emplacements(QCoreApplication::applicationDirPath()).livres + QStringLiteral("Aide") : choisi;
 }
 
 void fixerDossierAide(const QString &dossier) { dossierChoisi() = dossier; }

@@ -1,6 +1,9 @@
 #include "platform/AssociationBureau.h"
 
+#include "platform/DossiersUtilisateur.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
@@ -104,8 +107,17 @@ void associerTypeVlx(const QString &programme, const QString &description)
     Q_UNUSED(description);
 #else
     const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    ecrireFichier(donnees + QStringLiteral("/mime/packages/zinnabel.xml"), paquetMime(description));
-    ecrireFichier(donnees + QStringLiteral("/applications/") + NomEntreeBureau, entreeBureau(programme));
+    const QString mime = donnees + QStringLiteral("/mime/packages/zinnabel.xml");
+    const QString entree = donnees + QStringLiteral("/applications/") + NomEntreeBureau;
+    if (emplacements(QFileInfo(programme).absolutePath()).installe) {
+        if (!QFile::exists(mime) && !QFile::exists(entree))
+            return;
+        QFile::remove(mime);
+        QFile::remove(entree);
+    } else {
+        ecrireFichier(mime, paquetMime(description));
+        ecrireFichier(entree, entreeBureau(programme));
+    }
     rafraichir(QStringLiteral("update-mime-database"), donnees + QStringLiteral("/mime"));
     rafraichir(QStringLiteral("update-desktop-database"), donnees + QStringLiteral("/applications"));
 #endif

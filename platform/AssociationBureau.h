@@ -18,4 +18,7 @@ QString paquetMime(const QString &description);
 // Writes applications/zinnabel.desktop and mime/packages/zinnabel.xml, then
 // refreshes both databases with update-mime-database and
 // update-desktop-database when they are installed. Failures are silent.
+// An installed program has its entry and type in the system's folders: the
+// user's own two files, left by another copy, are removed instead, so that
+// the installed ones open the drawings.
 void associerTypeVlx(const QString &programme, const QString &description);

@@ -1,5 +1,6 @@
 #include "sheet/ImageCourante.h"
 
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Fichiers.h"
 #include "sheet/Conversion_Fichiers.h"
 
@@ -26,7 +27,7 @@ void choisirPremierDessin(ListeFichiers &liste, const QString &repertoireProgram
         selectionnerFichier(liste, argument);
         return;
     }
-    const QString images = repertoireProgramme + QStringLiteral("Images/");
+    const QString images = dossierDesDessins(repertoireProgramme);
     const bool avecVlx = !QDir(images).entryList({QStringLiteral("*.vlx")}, QDir::Files | QDir::Hidden).isEmpty();
     liste.pointerVersDossier(avecVlx ? images : repertoireProgramme);
     liste.selectionner(0);

@@ -12,8 +12,9 @@
 bool selectionnerFichier(ListeFichiers &liste, const QString &chemin);
 
 // The start-up choice of the first drawing. Without a picture named on the
-// command line: the Images folder of the program folder when it holds a .vlx
-// picture, else the program folder itself, with entry 0 selected. With one:
+// command line: the drawings folder of the program folder (dossierDesDessins:
+// its Images folder, or the user's own for an installed copy) when it holds a
+// .vlx picture, else the program folder itself, with entry 0 selected. With one:
 // that picture, taken as a path (relative to the current folder).
 void choisirPremierDessin(ListeFichiers &liste, const QString &repertoireProgramme, const QString &argument);
 

@@ -2,6 +2,7 @@
 
 #include "platform/AssociationBureau.h"
 #include "platform/Chemins.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Registre.h"
 #include "platform/Textes.h"
 #include "shell/Globales.h"
@@ -39,8 +40,9 @@ void EnregistrerReglages(QPoint placePalette)
     }
     ecrireValeurParDefaut(Textes::CleExtensionVlx, Textes::TypeVlx);
     ecrireValeurParDefaut(Textes::TypeVlx, Textes::DescriptionVlx);
-    ecrireValeurParDefaut(Textes::CleCommandeVlx, commandeOuverture(RepertoireProgramme));
-    associerTypeVlx(RepertoireProgramme + NomFichierProgramme, Textes::DescriptionVlx);
+    const QString programme = dossierDuProgramme(RepertoireProgramme);
+    ecrireValeurParDefaut(Textes::CleCommandeVlx, commandeOuverture(programme));
+    associerTypeVlx(programme + NomFichierProgramme, Textes::DescriptionVlx);
 }
 
 QString commandeOuverture(const QString &repertoireProgramme)

@@ -12,8 +12,8 @@ void LireReglages();
 // At a quit by the quit command or Escape: writes the palette window's place,
 // then the three keys of the .vlx registration, each step on its own and
 // skipped without a word when its key can be neither opened nor created;
-// then makes the association known to the desktop. The program folder is
-// RepertoireProgramme.
+// then makes the association known to the desktop. The program is the one in
+// the folder that goes with RepertoireProgramme (dossierDuProgramme).
 void EnregistrerReglages(QPoint placePalette);
 
 // The open command of .vlx files: the program quoted, then the file quoted,

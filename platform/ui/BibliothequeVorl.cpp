@@ -1,5 +1,6 @@
 #include "platform/ui/BibliothequeVorl.h"
 
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "vorlwindows/VorlWindows.h"
@@ -14,7 +15,8 @@ const QString NomBibliotheque = QStringLiteral("VorlWindows");
 template <typename Fonction>
 Fonction *fonction(const QString &repertoireProgramme, const char *nom)
 {
-    QLibrary bibliotheque(repertoireProgramme + NomBibliotheque);
+    const QString dossier = emplacements(dossierDuProgramme(repertoireProgramme)).bibliotheque;
+    QLibrary bibliotheque(dossier + NomBibliotheque);
     if (!bibliotheque.load())
         throw Erreur(Textes::BibliothequeIntrouvable.arg(NomBibliotheque));
     const QFunctionPointer trouvee = bibliotheque.resolve(nom);

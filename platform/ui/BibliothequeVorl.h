@@ -1,7 +1,9 @@
 #pragma once
-// The maker's library VorlWindows, loaded by name from the program folder at
-// each call (libVorlWindows.so here, VorlWindows.dll on Windows). A library
-// or a function that cannot be found throws Erreur with a French message.
+// The maker's library VorlWindows, loaded at each call by its absolute path in
+// its own folder (libVorlWindows.so here, VorlWindows.dll on Windows): the
+// program folder in a build, the private folder under lib/ once installed;
+// never from the current folder nor a search path. A library or a function
+// that cannot be found throws Erreur with a French message.
 #include <QString>
 
 class Bitmap;

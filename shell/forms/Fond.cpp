@@ -1,5 +1,6 @@
 #include "shell/forms/Fond.h"
 
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/BoutonImage.h"
@@ -100,7 +101,7 @@ void TForm1::creation()
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);
     feuille->imageRemplacee();
-    RepertoireProgramme = QCoreApplication::applicationDirPath() + u'/';
+    RepertoireProgramme = preparerDonnees(QCoreApplication::applicationDirPath());
     choisirPremierDessin(FileListBox1, RepertoireProgramme, QCoreApplication::arguments().value(1));
     chargerImageCourante(FileListBox1, feuille->image(), copie->image());
     feuille->imageRemplacee();

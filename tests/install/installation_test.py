@@ -1,0 +1,207 @@
+"""The Debian package as a family installs it, on this machine, as root:
+install it with apt, make two children's accounts, and run the installed
+program as each of them on an X server of its own. The first child colours
+an area of the first drawing and quits; the coloured drawing is in that
+child's pictures folder and the package's files are unchanged; the second
+child still gets the blank drawing, and sees it in the full-screen view of
+the maker's library, loaded from its private folder. A reinstall keeps the
+first child's drawing; a purge removes every file of the package and leaves
+the children's drawings alone.
+
+    python3 installation_test.py PACKAGE.deb
+"""
+import os
+import pwd
+import shutil
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
+import images  # noqa: E402
+from bureau import Ecran, attendre  # noqa: E402
+from fenetre_principale import Disposition, montre  # noqa: E402
+
+PAQUET = None
+PARTAGE = '/usr/share/zinnabel'
+ENFANTS = ('zinna-essai-a', 'zinna-essai-b')
+SWATCH = 2
+TAILLE = (1024, 768)
+
+
+def lancer(commande, **options):
+    return subprocess.run(commande, capture_output=True, text=True, timeout=600, **options)
+
+
+def apt(*arguments):
+    resultat = lancer(['apt-get', '-y', '-q', *arguments], env={**os.environ, 'DEBIAN_FRONTEND': 'noninteractive'})
+    if resultat.returncode:
+        raise AssertionError(f'apt-get {" ".join(arguments)} :\n{resultat.stdout}\n{resultat.stderr}')
+
+
+def installe():
+    return lancer(['dpkg-query', '-W', '-f=${Status}', 'zinnabel']).stdout.endswith(' installed')
+
+
+class Enfant:
+    """An account of its own, with the program run as that user."""
+
+    def __init__(self, nom, images_en_francais):
+        lancer(['userdel', '-r', nom])
+        resultat = lancer(['useradd', '--create-home', '--shell', '/bin/sh', nom])
+        if resultat.returncode:
+            raise AssertionError(resultat.stderr)
+        compte = pwd.getpwnam(nom)
+        self.nom, self.uid, self.gid, self.maison = nom, compte.pw_uid, compte.pw_gid, compte.pw_dir
+        self.runtime = f'/tmp/zinna-essai-runtime-{self.uid}'
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        os.mkdir(self.runtime, 0o700)
+        os.chown(self.runtime, self.uid, self.gid)
+        # A French desktop names the pictures folder "Images" in user-dirs.dirs;
+        # without that file the program takes ~/Pictures.
+        dossier_images = 'Images' if images_en_francais else 'Pictures'
+        if images_en_francais:
+            self.ecrire('.config/user-dirs.dirs', 'XDG_PICTURES_DIR="$HOME/Images"\n')
+        self.dessins = os.path.join(self.maison, dossier_images, 'ZINNABEL')
+
+    def ecrire(self, relatif, texte):
+        chemin = os.path.join(self.maison, relatif)
+        os.makedirs(os.path.dirname(chemin), exist_ok=True)
+        with open(chemin, 'w') as f:
+            f.write(texte)
+        for dossier, _, fichiers in os.walk(os.path.join(self.maison, relatif.split('/')[0])):
+            for nom in ['.', *fichiers]:
+                os.chown(os.path.join(dossier, nom), self.uid, self.gid)
+
+    def demarrer(self, ecran):
+        env = {'HOME': self.maison, 'USER': self.nom, 'LOGNAME': self.nom, 'PATH': '/usr/bin:/bin',
+               'LANG': 'C.UTF-8', 'DISPLAY': ecran.display, 'QT_QPA_PLATFORM': 'xcb',
+               'XDG_RUNTIME_DIR': self.runtime}
+        self.journal = open(os.path.join(self.runtime, 'journal.txt'), 'w+')
+        self.processus = subprocess.Popen(['zinna'], env=env, cwd=self.maison, user=self.uid, group=self.gid,
+                                          extra_groups=[], stdout=subprocess.DEVNULL, stderr=self.journal)
+
+    def bibliotheque(self):
+        """The path the maker's library is mapped from in the running
+        program, or None while it is not loaded."""
+        with open(f'/proc/{self.processus.pid}/maps') as f:
+            for ligne in f:
+                if ligne.rstrip().endswith('libVorlWindows.so'):
+                    return ligne.split(None, 5)[5].strip()
+        return None
+
+    def fin(self):
+        try:
+            code = self.processus.wait(60)
+        except subprocess.TimeoutExpired:
+            self.processus.kill()
+            raise
+        self.journal.seek(0)
+        return code, self.journal.read()
+
+    def fermer(self):
+        if getattr(self, 'processus', None):
+            if self.processus.poll() is None:
+                self.processus.kill()
+                self.processus.wait(10)
+            self.journal.close()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        lancer(['userdel', '-r', self.nom])
+
+
+class Installation(unittest.TestCase):
+
+    def setUp(self):
+        if os.geteuid() != 0:
+            self.skipTest('le test d’installation installe un paquet : il se lance en root')
+        self.debut = time.monotonic()
+        if installe():
+            apt('purge', 'zinnabel')
+        self.addCleanup(lambda: installe() and apt('purge', 'zinnabel'))
+
+    def etape(self, texte):
+        print(f'  {time.monotonic() - self.debut:6.1f} s  {texte}', flush=True)
+
+    def test_deux_enfants_puis_purge(self):
+        apt('install', os.path.abspath(PAQUET))
+        self.etape('paquet installé')
+        fichiers = [f for f in lancer(['dpkg', '-L', 'zinnabel']).stdout.split('\n') if os.path.isfile(f)]
+        for chemin in ('/usr/bin/zinna', f'{PARTAGE}/Zinnabel.col', '/usr/share/applications/zinnabel.desktop',
+                       '/usr/share/icons/hicolor/scalable/apps/zinnabel.svg',
+                       '/usr/share/icons/hicolor/48x48/apps/zinnabel.png',
+                       '/usr/share/mime/packages/zinnabel.xml',
+                       '/usr/share/metainfo/fr.vorelund.zinnabel.metainfo.xml', '/usr/share/man/man1/zinna.1.gz'):
+            self.assertIn(chemin, fichiers)
+        self.assertTrue(any(f.endswith('/zinnabel/libVorlWindows.so') and f.startswith('/usr/lib/') for f in fichiers))
+        noms = sorted(n for n in os.listdir(f'{PARTAGE}/Images') if n.lower().endswith('.vlx'))
+        original = images.lire_bmp(os.path.join(PARTAGE, 'Images', noms[0]))
+        palette = images.lire_couleurs(f'{PARTAGE}/Zinnabel.col')
+        point = images.zones(original, 400)[0][1]
+
+        a, b = (Enfant(nom, francais) for nom, francais in zip(ENFANTS, (True, False)))
+        self.addCleanup(a.fermer)
+        self.addCleanup(b.fermer)
+
+        colorie = original.copie()
+        images.colorier_vlx(colorie, *point, palette[SWATCH])
+        with Ecran(*TAILLE) as ecran:
+            cadre_palette = self.demarrer(a, ecran, original)
+            ecran.cliquer(cadre_palette[0] + 25 + 25 * SWATCH + 12, cadre_palette[1] + 12)
+            ecran.cliquer(*Disposition(*TAILLE).point_feuille(original, point))
+            self.attendre_feuille(ecran, colorie, cadre_palette)
+            ecran.touche('Escape')
+            self.assertEqual(a.fin()[0], 0, a.fin()[1])
+        self.etape(f'{a.nom} a colorié {noms[0]}')
+        self.assertEqual(sorted(os.listdir(a.dessins)), sorted(os.listdir(f'{PARTAGE}/Images')))
+        self.assertEqual(images.lire_bmp(os.path.join(a.dessins, noms[0])).lignes, colorie.lignes)
+        self.assertEqual(os.stat(os.path.join(a.dessins, noms[0])).st_uid, a.uid)
+        with open(os.path.join(a.maison, '.config/zinnabel/HKEY_CLASSES_ROOT.ini')) as f:
+            self.assertIn('/usr/bin/zinna', f.read())
+        self.assertFalse(os.path.exists(os.path.join(a.maison, '.local/share/applications/zinnabel.desktop')))
+        verification = lancer(['dpkg', '--verify', 'zinnabel'])
+        self.assertEqual((verification.returncode, verification.stdout), (0, ''))
+
+        # The full-screen view comes from the maker's library, loaded from its
+        # private folder and from nowhere else.
+        with Ecran(*TAILLE) as ecran:
+            cadre_palette = self.demarrer(b, ecran, original)
+            ecran.cliquer(*Disposition(*TAILLE).bouton('plein_ecran'))
+            bibliotheque = attendre(lambda: b.bibliotheque(), 'la bibliothèque VorlWindows est chargée', 60)
+            self.assertRegex(bibliotheque, r'^/usr/lib/[^/]+/zinnabel/libVorlWindows\.so$')
+            ecran.touche('space')
+            self.attendre_feuille(ecran, original, cadre_palette)
+            ecran.touche('Escape')
+            self.assertEqual(b.fin()[0], 0, b.fin()[1])
+        self.etape(f'{b.nom} a vu le dessin vierge, en plein écran aussi')
+        self.assertEqual(images.lire_bmp(os.path.join(b.dessins, noms[0])).lignes, original.lignes)
+
+        apt('install', '--reinstall', os.path.abspath(PAQUET))
+        self.assertEqual(images.lire_bmp(os.path.join(a.dessins, noms[0])).lignes, colorie.lignes)
+        self.etape('paquet réinstallé')
+
+        apt('purge', 'zinnabel')
+        self.etape('paquet purgé')
+        self.assertEqual([f for f in fichiers if os.path.lexists(f)], [])
+        self.assertFalse(os.path.exists(PARTAGE))
+        self.assertEqual(images.lire_bmp(os.path.join(a.dessins, noms[0])).lignes, colorie.lignes)
+
+    def demarrer(self, enfant, ecran, premier):
+        """Starts the program as the child; waits for the palette window and
+        for the main window showing the first drawing. Gives the palette
+        window's frame."""
+        enfant.demarrer(ecran)
+        cadre_palette = ecran.fenetre('^Palette', delai=60)
+        ecran.fenetre('^ZINNABEL$')
+        self.attendre_feuille(ecran, premier, cadre_palette)
+        return cadre_palette
+
+    @staticmethod
+    def attendre_feuille(ecran, image, cadre_palette):
+        origine = Disposition(*TAILLE).origine_feuille(image.largeur, image.hauteur)
+        attendre(lambda: montre(ecran.capture(), image, origine, [cadre_palette]), 'la feuille montre le dessin', 60)
+
+
+if __name__ == '__main__':
+    PAQUET = sys.argv.pop(1)
+    unittest.main(verbosity=2)
