@@ -44,7 +44,7 @@ TForm5::TForm5()
     setFocusPolicy(Qt::StrongFocus);
     fixerFichierAide(this, Textes::AidePalette);
     for (int i = 0; i < 4; ++i)
-        ImageList1[size_t(i)] = Artwork::flecheDefilement(i);
+        ImageList1[size_t(i)] = Artwork::flecheDefilement(i, devicePixelRatio());
     creerBoutons();
     for (QTimer *timer : {&Timer1, &Timer2})
         timer->setInterval(PeriodeDefilement);
