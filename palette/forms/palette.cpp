@@ -131,6 +131,16 @@ void TForm5::closeEvent(QCloseEvent *evenement)
         evenement->ignore();
 }
 
+// Some window managers still offer to minimise or maximise a tool window that
+// asks for neither; the palette stays as it is, or the child could no longer
+// colour.
+void TForm5::changeEvent(QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        QTimer::singleShot(0, this, &QWidget::showNormal);
+    QWidget::changeEvent(evenement);
+}
+
 bool TForm5::eventFilter(QObject *objet, QEvent *evenement)
 {
     if (evenement->type() == QEvent::Show && avecLaFenetreSuivie_) {
