@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <map>
+
 // The SVG sources are compiled into this static library; its resources have to
 // be registered by hand, since no code of the program refers to them.
 static void chargerSvg()
@@ -13,12 +15,25 @@ static void chargerSvg()
 namespace Artwork {
 namespace {
 
-// An SVG of the resources drawn on a transparent picture of the given size.
-QImage calque(const QString &nom, QSize taille)
+// A size in window pixels as device pixels of a screen of `ratio`.
+QSize enPixels(QSize taille, qreal ratio) { return (QSizeF(taille) * ratio).toSize(); }
+
+// An opaque picture covering `taille` window pixels on a screen of `ratio`.
+QImage opaque(QSize taille, qreal ratio)
+{
+    QImage image(enPixels(taille, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// An SVG of the resources drawn on a transparent picture covering `taille`
+// window pixels, with the device pixels of a screen of `ratio`.
+QImage calque(const QString &nom, QSize taille, qreal ratio = 1.0)
 {
     static const bool charge = (chargerSvg(), true);
     Q_UNUSED(charge);
-    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    QImage image(enPixels(taille, ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QSvgRenderer rendu(QStringLiteral(":/artwork/") + nom);
     QPainter peintre(&image);
@@ -42,15 +57,35 @@ QImage assombri(QImage calqueSvg)
     return calqueSvg;
 }
 
-const QImage &fondEnCache()
+// The backdrop is drawn once for each ratio: the buttons and the logo are cut
+// from it. Below one device pixel to a pixel it is drawn at its own size.
+const QImage &fondEnCache(qreal ratio = 1.0)
 {
-    static const QImage image = [] {
-        QImage resultat(TailleFond, QImage::Format_RGB32);
-        resultat.fill(Qt::white);
-        poser(resultat, calque(QStringLiteral("fond.svg"), TailleFond));
-        return resultat;
-    }();
+    static std::map<qreal, QImage> images;
+    const auto [place, nouveau] = images.try_emplace(std::max(ratio, 1.0));
+    if (nouveau) {
+        place->second = opaque(TailleFond, place->first);
+        place->second.fill(Qt::white);
+        poser(place->second, calque(QStringLiteral("fond.svg"), TailleFond, place->first));
+    }
+    return place->second;
+}
+
+// The part of the backdrop under a control, in the device pixels of the ratio.
+QImage sousLeControle(QRect controle, qreal ratio)
+{
+    const QImage &dessous = fondEnCache(ratio);
+    const qreal r = dessous.devicePixelRatio();
+    QImage image = dessous.copy(QRect((QPointF(controle.topLeft()) * r).toPoint(), enPixels(controle.size(), r)));
+    image.setDevicePixelRatio(r);
     return image;
+}
+
+// An artwork pixel, opaque and never of the key colour.
+QRgb horsDeLaCle(QRgb pixel)
+{
+    pixel |= 0xFF000000u;
+    return pixel == CouleurCle ? qRgb(0, 3, 0) : pixel;
 }
 
 } // namespace
@@ -62,33 +97,27 @@ QImage fond()
 
 QImage fond(qreal ratio)
 {
-    if (ratio <= 1.0)
-        return fondEnCache();
-    const QSize taille = (QSizeF(TailleFond) * ratio).toSize();
-    QImage image(taille, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    poser(image, calque(QStringLiteral("fond.svg"), taille));
-    image.setDevicePixelRatio(ratio);
-    return image;
+    return fondEnCache(ratio);
 }
 
 // A button is its key top over the backdrop it covers, with its icon; pressed,
 // the key top is the sunken one and the icon moves one pixel down and right.
-QImage bouton(int numero, bool enfonce)
+QImage bouton(int numero, bool enfonce, qreal ratio)
 {
     if (numero < 1 || numero > NombreBoutons)
         return {};
-    QImage image = fondEnCache().copy(QRect(placeBouton(numero), TailleBouton));
-    poser(image, calque(enfonce ? QStringLiteral("touche_enfoncee.svg") : QStringLiteral("touche.svg"), TailleBouton));
+    QImage image = sousLeControle(QRect(placeBouton(numero), TailleBouton), ratio);
+    const qreal r = image.devicePixelRatio();
+    poser(image, calque(enfonce ? QStringLiteral("touche_enfoncee.svg") : QStringLiteral("touche.svg"), TailleBouton, r));
     const QString icone = QStringLiteral("icone%1.svg").arg(numero, 2, 10, QLatin1Char('0'));
-    poser(image, calque(icone, TailleBouton), enfonce ? QPoint(1, 1) : QPoint());
+    poser(image, calque(icone, TailleBouton, r), enfonce ? QPoint(1, 1) : QPoint());
     return image;
 }
 
-QImage logoVorelund(bool enfonce)
+QImage logoVorelund(bool enfonce, qreal ratio)
 {
-    QImage image = fondEnCache().copy(QRect(PlaceLogo, TailleLogo));
-    const QImage logo = calque(QStringLiteral("vorelund.svg"), TailleLogo);
+    QImage image = sousLeControle(QRect(PlaceLogo, TailleLogo), ratio);
+    const QImage logo = calque(QStringLiteral("vorelund.svg"), TailleLogo, image.devicePixelRatio());
     if (enfonce)
         poser(image, assombri(logo), QPoint(1, 1));
     else
@@ -99,30 +128,43 @@ QImage logoVorelund(bool enfonce)
 // Anti-aliased edges would blend the artwork with the background, so a pixel
 // is either artwork (at least half covered, in its own colour) or key colour;
 // an artwork pixel that happens to equal the key colour is nudged off it.
-QImage splash()
+// The window's shape is cut in window pixels, so on a high-density screen a
+// device pixel takes the key colour exactly where its window pixel does, and
+// an artwork window pixel's device pixels left uncovered take its colour.
+QImage splash(qreal ratio)
 {
-    const QImage dessin = calque(QStringLiteral("splash.svg"), TailleSplash)
-                              .convertToFormat(QImage::Format_ARGB32);
+    const QImage dessin = calque(QStringLiteral("splash.svg"), TailleSplash).convertToFormat(QImage::Format_ARGB32);
     QImage image(TailleSplash, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         const auto *entree = reinterpret_cast<const QRgb *>(dessin.constScanLine(y));
         auto *sortie = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = entree[x] | 0xFF000000u;
-            if (qAlpha(entree[x]) < 128)
+        for (int x = 0; x < image.width(); ++x)
+            sortie[x] = qAlpha(entree[x]) < 128 ? CouleurCle : horsDeLaCle(entree[x]);
+    }
+    if (ratio <= 1.0)
+        return image;
+    const QImage fin = calque(QStringLiteral("splash.svg"), TailleSplash, ratio).convertToFormat(QImage::Format_ARGB32);
+    QImage dense = opaque(TailleSplash, ratio);
+    for (int y = 0; y < dense.height(); ++y) {
+        const auto *entree = reinterpret_cast<const QRgb *>(fin.constScanLine(y));
+        auto *sortie = reinterpret_cast<QRgb *>(dense.scanLine(y));
+        const int ligne = std::min(int(y / ratio), image.height() - 1);
+        for (int x = 0; x < dense.width(); ++x) {
+            const QRgb grossier = image.pixel(std::min(int(x / ratio), image.width() - 1), ligne);
+            if (grossier == CouleurCle)
                 sortie[x] = CouleurCle;
             else
-                sortie[x] = pixel == CouleurCle ? qRgb(0, 3, 0) : pixel;
+                sortie[x] = qAlpha(entree[x]) < 128 ? grossier : horsDeLaCle(entree[x]);
         }
     }
-    return image;
+    return dense;
 }
 
-QImage visageEnfant()
+QImage visageEnfant(qreal ratio)
 {
-    QImage image(TailleVisage, QImage::Format_RGB32);
+    QImage image = opaque(TailleVisage, ratio);
     image.fill(QColor(128, 128, 128));
-    poser(image, calque(QStringLiteral("visage.svg"), TailleVisage));
+    poser(image, calque(QStringLiteral("visage.svg"), TailleVisage, ratio));
     return image;
 }
 

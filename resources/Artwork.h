@@ -16,9 +16,11 @@ QImage fond();                           // 800 x 600
 // ratio times 800 x 600 and marked with that ratio, so that Qt shows it on
 // the window's 800 x 600 without blowing pixels up on a high-density screen.
 QImage fond(qreal ratio);
-QImage bouton(int numero, bool enfonce); // numero 1..11 from left to right, 29 x 34; null otherwise
-QImage logoVorelund(bool enfonce);       // 259 x 53
-QImage splash();                         // 693 x 277 on the key colour
-QImage visageEnfant();                   // 49 x 44, on the grey of the dialog's bottom panel
-QImage flecheDefilement(int numero);     // 0..3 as in the palette window's list, 18 x 18; null otherwise
+// The other pictures take the same ratio: their sizes below are in window
+// pixels, and a ratio of 2 gives them twice the pixels each way.
+QImage bouton(int numero, bool enfonce, qreal ratio = 1.0); // numero 1..11 from left to right, 29 x 34; null otherwise
+QImage logoVorelund(bool enfonce, qreal ratio = 1.0);       // 259 x 53
+QImage splash(qreal ratio = 1.0);                           // 693 x 277 on the key colour
+QImage visageEnfant(qreal ratio = 1.0);                     // 49 x 44, on the grey of the dialog's bottom panel
+QImage flecheDefilement(int numero, qreal ratio = 1.0);     // 0..3 as in the palette window's list, 18 x 18; null otherwise
 } // namespace Artwork

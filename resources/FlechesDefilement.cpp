@@ -24,9 +24,8 @@ void triangle(QImage &image, bool versLaGauche, QRgb couleur)
             image.setPixel(colonne(versLaGauche, i), y, couleur);
 }
 
-} // namespace
-
-QImage flecheDefilement(int numero)
+// The arrow in its 18 x 18 pixels.
+QImage dessiner(int numero)
 {
     if (numero < 0 || numero > 3)
         return {};
@@ -47,6 +46,20 @@ QImage flecheDefilement(int numero)
             image.setPixel(colonne(false, i), Milieu + i + 1, Noir);
     }
     triangle(image, versLaGauche, GrisMoyen);
+    return image;
+}
+
+} // namespace
+
+// Set pixel by pixel, the arrows are enlarged square by square for a
+// high-density screen: smoothing would blur their edges.
+QImage flecheDefilement(int numero, qreal ratio)
+{
+    QImage image = dessiner(numero);
+    if (ratio <= 1.0 || image.isNull())
+        return image;
+    image = image.scaled((QSizeF(TailleFleche) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 

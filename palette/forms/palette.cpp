@@ -44,7 +44,7 @@ TForm5::TForm5()
     setFocusPolicy(Qt::StrongFocus);
     fixerFichierAide(this, Textes::AidePalette);
     for (int i = 0; i < 4; ++i)
-        ImageList1[size_t(i)] = Artwork::flecheDefilement(i);
+        ImageList1[size_t(i)] = Artwork::flecheDefilement(i, devicePixelRatio());
     creerBoutons();
     for (QTimer *timer : {&Timer1, &Timer2})
         timer->setInterval(PeriodeDefilement);
@@ -129,6 +129,16 @@ void TForm5::closeEvent(QCloseEvent *evenement)
 {
     if (evenement->spontaneous())
         evenement->ignore();
+}
+
+// Some window managers still offer to minimise or maximise a tool window that
+// asks for neither; the palette stays as it is, or the child could no longer
+// colour.
+void TForm5::changeEvent(QEvent *evenement)
+{
+    if (evenement->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        QTimer::singleShot(0, this, &QWidget::showNormal);
+    QWidget::changeEvent(evenement);
 }
 
 bool TForm5::eventFilter(QObject *objet, QEvent *evenement)

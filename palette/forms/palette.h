@@ -79,6 +79,7 @@ protected:
     // A close request from the window manager is refused: the child would
     // have no colours left for the rest of the session.
     void closeEvent(QCloseEvent *evenement) override;
+    void changeEvent(QEvent *evenement) override;
     bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:

@@ -8,6 +8,9 @@
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 void TForm1::creerBoutons()
 {
     const QString bulles[11] = {Textes::BulleMenu1, Textes::BulleMenu2, Textes::BulleMenu3, Textes::BulleMenu4,
@@ -15,15 +18,16 @@ void TForm1::creerBoutons()
                                 Textes::BulleMenu9, Textes::BulleMenu10, Textes::BulleMenu11};
     BoutonImage **places[11] = {&Menu1, &menu2, &menu3, &menu4, &menu5, &menu6,
                                 &menu7, &menu8, &menu9, &menu10, &Menu11};
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     for (int i = 0; i < 11; ++i) {
         auto *bouton = new BoutonImage(this, bulles[i]);
-        bouton->fixerImage(Artwork::bouton(i + 1, false));
+        bouton->fixerImage(Artwork::bouton(i + 1, false, ratio));
         connect(bouton, &BoutonImage::mouseDown, this, [this, i] { boutonMouseDown(i); });
         connect(bouton, &BoutonImage::mouseUp, this, [this, i](QPoint p) { boutonMouseUp(i, p); });
         *places[i] = bouton;
     }
     Vorelund = new BoutonImage(this, Textes::BulleVorelund);
-    Vorelund->fixerImage(Artwork::logoVorelund(false));
+    Vorelund->fixerImage(Artwork::logoVorelund(false, ratio));
     connect(Vorelund, &BoutonImage::mouseDown, this, &TForm1::VorelundMouseDown);
     connect(Vorelund, &BoutonImage::mouseUp, this, &TForm1::VorelundMouseUp);
 }

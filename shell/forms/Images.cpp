@@ -2,14 +2,19 @@
 
 #include "resources/Artwork.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 TForm7::TForm7() = default;
 
+// Drawn for the screen the main window covers, as its backdrop is.
 void TForm7::FormCreate()
 {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     for (int i = 0; i < 11; ++i) {
-        ImageA[size_t(i)] = Artwork::bouton(i + 1, false);
-        ImageB[size_t(i)] = Artwork::bouton(i + 1, true);
+        ImageA[size_t(i)] = Artwork::bouton(i + 1, false, ratio);
+        ImageB[size_t(i)] = Artwork::bouton(i + 1, true, ratio);
     }
-    VorelundA = Artwork::logoVorelund(false);
-    VorelundB = Artwork::logoVorelund(true);
+    VorelundA = Artwork::logoVorelund(false, ratio);
+    VorelundB = Artwork::logoVorelund(true, ratio);
 }

@@ -23,10 +23,13 @@ void TForm8::FormCreate()
 {
     Timer1->stop();
     Timer1->setInterval(3000);
-    Image = Artwork::splash();
-    setFixedSize(Image.size());
-    setMask(QBitmap::fromImage(masqueCouleurCle(Image, CouleurCle)));
-    move(centrerSurEcran(QGuiApplication::primaryScreen()->geometry().size(), Image.size()));
+    // The shape is cut in window pixels, from the picture at one pixel to a
+    // pixel; the picture shown has the screen's own pixels.
+    QScreen *ecran = QGuiApplication::primaryScreen();
+    Image = Artwork::splash(ecran->devicePixelRatio());
+    setFixedSize(Artwork::TailleSplash);
+    setMask(QBitmap::fromImage(masqueCouleurCle(Artwork::splash(), CouleurCle)));
+    move(centrerSurEcran(ecran->geometry().size(), Artwork::TailleSplash));
     show();
     LogoTermine = false;
     Timer1->start();

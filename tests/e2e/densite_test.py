@@ -1,6 +1,7 @@
 """A high-density screen: with a scale factor of 2 the whole main window
-scales (the 800 x 600 backdrop covers a 1600 x 1200 screen), the backdrop is
-drawn with the screen's own pixels rather than blown up, and a click fills
+scales (the 800 x 600 backdrop covers a 1600 x 1200 screen), the backdrop,
+the toolbar buttons and the logo are drawn with the screen's own pixels
+rather than blown up, and a click fills
 the area under the pointer.
 
     python3 densite_test.py PROGRAM_FOLDER
@@ -41,7 +42,11 @@ class EcranDense(unittest.TestCase):
             # Each picture pixel shows as 2 x 2 screen pixels.
             attendre(lambda: self.feuille_montre(ecran.capture(), image, origine, palette),
                      'la feuille montre le dessin à l’échelle')
-            self.assertGreater(self.detail_du_fond(ecran.capture(), palette), 500)
+            capture = ecran.capture()
+            self.assertGreater(self.detail_du_fond(capture, palette), 500)
+            for numero, x in BOUTONS.items():
+                self.assertGreater(self.detail_de(capture, (x, 8, 29, 34)), 20, numero)
+            self.assertGreater(self.detail_de(capture, (4, 540, 259, 53)), 100, 'logo')
 
             couleur = images.lire_couleurs(os.path.join(programme.dossier, 'Zinnabel.col'))[0]
             _, point = images.zones(image, 400)[0]
@@ -64,6 +69,14 @@ class EcranDense(unittest.TestCase):
         x, y, largeur, hauteur = palette
         return montre(reduite, image, (ox, oy), [(x // ECHELLE, y // ECHELLE, largeur // ECHELLE + 1,
                                                   hauteur // ECHELLE + 1)])
+
+    @staticmethod
+    def detail_de(capture, zone):
+        """The 2 x 2 blocks of a control (in window pixels) that are not of one
+        colour: a picture blown up from window pixels has none."""
+        x0, y0, largeur, hauteur = zone
+        return sum(bloc_detaille(capture, ECHELLE * x, ECHELLE * y)
+                   for y in range(y0, y0 + hauteur) for x in range(x0, x0 + largeur))
 
     @staticmethod
     def detail_du_fond(capture, palette):

@@ -8,20 +8,23 @@ namespace {
 
 struct Cas {
     const char *nom;
-    QImage (*fabrique)();
+    QImage (*fabrique)(qreal ratio);
     QSize taille;
 };
 
-QImage boutonRelache() { return Artwork::bouton(1, false); }
-QImage boutonEnfonce() { return Artwork::bouton(11, true); }
-QImage logoRelache() { return Artwork::logoVorelund(false); }
-QImage fleche() { return Artwork::flecheDefilement(3); }
+QImage fond(qreal ratio) { return Artwork::fond(ratio); }
+QImage boutonRelache(qreal ratio) { return Artwork::bouton(1, false, ratio); }
+QImage boutonEnfonce(qreal ratio) { return Artwork::bouton(11, true, ratio); }
+QImage logoRelache(qreal ratio) { return Artwork::logoVorelund(false, ratio); }
+QImage logoEnfonce(qreal ratio) { return Artwork::logoVorelund(true, ratio); }
+QImage fleche(qreal ratio) { return Artwork::flecheDefilement(3, ratio); }
 
 const Cas tousLesCas[] = {
-    {"fond", &Artwork::fond, {800, 600}},
+    {"fond", &fond, {800, 600}},
     {"bouton", &boutonRelache, {29, 34}},
     {"boutonEnfonce", &boutonEnfonce, {29, 34}},
     {"logo", &logoRelache, {259, 53}},
+    {"logoEnfonce", &logoEnfonce, {259, 53}},
     {"splash", &Artwork::splash, {693, 277}},
     {"visage", &Artwork::visageEnfant, {49, 44}},
     {"fleche", &fleche, {18, 18}},
@@ -31,10 +34,29 @@ class Images : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(Images, haveTheirExactSizeAndAreOpaque)
 {
-    const QImage image = GetParam().fabrique();
+    const QImage image = GetParam().fabrique(1.0);
     EXPECT_EQ(image.size(), GetParam().taille);
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
     EXPECT_FALSE(image.hasAlphaChannel());
+}
+
+// For a screen of two device pixels to a pixel each picture has twice the
+// pixels each way and covers the same part of the window, and it is drawn
+// again rather than blown up: it is not the picture at one pixel to a pixel
+// with each pixel doubled (the scroll arrows, set pixel by pixel, are).
+TEST_P(Images, forAHighDensityScreenHaveTwiceThePixelsAndTheSameSize)
+{
+    const QImage simple = GetParam().fabrique(1.0);
+    const QImage dense = GetParam().fabrique(2.0);
+    EXPECT_EQ(dense.size(), 2 * GetParam().taille);
+    EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(GetParam().taille));
+    EXPECT_EQ(dense.format(), QImage::Format_RGB32);
+    QImage agrandie = simple.scaled(dense.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    agrandie.setDevicePixelRatio(dense.devicePixelRatio());
+    if (std::string(GetParam().nom) == "fleche")
+        EXPECT_EQ(dense.convertToFormat(QImage::Format_RGB32), agrandie) << "dessinée point par point";
+    else
+        EXPECT_NE(dense.convertToFormat(QImage::Format_RGB32), agrandie.convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, Images, ::testing::ValuesIn(tousLesCas),
@@ -123,4 +145,17 @@ TEST(Artwork, theBackdropForAHighDensityScreenHasItsOwnPixels)
         }
     EXPECT_GT(blocsDetailles, 1000);
     EXPECT_EQ(Artwork::fond(1.0), Artwork::fond());
+}
+
+// The splash window is shaped in window pixels: on a high-density screen a
+// device pixel has the key colour exactly where its window pixel has it.
+TEST(Artwork, theHighDensitySplashKeepsTheShapeOfTheSimpleOne)
+{
+    const QImage simple = Artwork::splash();
+    const QImage dense = Artwork::splash(2.0);
+    int differences = 0;
+    for (int y = 0; y < dense.height(); ++y)
+        for (int x = 0; x < dense.width(); ++x)
+            differences += (dense.pixel(x, y) == CouleurCle) != (simple.pixel(x / 2, y / 2) == CouleurCle);
+    EXPECT_EQ(differences, 0);
 }
