@@ -91,7 +91,7 @@ void TForm3::creerCommandes()
     OutlookBtn1 = new QToolButton(Panel1);
     OutlookBtn1->setGeometry(4, 1, 50, 50);
     OutlookBtn1->setAutoRaise(true);
-    OutlookBtn1->setIcon(QPixmap::fromImage(Artwork::visageEnfant()));
+    OutlookBtn1->setIcon(QPixmap::fromImage(Artwork::visageEnfant(OutlookBtn1->devicePixelRatioF())));
     OutlookBtn1->setIconSize(Artwork::TailleVisage);
     OutlookBtn1->setCursor(Qt::PointingHandCursor);
     OutlookBtn1->setToolTip(Textes::BulleVorelundSite);
