@@ -187,8 +187,15 @@ struct Sse2_24 {
     }
 
     bool egal(const uint8_t *ligne, int x) const { return Portable24::lire(ligne + 3 * x) == valeur; }
+    // Runs are mostly short: five pixels first, which touch one or two
+    // cache lines, then sixteen at a time.
     int finRun(const uint8_t *ligne, int x, int fin) const
     {
+        if (x < fin) {
+            if (const unsigned d = ~egaux5(ligne + 3 * x) & PremiersOctets16)
+                return std::min(x + std::countr_zero(d) / 3, fin);
+            x += 5;
+        }
         for (; x + 16 <= fin; x += 16)
             if (const uint64_t d = ~egaux16(ligne + 3 * x) & PremiersOctets48)
                 return x + std::countr_zero(d) / 3;
@@ -209,6 +216,11 @@ struct Sse2_24 {
     }
     int debutRun(const uint8_t *ligne, int x) const
     {
+        if (x >= 4) {
+            if (const unsigned d = ~egaux5(ligne + 3 * (x - 4)) & PremiersOctets16)
+                return x - 4 + (31 - std::countl_zero(d)) / 3 + 1;
+            x -= 5;
+        }
         for (; x >= 15; x -= 16)
             if (const uint64_t d = ~egaux16(ligne + 3 * (x - 15)) & PremiersOctets48)
                 return x - 15 + (63 - std::countl_zero(d)) / 3 + 1;

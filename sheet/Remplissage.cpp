@@ -115,9 +115,6 @@ struct Segment {
 // goes back the other way with the parts that overhang the parent span. The
 // scans find where runs end and start, so a segment costs a few vector
 // compares whatever its length.
-// How many rows ahead the fill asks for the row it is heading to.
-constexpr int Avance = 4;
-
 template <class Scan, class Peinture>
 QRect remplirSpans(Bitmap &image, QPoint depart, const Scan &scan, const Peinture &peindre)
 {
@@ -138,16 +135,14 @@ QRect remplirSpans(Bitmap &image, QPoint depart, const Scan &scan, const Peintur
         const Segment s = pile.back();
         pile.pop_back();
         uint8_t *ligne = pixels + s.y * pas;
-        // The rows ahead are far apart in memory and seldom cached: ask for
-        // the one this segment will lead to a few rows on, so that it has
-        // arrived by then.
-        const int devant = s.y + Avance * s.dy;
-        if (unsigned(devant) < unsigned(hauteur))
-            __builtin_prefetch(pixels + devant * pas + ptrdiff_t(s.xg) * octets);
+        // The next row is far away in memory and seldom cached: it is asked
+        // for now, while this one is scanned, as the runs found here lead there.
+        const int suivante = s.y + s.dy;
+        if (unsigned(suivante) < unsigned(hauteur))
+            __builtin_prefetch(pixels + suivante * pas + ptrdiff_t(s.xg) * octets);
         // Fills the run xg..x - 1 and what follows it while it matches;
-        // returns the first pixel after it.
-        // Most runs of mazes and noise are a pixel or two long: one pixel is
-        // tested before a whole vector.
+        // returns the first pixel after it. Most runs of mazes and noise are
+        // a pixel or two long, so one pixel is tested before a whole vector.
         auto run = [&](int xg, int x) {
             if (x < largeur && scan.egal(ligne, x))
                 x = scan.finRun(ligne, x + 1, largeur);
