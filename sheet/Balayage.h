@@ -84,30 +84,39 @@ struct Portable8 {
     }
 };
 
-// 24 bits: blue, green, red; a pixel at a time.
-struct Portable24 {
-    uint32_t valeur; // 0x00RRGGBB as the three bytes read
-
-    static uint32_t lire(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16; }
-    bool egal(const uint8_t *ligne, int x) const { return lire(ligne + 3 * x) == valeur; }
+// The scans of a form that tests a pixel at a time, from its `egal` alone.
+template <class Scan>
+struct PixelParPixel {
     int finRun(const uint8_t *ligne, int x, int fin) const
     {
-        while (x < fin && egal(ligne, x))
+        while (x < fin && scan().egal(ligne, x))
             ++x;
         return x;
     }
     int prochain(const uint8_t *ligne, int x, int fin) const
     {
-        while (x < fin && !egal(ligne, x))
+        while (x < fin && !scan().egal(ligne, x))
             ++x;
         return x;
     }
     int debutRun(const uint8_t *ligne, int x) const
     {
-        while (x >= 0 && egal(ligne, x))
+        while (x >= 0 && scan().egal(ligne, x))
             --x;
         return x + 1;
     }
+
+private:
+    const Scan &scan() const { return static_cast<const Scan &>(*this); }
+};
+
+// 24 bits: blue, green, red; a pixel at a time.
+struct Portable24 : PixelParPixel<Portable24> {
+    uint32_t valeur; // 0x00RRGGBB as the three bytes read
+
+    explicit Portable24(uint32_t v) : valeur(v) {}
+    static uint32_t lire(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16; }
+    bool egal(const uint8_t *ligne, int x) const { return lire(ligne + 3 * x) == valeur; }
 };
 
 #if defined(__SSE2__)

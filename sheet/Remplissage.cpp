@@ -36,36 +36,19 @@ struct Peinture24 {
 
 // One byte per pixel where several indexes of the table hold the clicked
 // colour: all of them belong to the area, tested through a membership table.
-struct Membres8 {
+struct Membres8 : balayage::PixelParPixel<Membres8> {
     std::array<bool, 256> membre{};
 
     bool egal(const uint8_t *ligne, int x) const { return membre[ligne[x]]; }
-    int finRun(const uint8_t *ligne, int x, int fin) const
-    {
-        while (x < fin && membre[ligne[x]])
-            ++x;
-        return x;
-    }
-    int prochain(const uint8_t *ligne, int x, int fin) const
-    {
-        while (x < fin && !membre[ligne[x]])
-            ++x;
-        return x;
-    }
-    int debutRun(const uint8_t *ligne, int x) const
-    {
-        while (x >= 0 && membre[ligne[x]])
-            --x;
-        return x + 1;
-    }
 };
 
 // 16- and 32-bit pictures, whose masks may give one colour to several stored
 // words: pixels are compared by colour, through the picture's conversion.
-struct ParCouleur {
+struct ParCouleur : balayage::PixelParPixel<ParCouleur> {
     const Bitmap &image;
     Couleur cible;
 
+    ParCouleur(const Bitmap &i, Couleur c) : image(i), cible(c) {}
     uint32_t lire(const uint8_t *ligne, int x) const
     {
         const int n = image.octetsParPixel();
@@ -75,24 +58,6 @@ struct ParCouleur {
         return v;
     }
     bool egal(const uint8_t *ligne, int x) const { return image.couleurDe(lire(ligne, x)) == cible; }
-    int finRun(const uint8_t *ligne, int x, int fin) const
-    {
-        while (x < fin && egal(ligne, x))
-            ++x;
-        return x;
-    }
-    int prochain(const uint8_t *ligne, int x, int fin) const
-    {
-        while (x < fin && !egal(ligne, x))
-            ++x;
-        return x;
-    }
-    int debutRun(const uint8_t *ligne, int x) const
-    {
-        while (x >= 0 && egal(ligne, x))
-            --x;
-        return x + 1;
-    }
 };
 
 struct PeintureMot {
@@ -189,7 +154,7 @@ QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur)
     case 3: {
         const Peinture24 peinture(nouvelle);
         return sse2 ? remplirSpans(image, depart, balayage::Sse2_24{ancienne}, peinture)
-                    : remplirSpans(image, depart, balayage::Portable24{ancienne}, peinture);
+                    : remplirSpans(image, depart, balayage::Portable24(ancienne), peinture);
     }
     case 1: {
         Membres8 membres;
@@ -205,7 +170,7 @@ QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur)
                     : remplirSpans(image, depart, balayage::Portable8{uint8_t(ancienne)}, peinture);
     }
     default:
-        return remplirSpans(image, depart, ParCouleur{image, cible}, PeintureMot{image.octetsParPixel(), nouvelle});
+        return remplirSpans(image, depart, ParCouleur(image, cible), PeintureMot{image.octetsParPixel(), nouvelle});
     }
 }
 
