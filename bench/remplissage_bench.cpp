@@ -231,7 +231,9 @@ void BM_CopieAnnulation(benchmark::State &etat)
 BENCHMARK(BM_Page)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DetailPage)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UneRegion)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetailGrande)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A round restores the whole large picture twice for a fill of a few
+// microseconds: a fixed count of rounds keeps the case to seconds.
+BENCHMARK(BM_DetailGrande)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_Spirale)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Labyrinthe)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bruit)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
