@@ -11,6 +11,7 @@
 //                                   that ends at the equal pixel x.
 // Scans read whole vectors and may read up to 15 bytes past the last pixel of
 // a row, which the bitmap allows (MargeLecture), but never write.
+// PixelParPixel gives the same scans to any form from its `egal` alone.
 #include "platform/Bitmap.h"
 
 #include <algorithm>
