@@ -2,19 +2,38 @@
 // iteration restores the picture with memcpy (timed: the reference, into
 // memory already touched) and then fills it (timed). Counters: nanoseconds per
 // filled pixel, and the ratio of that to memcpy's nanoseconds per pixel.
+// Where OpenCV is found, each iteration also restores a second copy and fills
+// it with cv::floodFill (four neighbours, exact colour), so that both fills
+// are measured in paired rounds; `vs_opencv` is its time over ours (higher is
+// better), and a fill whose pixels differ from ours stops the case.
 // Also the undo copy (a Bitmap assigned onto one of the same size).
 #include "platform/Bitmap.h"
 #include "sheet/Remplissage.h"
 
 #include <benchmark/benchmark.h>
+#if defined(ZINNA_AVEC_OPENCV)
+#include <opencv2/imgproc.hpp>
+#endif
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
 namespace {
 
-using Horloge = std::chrono::steady_clock;
+// Time spent by this thread on the processor: other programs on a busy
+// machine then delay a round without counting in it.
+struct Horloge {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Horloge, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+    }
+};
 
 FormatPixel forme(int bits)
 {
@@ -89,36 +108,86 @@ Bitmap bruit(int l, int h, int bits)
     return dessiner(l, h, bits, [&](int, int) { return hasard() % 100 < 35; });
 }
 
-Bitmap page(int bits)
+// Whether (x, y) is on the 3-pixel outline around the inside l x h at (x0, y0).
+bool contour(int x, int y, int x0, int y0, int l, int h)
 {
-    return dessiner(730, 460, bits, [](int x, int y) { return x < 4 || y < 4 || x > 725 || y > 455; });
+    const bool autour = x >= x0 - 3 && x < x0 + l + 3 && y >= y0 - 3 && y < y0 + h + 3;
+    const bool dedans = x >= x0 && x < x0 + l && y >= y0 && y < y0 + h;
+    return autour && !dedans;
 }
 
+// A colouring page: its frame, and a small closed area of 15 x 59 = 885
+// pixels, the size of a detail a child clicks.
+Bitmap page(int bits)
+{
+    return dessiner(730, 460, bits, [](int x, int y) {
+        return x < 4 || y < 4 || x > 725 || y > 455 || contour(x, y, 500, 100, 15, 59);
+    });
+}
+const QPoint FondPage(300, 200), DetailPage(505, 120);
+
+// One large region holding a closed area of 200 x 220 = 44,000 pixels.
 Bitmap uni(int l, int h, int bits)
 {
-    return dessiner(l, h, bits, [](int, int) { return false; });
+    return dessiner(l, h, bits, [](int x, int y) { return contour(x, y, 1000, 1000, 200, 220); });
 }
+const QPoint CentreUni(2000, 1500), DetailUni(1100, 1100);
+
+#if defined(ZINNA_AVEC_OPENCV)
+// The same bytes as an OpenCV matrix, and the paint of `rouge` as OpenCV takes it.
+cv::Mat matrice(Bitmap &image)
+{
+    const int type = image.octetsParPixel() == 3 ? CV_8UC3 : CV_8UC1;
+    return cv::Mat(image.hauteur(), image.largeur(), type, image.ligne(0), size_t(image.octetsParLigne()));
+}
+
+cv::Scalar peintureOpenCv(const Bitmap &image, Couleur rouge)
+{
+    const uint32_t v = image.valeurDe(rouge);
+    return {double(v & 0xFF), double((v >> 8) & 0xFF), double((v >> 16) & 0xFF)};
+}
+#endif
 
 void mesurer(benchmark::State &etat, const Bitmap &original, QPoint depart)
 {
+    const Couleur rouge = Couleur::rgb(255, 0, 0);
     Bitmap image = original;
     const size_t octets = size_t(original.octetsParLigne()) * size_t(original.hauteur());
     double tempsCopie = 0, tempsRemplissage = 0, remplis = 0;
+#if defined(ZINNA_AVEC_OPENCV)
+    Bitmap pair = original;
+    cv::Mat matricePair = matrice(pair);
+    const cv::Scalar peinture = peintureOpenCv(original, rouge);
+    double tempsOpenCv = 0;
+#endif
     for (auto _ : etat) {
         const auto t0 = Horloge::now();
         std::memcpy(image.ligne(0), original.ligne(0), octets);
         benchmark::ClobberMemory();
         const auto t1 = Horloge::now();
-        const QRect change = remplir(image, depart, Couleur::rgb(255, 0, 0));
+        const QRect change = remplir(image, depart, rouge);
         benchmark::DoNotOptimize(change);
         const auto t2 = Horloge::now();
         tempsCopie += std::chrono::duration<double, std::nano>(t1 - t0).count();
         tempsRemplissage += std::chrono::duration<double, std::nano>(t2 - t1).count();
         etat.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+#if defined(ZINNA_AVEC_OPENCV)
+        std::memcpy(pair.ligne(0), original.ligne(0), octets);
+        benchmark::ClobberMemory();
+        const auto t3 = Horloge::now();
+        cv::floodFill(matricePair, cv::Point(depart.x(), depart.y()), peinture, nullptr, cv::Scalar(), cv::Scalar(), 4);
+        benchmark::ClobberMemory();
+        tempsOpenCv += std::chrono::duration<double, std::nano>(Horloge::now() - t3).count();
+#endif
     }
+#if defined(ZINNA_AVEC_OPENCV)
+    if (std::memcmp(pair.ligne(0), image.ligne(0), octets) != 0)
+        etat.SkipWithError("cv::floodFill painted other pixels");
+    etat.counters["vs_opencv"] = tempsOpenCv / tempsRemplissage;
+#endif
     for (int y = 0; y < image.hauteur(); ++y)
         for (int x = 0; x < image.largeur(); ++x)
-            remplis += image.pixel(x, y) == Couleur::rgb(255, 0, 0);
+            remplis += image.pixel(x, y) == rouge;
     const double pixels = double(original.largeur()) * original.hauteur() * double(etat.iterations());
     const double nsParPixelRempli = tempsRemplissage / (remplis * double(etat.iterations()));
     etat.counters["ns_par_pixel"] = nsParPixelRempli;
@@ -126,8 +195,10 @@ void mesurer(benchmark::State &etat, const Bitmap &original, QPoint depart)
     etat.counters["pixels_remplis"] = remplis;
 }
 
-void BM_Page(benchmark::State &e) { mesurer(e, page(int(e.range(0))), {300, 200}); }
-void BM_UneRegion(benchmark::State &e) { mesurer(e, uni(4000, 3000, int(e.range(0))), {2000, 1500}); }
+void BM_Page(benchmark::State &e) { mesurer(e, page(int(e.range(0))), FondPage); }
+void BM_DetailPage(benchmark::State &e) { mesurer(e, page(int(e.range(0))), DetailPage); }
+void BM_UneRegion(benchmark::State &e) { mesurer(e, uni(4000, 3000, int(e.range(0))), CentreUni); }
+void BM_DetailGrande(benchmark::State &e) { mesurer(e, uni(4000, 3000, int(e.range(0))), DetailUni); }
 void BM_Labyrinthe(benchmark::State &e) { mesurer(e, labyrinthe(4001, 3001, int(e.range(0))), {1, 1}); }
 void BM_Spirale(benchmark::State &e) { mesurer(e, spirale(4000, 3000, int(e.range(0))), {1, 1}); }
 void BM_Bruit(benchmark::State &e) { mesurer(e, bruit(4000, 3000, int(e.range(0))), {0, 0}); }
@@ -158,7 +229,11 @@ void BM_CopieAnnulation(benchmark::State &etat)
 } // namespace
 
 BENCHMARK(BM_Page)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailPage)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UneRegion)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A round restores the whole large picture twice for a fill of a few
+// microseconds: a fixed count of rounds keeps the case to seconds.
+BENCHMARK(BM_DetailGrande)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 BENCHMARK(BM_Spirale)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Labyrinthe)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bruit)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);

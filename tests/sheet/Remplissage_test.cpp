@@ -3,9 +3,11 @@
 // in `depart` and expects the grid `attendu`.
 #include "sheet/Remplissage.h"
 
-#include <algorithm>
+#include "sheet/Balayage.h"
 #include "tests/support/Grilles.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -113,30 +115,147 @@ TEST(Remplir, sixteenBitRoundsTheColourAndStillStops)
         << "filling with the colour it already shows changes nothing and ends";
 }
 
+namespace {
+
+// The same fill done plainly: a queue of pixels, compared by colour.
+QRect remplirParFile(Bitmap &image, QPoint depart, Couleur couleur)
+{
+    const Couleur cible = image.pixel(depart.x(), depart.y());
+    std::vector<QPoint> file{depart};
+    image.fixerPixel(depart.x(), depart.y(), couleur);
+    QRect change(depart, depart);
+    for (size_t i = 0; i < file.size(); ++i)
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint p = file[i] + d;
+            if (image.rect().contains(p) && image.pixel(p.x(), p.y()) == cible) {
+                image.fixerPixel(p.x(), p.y(), couleur);
+                change |= QRect(p, p);
+                file.push_back(p);
+            }
+        }
+    return change;
+}
+
+std::vector<Couleur> pixels(const Bitmap &image)
+{
+    std::vector<Couleur> v;
+    for (int y = 0; y < image.hauteur(); ++y)
+        for (int x = 0; x < image.largeur(); ++x)
+            v.push_back(image.pixel(x, y));
+    return v;
+}
+
+} // namespace
+
 TEST(Remplir, randomPicturesAgreeWithAPlainBreadthFirstFill)
 {
+    // Pictures of white and black in every form the fill has a path for; in
+    // "8 bits, two whites" white pixels take either of two indexes. Widths
+    // up to 100 give runs longer than the 16-pixel vectors and rows whose
+    // padding varies; few walls give long runs, many walls short ones.
+    FormatPixel deuxBlancs = indexe8();
+    deuxBlancs.tableCouleurs.push_back(Blanc);
+    const std::pair<const char *, FormatPixel> formes[] = {
+        {"24 bits", {}}, {"8 bits", indexe8()}, {"8 bits, two whites", deuxBlancs}, {"16 bits", seize()}};
+    const std::pair<const char *, Chemin> chemins[] = {{"portable", Chemin::Portable}, {"SSE2", Chemin::Sse2}};
     std::mt19937 hasard(7);
-    for (int essai = 0; essai < 40; ++essai) {
-        const int l = 1 + int(hasard() % 40), h = 1 + int(hasard() % 30);
-        Bitmap image(l, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < l; ++x)
-                image.fixerPixel(x, y, hasard() % 100 < 60 ? Blanc : Noir);
-        const QPoint depart(int(hasard() % unsigned(l)), int(hasard() % unsigned(h)));
-        Bitmap attendu = image;
-        const Couleur cible = attendu.pixel(depart.x(), depart.y());
-        std::vector<QPoint> file{depart};
-        attendu.fixerPixel(depart.x(), depart.y(), Couleur::rgb(255, 0, 0));
-        for (size_t i = 0; i < file.size(); ++i)
-            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-                const QPoint p = file[i] + d;
-                if (attendu.rect().contains(p) && attendu.pixel(p.x(), p.y()) == cible) {
-                    attendu.fixerPixel(p.x(), p.y(), Couleur::rgb(255, 0, 0));
-                    file.push_back(p);
-                }
+    for (const auto &[forme, format] : formes)
+        for (const auto &[chemin, leChemin] : chemins)
+            for (int essai = 0; essai < 60; ++essai) {
+                const int l = 1 + int(hasard() % 100), h = 1 + int(hasard() % 30);
+                const unsigned murs = std::array{3u, 40u, 70u}[essai % 3];
+                Bitmap image(l, h, format);
+                const uint32_t autreBlanc = format.tableCouleurs.size() > 5 ? 5 : image.valeurDe(Blanc);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < l; ++x) {
+                        if (hasard() % 100 < murs)
+                            image.fixerPixel(x, y, Noir);
+                        else if (hasard() % 2)
+                            image.fixerValeur(x, y, autreBlanc);
+                    }
+                const QPoint depart(int(hasard() % unsigned(l)), int(hasard() % unsigned(h)));
+                Bitmap attendu = image;
+                const QRect changeAttendu = remplirParFile(attendu, depart, Couleur::rgb(255, 0, 0));
+                SCOPED_TRACE(std::string(forme) + ", " + chemin + ", try " + std::to_string(essai));
+                ASSERT_EQ(remplirPar(leChemin, image, depart, Couleur::rgb(255, 0, 0)), changeAttendu);
+                ASSERT_EQ(pixels(image), pixels(attendu));
             }
-        remplir(image, depart, Couleur::rgb(255, 0, 0));
-        ASSERT_EQ(versGrille(image, Couleurs), versGrille(attendu, Couleurs)) << "try " << essai;
+}
+
+namespace {
+
+// A row of random pixels of the value sought, of other values, and (24 bits)
+// of values one byte off it, followed by the bytes a bitmap may have past its
+// last pixel, here the value sought so that a scan that counts them fails.
+template <int Octets>
+std::vector<uint8_t> ligneAuHasard(std::mt19937 &hasard, int largeur, uint32_t valeur, unsigned egaux)
+{
+    std::vector<uint8_t> ligne;
+    auto ajouter = [&](uint32_t v) {
+        for (int i = 0; i < Octets; ++i)
+            ligne.push_back(uint8_t(v >> (8 * i)));
+    };
+    for (int x = 0; x < largeur; ++x) {
+        const uint32_t presque = valeur ^ (1u << (8 * (hasard() % Octets)));
+        ajouter(hasard() % 100 < egaux ? valeur : hasard() % 2 ? presque : valeur ^ 0x808080u);
+    }
+    for (int i = 0; i < 16; i += Octets)
+        ajouter(valeur);
+    return ligne;
+}
+
+// Every scan of both paths against its definition, for every start and end
+// of rows of 1 to 70 pixels.
+template <int Octets, class Portable, class Sse2>
+void verifierBalayages(uint32_t valeur)
+{
+    std::mt19937 hasard(11);
+    const Portable portable{decltype(Portable::valeur)(valeur)};
+    const Sse2 sse2{decltype(Sse2::valeur)(valeur)};
+    for (int essai = 0; essai < 300; ++essai) {
+        const int largeur = 1 + essai % 70;
+        const auto octets = ligneAuHasard<Octets>(hasard, largeur, valeur, std::array{5u, 50u, 95u}[essai % 3]);
+        const uint8_t *ligne = octets.data();
+        for (int x = 0; x < largeur; ++x) {
+            SCOPED_TRACE("width " + std::to_string(largeur) + ", x " + std::to_string(x));
+            bool pareil = true;
+            for (int i = 0; i < Octets; ++i)
+                pareil = pareil && ligne[Octets * x + i] == uint8_t(valeur >> (8 * i));
+            ASSERT_EQ(portable.egal(ligne, x), pareil);
+            ASSERT_EQ(sse2.egal(ligne, x), pareil);
+            for (int fin = x; fin <= largeur; ++fin) {
+                int finRun = x, prochain = x;
+                while (finRun < fin && portable.egal(ligne, finRun))
+                    ++finRun;
+                while (prochain < fin && !portable.egal(ligne, prochain))
+                    ++prochain;
+                ASSERT_EQ(portable.finRun(ligne, x, fin), finRun) << "end " << fin;
+                ASSERT_EQ(sse2.finRun(ligne, x, fin), finRun) << "end " << fin;
+                ASSERT_EQ(portable.prochain(ligne, x, fin), prochain) << "end " << fin;
+                ASSERT_EQ(sse2.prochain(ligne, x, fin), prochain) << "end " << fin;
+            }
+            if (pareil) {
+                int debut = x;
+                while (debut > 0 && portable.egal(ligne, debut - 1))
+                    --debut;
+                ASSERT_EQ(portable.debutRun(ligne, x), debut);
+                ASSERT_EQ(sse2.debutRun(ligne, x), debut);
+            }
+        }
+    }
+}
+
+} // namespace
+
+TEST(Balayage, bothPathsFindTheSameRunsAsTheirDefinition)
+{
+    {
+        SCOPED_TRACE("8 bits");
+        verifierBalayages<1, balayage::Portable8, balayage::Sse2_8>(0xC3);
+    }
+    {
+        SCOPED_TRACE("24 bits");
+        verifierBalayages<3, balayage::Portable24, balayage::Sse2_24>(0x12F0A5);
     }
 }
 
