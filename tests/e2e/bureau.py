@@ -9,8 +9,10 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 from images import Image
 
@@ -318,3 +320,17 @@ class Programme:
                     cle, valeur = ligne.strip().split('=dword:')
                     valeurs[cle.rsplit('\\', 1)[-1]] = int(valeur, 16)
         return valeurs
+
+
+# The exit status that tells ctest a test was skipped (SKIP_RETURN_CODE).
+SAUTE = 77
+
+
+def executer_tests():
+    """Runs the test module's cases as unittest.main does; a run where every
+    case was skipped, for want of something this machine lacks, ends with
+    SAUTE so that ctest reports it skipped rather than passed."""
+    resultat = unittest.main(verbosity=2, exit=False).result
+    if not resultat.wasSuccessful():
+        sys.exit(1)
+    sys.exit(SAUTE if resultat.skipped and len(resultat.skipped) >= resultat.testsRun else 0)
