@@ -166,7 +166,11 @@ class SessionWayland(unittest.TestCase):
         self.assertEqual(ecran.fenetre('^Palette', delai=60)[2:], (450, 24))
         attendre(lambda: ecran.fenetres('^ZINNABEL$') == [(0, 0, *TAILLE)], 'la fenêtre principale, fenêtre X')
         self.le_dessin_se_montre(programme)
-        ecran.touche('Escape')
+        # Without input devices weston gives no window the X input focus, and
+        # XWayland does not take pointer moves from xdotool: the key is sent
+        # to the main window itself.
+        principale, = ecran.identifiants('^ZINNABEL$')
+        ecran.xdotool('key', '--window', principale, 'Escape')
         self.assertEqual(programme.fin(), 0, programme.journal())
 
     def test_sur_wayland_seul(self):
