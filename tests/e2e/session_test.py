@@ -106,6 +106,11 @@ class Session(unittest.TestCase):
             # Taskbars leave out a window that belongs to one they show.
             transitoire = self.bureau.propriete(palette, 'WM_TRANSIENT_FOR')
             self.assertEqual([str(int(v, 16)) for v in transitoire if v.startswith('0x')], [principale])
+            # The Motif hints ask for a title bar alone: functions and
+            # decorations given, moving as the only function, a border and
+            # a title. (openbox draws its buttons all the same.)
+            self.assertEqual([int(v, 16) for v in self.bureau.propriete(palette, '_MOTIF_WM_HINTS')][:3],
+                             [0b11, 0b100, 0b1010])
         self.attendre_feuille(self.dessins.originaux[0])
 
     def place_palette(self):
