@@ -83,14 +83,17 @@ class Weston:
         return trouve.group(1) if trouve and os.path.exists(self.socket) else None
 
     def capture(self):
-        """The compositor's screen, as weston-screenshooter saves it."""
+        """The compositor's screen, as weston-screenshooter saves it; None
+        when it saved nothing."""
         dossier = tempfile.mkdtemp(dir=self.temporaire.name)
         subprocess.run(['weston-screenshooter'], cwd=dossier, env={**self.environnement(), 'WAYLAND_DISPLAY': self.socket},
                        capture_output=True, timeout=20)
-        nom, = os.listdir(dossier)
-        octets = subprocess.run(['convert', os.path.join(dossier, nom), '-depth', '8', 'rgb:-'],
-                                capture_output=True, check=True, timeout=20).stdout
+        noms = os.listdir(dossier)
+        octets = subprocess.run(['convert', os.path.join(dossier, noms[0]), '-depth', '8', 'rgb:-'],
+                                capture_output=True, check=True, timeout=20).stdout if noms else None
         shutil.rmtree(dossier)
+        if octets is None:
+            return None
         pas = 3 * self.largeur
         return images.Image(self.largeur, self.hauteur, [octets[y * pas:(y + 1) * pas] for y in range(self.hauteur)])
 
@@ -156,7 +159,8 @@ class SessionWayland(unittest.TestCase):
         dessin = images.lire_bmp(os.path.join(programme.dossier, 'Images', nom))
         origine = Disposition(*TAILLE).origine_feuille(dessin.largeur, dessin.hauteur)
         try:
-            attendre(lambda: montre(self.weston.capture(), dessin, origine), 'l’écran de weston montre le dessin', 60)
+            attendre(lambda: (capture := self.weston.capture()) is not None and montre(capture, dessin, origine),
+                     'l’écran de weston montre le dessin', 60)
         except Delai as erreur:
             raise Delai(f'{erreur}\n{programme.journal()}') from None
 
