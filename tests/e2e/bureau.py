@@ -33,6 +33,19 @@ def attendre(condition, message, delai=20.0, pas=0.05):
         time.sleep(pas)
 
 
+def arreter(processus, delai=20.0):
+    """Asks a process to end (SIGTERM) and waits for it; kills it if it is
+    still there after delai seconds."""
+    if processus.poll() is not None:
+        return
+    processus.terminate()
+    try:
+        processus.wait(delai)
+    except subprocess.TimeoutExpired:
+        processus.kill()
+        processus.wait(10)
+
+
 class Ecran:
     """An Xvfb server of the given size and depth, on the display it picks."""
 
@@ -232,12 +245,7 @@ class Bureau:
 
     def fermer(self):
         for p in reversed(self.processus):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait(10)
+            arreter(p, 10)
         self.processus = []
         self.temporaire.cleanup()
 

@@ -21,7 +21,7 @@ import tempfile
 import unittest
 
 import images
-from bureau import Delai, Ecran, Programme, attendre, executer_tests
+from bureau import Delai, Ecran, Programme, arreter, attendre, executer_tests
 from fenetre_principale import Disposition, montre
 from page import verifier_page
 
@@ -134,13 +134,8 @@ class ServeurCups:
         return '\n'.join(morceaux)
 
     def fermer(self):
-        if self.processus and self.processus.poll() is None:
-            self.processus.terminate()
-            try:
-                self.processus.wait(20)
-            except subprocess.TimeoutExpired:
-                self.processus.kill()
-                self.processus.wait(10)
+        if self.processus:
+            arreter(self.processus)
         if os.path.exists(self.reglages_pdf):
             os.remove(self.reglages_pdf)
         shutil.rmtree(self.dossier, ignore_errors=True)

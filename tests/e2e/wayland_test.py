@@ -24,7 +24,7 @@ import tempfile
 import unittest
 
 import images
-from bureau import Delai, Ecran, Programme, attendre, executer_tests
+from bureau import Delai, Ecran, Programme, arreter, attendre, executer_tests
 from fenetre_principale import Disposition, montre
 
 DOSSIER_PROGRAMME = None
@@ -98,13 +98,7 @@ class Weston:
         return images.Image(self.largeur, self.hauteur, [octets[y * pas:(y + 1) * pas] for y in range(self.hauteur)])
 
     def fermer(self):
-        if self.processus.poll() is None:
-            self.processus.terminate()
-            try:
-                self.processus.wait(20)
-            except subprocess.TimeoutExpired:
-                self.processus.kill()
-                self.processus.wait(10)
+        arreter(self.processus)
         self.temporaire.cleanup()
 
     def __enter__(self):
