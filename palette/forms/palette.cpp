@@ -4,6 +4,7 @@
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/MagasinPalette.h"
 #include "platform/Textes.h"
+#include "platform/ui/BarreDeTitre.h"
 #include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/DemandeAide.h"
 #include "resources/Artwork.h"
@@ -40,6 +41,7 @@ TForm5::TForm5()
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(Textes::TitrePalette);
     setFixedSize(TailleClient);
+    demanderBarreDeTitreSeule(*this);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     fixerFichierAide(this, Textes::AidePalette);

@@ -51,10 +51,12 @@ void TForm1::imprimerImage()
     if (!dialogues->choisirImprimante(imprimante))
         return;
     imprimante.setPageOrientation(QPageLayout::Landscape);
-    // A file has no resolution of its own: 300 dots per inch puts the
-    // picture on the page at 10 2/3 by 8 inches.
-    if (imprimante.outputFormat() == QPrinter::PdfFormat)
-        imprimante.setResolution(300);
+    // 300 dots per inch puts the picture on the page at 10 2/3 by 8 inches.
+    // A file has no resolution of its own, and a print queue gets a PDF laid
+    // out at Qt's own 1200 dots per inch whenever the printer lists that
+    // resolution among others, whatever the queue is set to print at: the
+    // picture would then cover a sixteenth of the page.
+    imprimante.setResolution(300);
     imprimante.setFullPage(false);
     if (!imprimerFeuille(imprimante, feuille->image()))
         throw Erreur(Textes::ImpressionImpossible.arg(imprimante.printerName()));

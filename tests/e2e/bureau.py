@@ -9,8 +9,10 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 from images import Image
 
@@ -29,6 +31,19 @@ def attendre(condition, message, delai=20.0, pas=0.05):
         if time.monotonic() > fin:
             raise Delai(f'délai dépassé : {message}')
         time.sleep(pas)
+
+
+def arreter(processus, delai=20.0):
+    """Asks a process to end (SIGTERM) and waits for it; kills it if it is
+    still there after delai seconds."""
+    if processus.poll() is not None:
+        return
+    processus.terminate()
+    try:
+        processus.wait(delai)
+    except subprocess.TimeoutExpired:
+        processus.kill()
+        processus.wait(10)
 
 
 class Ecran:
@@ -230,12 +245,7 @@ class Bureau:
 
     def fermer(self):
         for p in reversed(self.processus):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait(10)
+            arreter(p, 10)
         self.processus = []
         self.temporaire.cleanup()
 
@@ -318,3 +328,17 @@ class Programme:
                     cle, valeur = ligne.strip().split('=dword:')
                     valeurs[cle.rsplit('\\', 1)[-1]] = int(valeur, 16)
         return valeurs
+
+
+# The exit status that tells ctest a test was skipped (SKIP_RETURN_CODE).
+SAUTE = 77
+
+
+def executer_tests():
+    """Runs the test module's cases as unittest.main does; a run where every
+    case was skipped, for want of something this machine lacks, ends with
+    SAUTE so that ctest reports it skipped rather than passed."""
+    resultat = unittest.main(verbosity=2, exit=False).result
+    if not resultat.wasSuccessful():
+        sys.exit(1)
+    sys.exit(SAUTE if resultat.skipped and len(resultat.skipped) >= resultat.testsRun else 0)

@@ -24,6 +24,7 @@ import unittest
 import images
 from bureau import Bureau, Ecran, Programme, attendre
 from fenetre_principale import Disposition, montre
+from page import verifier_page
 
 DOSSIER_PROGRAMME = None
 SWATCH = 2                   # the third swatch of the palette window
@@ -105,6 +106,11 @@ class Session(unittest.TestCase):
             # Taskbars leave out a window that belongs to one they show.
             transitoire = self.bureau.propriete(palette, 'WM_TRANSIENT_FOR')
             self.assertEqual([str(int(v, 16)) for v in transitoire if v.startswith('0x')], [principale])
+            # The Motif hints ask for a title bar alone: functions and
+            # decorations given, moving as the only function, a border and
+            # a title. (openbox draws its buttons all the same.)
+            self.assertEqual([int(v, 16) for v in self.bureau.propriete(palette, '_MOTIF_WM_HINTS')][:3],
+                             [0b11, 0b100, 0b1010])
         self.attendre_feuille(self.dessins.originaux[0])
 
     def place_palette(self):
@@ -242,28 +248,11 @@ class Session(unittest.TestCase):
         for i, attendu in enumerate(attendus):
             self.assertEqual(images.lire_bmp(self.fichier_dessin(i)), attendu, self.dessins.noms[i])
         self.assertEqual(images.lire_bmp(sauve), attendus[1], 'dessin enregistré')
-        self.verifier_pdf(self.programme.chemin('sortie', 'page.pdf'), attendus[1])
+        verifier_page(self, self.programme.chemin('sortie', 'page.pdf'), attendus[1], self.dessins.zones[1][1],
+                      NOUVELLE_COULEUR)
         reglages = self.programme.lire_reglages()
         self.assertEqual((reglages['PaletteXpos'], reglages['PaletteYpos']), palette_attendue)
         self.verifier_dossier_intact(set(self.dessins.noms))
-
-    def verifier_pdf(self, nom, attendu):
-        """One landscape page; the picture stretched to 3200 x 2400 printer
-        pixels at 300 dots per inch, so 320 x 240 pixels at 30."""
-        info = subprocess.run(['pdfinfo', nom], capture_output=True, text=True).stdout
-        self.assertIn('Pages:           1', info)
-        rendu = images.lire_ppm(subprocess.run(['pdftoppm', '-r', '30', '-singlefile', nom],
-                                               capture_output=True, check=True).stdout)
-        self.assertGreater(rendu.largeur, rendu.hauteur)
-        x0, y0, x1, y1 = cadre_non_blanc(rendu)
-        ax0, ay0, ax1, ay1 = cadre_non_blanc(attendu)
-        echelle_x, echelle_y = 320 / attendu.largeur, 240 / attendu.hauteur
-        self.assertAlmostEqual(x1 - x0, (ax1 - ax0) * echelle_x, delta=3)
-        self.assertAlmostEqual(y1 - y0, (ay1 - ay0) * echelle_y, delta=3)
-        gauche, haut = x0 - ax0 * echelle_x, y0 - ay0 * echelle_y
-        px, py = self.dessins.zones[1][1]
-        vu = rendu.pixel(round(gauche + px * echelle_x), round(haut + py * echelle_y))
-        self.assertTrue(all(abs(a - b) <= 12 for a, b in zip(vu, NOUVELLE_COULEUR)), vu)
 
     def verifier_dossier_intact(self, changes):
         comparaison = filecmp.dircmp(DOSSIER_PROGRAMME, self.programme.dossier)
@@ -273,18 +262,6 @@ class Session(unittest.TestCase):
             self.assertFalse(c.left_only or c.right_only, f'fichiers en plus ou en moins : {c.left_only + c.right_only}')
             self.assertFalse(set(c.diff_files) - changes, f'fichiers changés : {c.diff_files}')
             pile.extend(c.subdirs.values())
-
-
-def cadre_non_blanc(image):
-    """The smallest rectangle holding every pixel that is not near white."""
-    xs, ys = [], []
-    for y in range(image.hauteur):
-        ligne = image.lignes[y]
-        sombres = [x for x in range(image.largeur) if min(ligne[3 * x:3 * x + 3]) < 200]
-        if sombres:
-            ys.append(y)
-            xs += (sombres[0], sombres[-1])
-    return min(xs), min(ys), max(xs), max(ys)
 
 
 if __name__ == '__main__':

@@ -1,0 +1,183 @@
+"""A Wayland session: weston in headless mode (drawn by the CPU, so no
+graphics card is needed), with XWayland for the programs that speak X.
+The program is started as a desktop would start it, with no Qt platform
+chosen. With WAYLAND_DISPLAY and DISPLAY both set it runs through XWayland:
+its main window and palette window are X windows, the drawing shows, and
+Escape typed on the X display quits it. With WAYLAND_DISPLAY alone it runs
+on Wayland itself and the drawing shows; with no input device in a headless
+compositor, it is ended by a signal there. Weston places the X windows
+itself, whatever place they ask for, so the palette window's place is not
+checked here.
+
+The test is skipped where weston, XWayland or Qt's Wayland platform is
+missing, or where weston cannot start.
+
+    python3 wayland_test.py PROGRAM_FOLDER
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import images
+from bureau import Delai, Ecran, Programme, arreter, attendre, executer_tests
+from fenetre_principale import Disposition, montre
+
+DOSSIER_PROGRAMME = None
+TAILLE = (1024, 768)
+GREFFON_WAYLAND = '/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so'
+
+
+class Weston:
+    """weston on a socket of its own in a temporary folder, with XWayland
+    started by weston at the first X client. Its screen is read back with
+    weston-screenshooter, which weston allows when started with --debug."""
+
+    def __init__(self, largeur, hauteur):
+        manquants = [nom for nom in ('weston', 'Xwayland', 'weston-screenshooter') if not shutil.which(nom)]
+        manquants += [chemin for chemin in (GREFFON_WAYLAND,) if not os.path.exists(chemin)]
+        if manquants:
+            raise unittest.SkipTest(f'weston, XWayland ou Qt pour Wayland manque : {", ".join(manquants)}')
+        self.largeur, self.hauteur = largeur, hauteur
+        self.temporaire = tempfile.TemporaryDirectory(prefix='zinna-weston-')
+        self.runtime = self.chemin('runtime')
+        os.makedirs(self.runtime, mode=0o700)
+        self.socket = os.path.join(self.runtime, 'wayland-zinna')
+        self.processus = subprocess.Popen(
+            ['weston', '--backend=headless-backend.so', '--use-pixman', '--debug', '--xwayland', '--idle-time=0',
+             '--socket=wayland-zinna', f'--width={largeur}', f'--height={hauteur}', f'--log={self.chemin("weston.txt")}'],
+            env={**self.environnement(), 'XDG_RUNTIME_DIR': self.runtime},
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            self.display = attendre(self.display_xwayland, 'weston écoute', delai=30)
+        except Delai:
+            self.fermer()
+            raise unittest.SkipTest(f'weston ne démarre pas ici : {self.journal()}') from None
+        except BaseException:
+            self.fermer()
+            raise
+
+    def chemin(self, *parties):
+        return os.path.join(self.temporaire.name, *parties)
+
+    @staticmethod
+    def environnement():
+        return {k: v for k, v in os.environ.items() if not k.startswith(('WAYLAND_', 'XDG_')) and k != 'DISPLAY'}
+
+    def journal(self):
+        try:
+            with open(self.chemin('weston.txt'), errors='replace') as f:
+                return ''.join(f.readlines()[-15:])
+        except OSError:
+            return ''
+
+    def display_xwayland(self):
+        """The X display weston offers, once its socket is there too."""
+        if self.processus.poll() is not None:
+            raise Delai(f'weston s’est arrêté ({self.processus.returncode})')
+        trouve = re.search(r'xserver listening on display (:\d+)', self.journal())
+        return trouve.group(1) if trouve and os.path.exists(self.socket) else None
+
+    def capture(self):
+        """The compositor's screen, as weston-screenshooter saves it; None
+        when it saved nothing."""
+        dossier = tempfile.mkdtemp(dir=self.temporaire.name)
+        subprocess.run(['weston-screenshooter'], cwd=dossier, env={**self.environnement(), 'WAYLAND_DISPLAY': self.socket},
+                       capture_output=True, timeout=20)
+        noms = os.listdir(dossier)
+        octets = subprocess.run(['convert', os.path.join(dossier, noms[0]), '-depth', '8', 'rgb:-'],
+                                capture_output=True, check=True, timeout=20).stdout if noms else None
+        shutil.rmtree(dossier)
+        if octets is None:
+            return None
+        pas = 3 * self.largeur
+        return images.Image(self.largeur, self.hauteur, [octets[y * pas:(y + 1) * pas] for y in range(self.hauteur)])
+
+    def fermer(self):
+        arreter(self.processus)
+        self.temporaire.cleanup()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *erreur):
+        self.fermer()
+
+
+class EcranXWayland(Ecran):
+    """Weston's X display, seen through the same eyes and hands as an Xvfb
+    screen; weston owns it."""
+
+    def __init__(self, weston):
+        self.largeur, self.hauteur, self.display = weston.largeur, weston.hauteur, weston.display
+
+    def fermer(self):
+        pass
+
+
+class ProgrammeSousWayland(Programme):
+    """The program as a Wayland session starts it: no Qt platform chosen,
+    the compositor's socket named, and an X display only when given."""
+
+    def __init__(self, dossier_programme, weston, avec_x):
+        super().__init__(dossier_programme)
+        self.weston, self.avec_x = weston, avec_x
+
+    def environnement(self, ecran):
+        env = super().environnement(ecran)
+        del env['QT_QPA_PLATFORM']
+        if not self.avec_x:
+            del env['DISPLAY']
+        env.update(WAYLAND_DISPLAY=self.weston.socket, XDG_SESSION_TYPE='wayland')
+        return env
+
+
+class SessionWayland(unittest.TestCase):
+    def setUp(self):
+        self.weston = Weston(*TAILLE)
+        self.addCleanup(self.weston.fermer)
+        self.ecran = EcranXWayland(self.weston)
+
+    def demarrer(self, avec_x):
+        programme = ProgrammeSousWayland(DOSSIER_PROGRAMME, self.weston, avec_x)
+        self.addCleanup(programme.fermer)
+        programme.demarrer(self.ecran)
+        return programme
+
+    def le_dessin_se_montre(self, programme):
+        nom = sorted(n for n in os.listdir(os.path.join(programme.dossier, 'Images')) if n.lower().endswith('.vlx'))[0]
+        dessin = images.lire_bmp(os.path.join(programme.dossier, 'Images', nom))
+        origine = Disposition(*TAILLE).origine_feuille(dessin.largeur, dessin.hauteur)
+        try:
+            attendre(lambda: (capture := self.weston.capture()) is not None and montre(capture, dessin, origine),
+                     'l’écran de weston montre le dessin', 60)
+        except Delai as erreur:
+            raise Delai(f'{erreur}\n{programme.journal()}') from None
+
+    def test_par_xwayland_quand_il_est_la(self):
+        programme = self.demarrer(avec_x=True)
+        ecran = self.ecran
+        self.assertEqual(ecran.fenetre('^Palette', delai=60)[2:], (450, 24))
+        attendre(lambda: ecran.fenetres('^ZINNABEL$') == [(0, 0, *TAILLE)], 'la fenêtre principale, fenêtre X')
+        self.le_dessin_se_montre(programme)
+        # Without input devices weston gives no window the X input focus, and
+        # XWayland does not take pointer moves from xdotool: the key is sent
+        # to the main window itself.
+        principale, = ecran.identifiants('^ZINNABEL$')
+        ecran.xdotool('key', '--window', principale, 'Escape')
+        self.assertEqual(programme.fin(), 0, programme.journal())
+
+    def test_sur_wayland_seul(self):
+        programme = self.demarrer(avec_x=False)
+        self.le_dessin_se_montre(programme)
+        programme.processus.send_signal(signal.SIGTERM)
+        self.assertEqual(programme.fin(), -signal.SIGTERM, programme.journal())
+
+
+if __name__ == '__main__':
+    DOSSIER_PROGRAMME = os.path.abspath(sys.argv.pop(1))
+    executer_tests()
