@@ -3,7 +3,9 @@
 #include "platform/Erreur.h"
 #include "platform/ui/Boites.h"
 
+#include <QGuiApplication>
 #include <QString>
+#include <QWidget>
 
 ApplicationZinna::ApplicationZinna(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -31,4 +33,12 @@ QByteArray plateformeGraphique(const QByteArray &choixUtilisateur, const QByteAr
     if (!choixUtilisateur.isEmpty() || affichageWayland.isEmpty() || affichageX.isEmpty())
         return {};
     return QByteArrayLiteral("xcb");
+}
+
+void montrerEnGrand(QWidget &fenetre)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        fenetre.showMaximized();
+    else
+        fenetre.showFullScreen();
 }

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <functional>
 
+class QWidget;
+
 class ApplicationZinna : public QApplication {
 public:
     ApplicationZinna(int &argc, char **argv);
@@ -25,3 +27,10 @@ void executerProtege(const std::function<void()> &etape);
 // places the windows.
 QByteArray plateformeGraphique(const QByteArray &choixUtilisateur, const QByteArray &affichageWayland,
                                const QByteArray &affichageX);
+
+// Shows the main window over the whole screen, above any panel (the panel
+// shows again when the program ends). Straight on Wayland no window can ask
+// to stand above a full-screen one, so the palette window would be out of
+// sight: there the main window is maximised instead, and the compositor
+// keeps the palette window above it.
+void montrerEnGrand(QWidget &fenetre);

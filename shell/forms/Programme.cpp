@@ -69,10 +69,10 @@ int executerProgramme(int argc, char **argv)
     fenetre1.lierFenetres({&fenetre6, &fenetre7, &fenetre5, &fenetre3});
 
     // The window covers the whole screen, above any panel, as the backdrop's
-    // placement by the screen's size expects; the panel shows again when the
-    // program ends. Without a window manager the geometry alone does it.
+    // placement by the screen's size expects. Without a window manager the
+    // geometry alone does it.
     fenetre1.setGeometry(QGuiApplication::primaryScreen()->geometry());
-    fenetre1.showFullScreen();
+    montrerEnGrand(fenetre1);
     QApplication::exec();
     return 0;
 }

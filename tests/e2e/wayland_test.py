@@ -4,8 +4,10 @@ The program is started as a desktop would start it, with no Qt platform
 chosen. With WAYLAND_DISPLAY and DISPLAY both set it runs through XWayland:
 its main window and palette window are X windows, the drawing shows, and
 Escape typed on the X display quits it. With WAYLAND_DISPLAY alone it runs
-on Wayland itself and the drawing shows; with no input device in a headless
-compositor, it is ended by a signal there. Weston places the X windows
+on Wayland itself, in a maximised window (a full-screen one would hide the
+palette window, which no Wayland client can place above it): the drawing
+shows in it, and so does the palette window with its swatches; with no input
+device in a headless compositor, it is ended by a signal there. Weston places the X windows
 itself, whatever place they ask for, so the palette window's place is not
 checked here.
 
@@ -30,6 +32,20 @@ from fenetre_principale import Disposition, montre
 DOSSIER_PROGRAMME = None
 TAILLE = (1024, 768)
 GREFFON_WAYLAND = '/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so'
+
+
+def pastilles_visibles(capture, couleurs, pas=25):
+    """Somewhere on the screen, the palette window's first swatches side by
+    side: one pixel of each colour, `pas` pixels apart on one row."""
+    premiere = bytes(couleurs[0])
+    for y, ligne in enumerate(capture.lignes):
+        x = ligne.find(premiere)
+        while x >= 0:
+            if x % 3 == 0 and all(capture.lignes[y][x + 3 * pas * k:x + 3 * pas * k + 3] == bytes(c)
+                                  for k, c in enumerate(couleurs)):
+                return True
+            x = ligne.find(premiere, x + 1)
+    return False
 
 
 class Weston:
@@ -173,7 +189,23 @@ class SessionWayland(unittest.TestCase):
 
     def test_sur_wayland_seul(self):
         programme = self.demarrer(avec_x=False)
-        self.le_dessin_se_montre(programme)
+        nom = sorted(n for n in os.listdir(os.path.join(programme.dossier, 'Images')) if n.lower().endswith('.vlx'))[0]
+        dessin = images.lire_bmp(os.path.join(programme.dossier, 'Images', nom))
+        # The compositor places the maximised window below its panel: the
+        # drawing's top rows (above where the palette window may stand) are
+        # looked for a little lower than in a full-screen window.
+        haut = images.Image(dessin.largeur, 40, dessin.lignes[:40])
+        ox, oy = Disposition(*TAILLE).origine_feuille(dessin.largeur, dessin.hauteur)
+        couleurs = images.lire_couleurs(os.path.join(programme.dossier, 'Zinnabel.col'))
+
+        def montre_tout(capture):
+            return (any(montre(capture, haut, (ox, oy + decalage)) for decalage in range(0, 120))
+                    and pastilles_visibles(capture, couleurs[:8]))
+        try:
+            attendre(lambda: (capture := self.weston.capture()) is not None and montre_tout(capture),
+                     'l’écran de weston montre le dessin et la palette', 60)
+        except Delai as erreur:
+            raise Delai(f'{erreur}\n{programme.journal()}') from None
         programme.processus.send_signal(signal.SIGTERM)
         self.assertEqual(programme.fin(), -signal.SIGTERM, programme.journal())
 
