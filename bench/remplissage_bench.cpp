@@ -202,6 +202,11 @@ void BM_DetailGrande(benchmark::State &e) { mesurer(e, uni(4000, 3000, int(e.ran
 void BM_Labyrinthe(benchmark::State &e) { mesurer(e, labyrinthe(4001, 3001, int(e.range(0))), {1, 1}); }
 void BM_Spirale(benchmark::State &e) { mesurer(e, spirale(4000, 3000, int(e.range(0))), {1, 1}); }
 void BM_Bruit(benchmark::State &e) { mesurer(e, bruit(4000, 3000, int(e.range(0))), {0, 0}); }
+// The same two pictures small enough to stay in the processor's caches: set
+// beside the large ones, they tell the cost of the fill's own steps from the
+// cost of waiting for memory.
+void BM_LabyrintheEnCache(benchmark::State &e) { mesurer(e, labyrinthe(401, 301, int(e.range(0))), {1, 1}); }
+void BM_BruitEnCache(benchmark::State &e) { mesurer(e, bruit(400, 300, int(e.range(0))), {0, 0}); }
 
 // The undo copy: a picture assigned onto one of the same size reuses its
 // memory, so it costs about a memcpy.
@@ -237,4 +242,6 @@ BENCHMARK(BM_DetailGrande)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kM
 BENCHMARK(BM_Spirale)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Labyrinthe)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bruit)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabyrintheEnCache)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BruitEnCache)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopieAnnulation)->UseManualTime()->Unit(benchmark::kMillisecond);
