@@ -14,7 +14,7 @@ import tempfile
 import time
 import unittest
 
-from images import Image
+from images import Image, lire_bmp
 
 
 class Delai(AssertionError):
@@ -256,6 +256,12 @@ class Bureau:
         self.fermer()
 
 
+def noms_dessins(dossier_programme):
+    """The names of the drawings (.vlx) of a program folder, in order."""
+    dossier = os.path.join(dossier_programme, 'Images')
+    return sorted(n for n in os.listdir(dossier) if n.lower().endswith('.vlx'))
+
+
 class Programme:
     """The program started from a copy of its folder, with its settings,
     data and runtime folders in a temporary folder of its own."""
@@ -273,6 +279,10 @@ class Programme:
 
     def chemin(self, *parties):
         return os.path.join(self.racine, *parties)
+
+    def premier_dessin(self):
+        """The first drawing of the program's copy, as it is on disk."""
+        return lire_bmp(os.path.join(self.dossier, 'Images', noms_dessins(self.dossier)[0]))
 
     def environnement(self, ecran):
         env = {k: v for k, v in os.environ.items() if not k.startswith(('QT_', 'XDG_'))}

@@ -34,9 +34,7 @@ class EcranDense(unittest.TestCase):
             palette = ecran.fenetre('^Palette', delai=60)
             attendre(lambda: ecran.fenetres('^ZINNABEL$') == [(0, 0, ecran.largeur, ecran.hauteur)],
                      'la fenêtre principale couvre l’écran')
-            dessin = sorted(n for n in os.listdir(os.path.join(programme.dossier, 'Images'))
-                            if n.lower().endswith('.vlx'))[0]
-            image = images.lire_bmp(os.path.join(programme.dossier, 'Images', dessin))
+            image = programme.premier_dessin()
             disposition = Disposition(800, 600)
             origine = disposition.origine_feuille(image.largeur, image.hauteur)
             # Each picture pixel shows as 2 x 2 screen pixels.

@@ -149,8 +149,7 @@ class Impression(unittest.TestCase):
         self.addCleanup(programme.fermer)
         programme.variables['CUPS_SERVER'] = cups.socket
 
-        nom = sorted(n for n in os.listdir(os.path.join(programme.dossier, 'Images')) if n.lower().endswith('.vlx'))[0]
-        dessin = images.lire_bmp(os.path.join(programme.dossier, 'Images', nom))
+        dessin = programme.premier_dessin()
         _, point = images.zones(dessin, 400)[0]
         couleur = images.lire_couleurs(os.path.join(programme.dossier, 'Zinnabel.col'))[SWATCH]
 

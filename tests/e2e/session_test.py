@@ -22,7 +22,7 @@ import sys
 import unittest
 
 import images
-from bureau import Bureau, Ecran, Programme, attendre
+from bureau import Bureau, Ecran, Programme, attendre, noms_dessins
 from fenetre_principale import Disposition, montre
 from page import verifier_page
 
@@ -36,8 +36,7 @@ class Dessins:
     out once for every screen size."""
 
     def __init__(self, dossier):
-        noms = sorted(n for n in os.listdir(os.path.join(dossier, 'Images')) if n.lower().endswith('.vlx'))
-        self.noms = noms[:2]
+        self.noms = noms_dessins(dossier)[:2]
         self.originaux = [images.lire_bmp(os.path.join(dossier, 'Images', n)) for n in self.noms]
         self.zones = [[point for _, point in images.zones(image, 400)] for image in self.originaux]
         self.palette = images.lire_couleurs(os.path.join(dossier, 'Zinnabel.col'))

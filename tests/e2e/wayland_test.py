@@ -165,8 +165,7 @@ class SessionWayland(unittest.TestCase):
         return programme
 
     def le_dessin_se_montre(self, programme):
-        nom = sorted(n for n in os.listdir(os.path.join(programme.dossier, 'Images')) if n.lower().endswith('.vlx'))[0]
-        dessin = images.lire_bmp(os.path.join(programme.dossier, 'Images', nom))
+        dessin = programme.premier_dessin()
         origine = Disposition(*TAILLE).origine_feuille(dessin.largeur, dessin.hauteur)
         try:
             attendre(lambda: (capture := self.weston.capture()) is not None and montre(capture, dessin, origine),
@@ -189,8 +188,7 @@ class SessionWayland(unittest.TestCase):
 
     def test_sur_wayland_seul(self):
         programme = self.demarrer(avec_x=False)
-        nom = sorted(n for n in os.listdir(os.path.join(programme.dossier, 'Images')) if n.lower().endswith('.vlx'))[0]
-        dessin = images.lire_bmp(os.path.join(programme.dossier, 'Images', nom))
+        dessin = programme.premier_dessin()
         # The compositor places the maximised window below its panel: the
         # drawing's top rows (above where the palette window may stand) are
         # looked for a little lower than in a full-screen window.
