@@ -1,5 +1,6 @@
 #include "shell/forms/Fond.h"
 
+#include "platform/DossierPrive.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/ImageFixe.h"
 #include "platform/ui/VueImage.h"
 #include "resources/Artwork.h"
+#include "sheet/EcrivainReprise.h"
 #include "sheet/ImageCourante.h"
 #include "shell/Globales.h"
 #include "shell/Placement.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace {
 
@@ -41,8 +44,14 @@ QSize tailleEcran() { return QGuiApplication::primaryScreen()->geometry().size()
 
 } // namespace
 
-TForm1::TForm1() : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this))
+TForm1::TForm1()
+    : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this)),
+      reprise_(std::make_unique<EcrivainReprise>(MagasinReprise(dossierEtat())))
 {
+    minuterieReprise = new QTimer(this);
+    minuterieReprise->setSingleShot(true);
+    minuterieReprise->setInterval(DelaiReprise);
+    connect(minuterieReprise, &QTimer::timeout, this, &TForm1::ecrireCopieReprise);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(Textes::Produit);
     fixerFichierAide(this, Textes::AideZinnabel);
@@ -102,11 +111,15 @@ void TForm1::creation()
     copie->image() = Bitmap(10, 10);
     feuille->imageRemplacee();
     RepertoireProgramme = preparerDonnees(QCoreApplication::applicationDirPath());
-    choisirPremierDessin(FileListBox1, RepertoireProgramme, QCoreApplication::arguments().value(1));
-    chargerImageCourante(FileListBox1, feuille->image(), copie->image());
+    // An interrupted run is resumed on its picture, with its changes.
+    const Depart depart = demarrer(FileListBox1, RepertoireProgramme, QCoreApplication::arguments().value(1),
+                                   reprise_->magasin(), feuille->image(), copie->image());
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));
-    ImageModifiee = false;
+    ImageModifiee = depart.modifiee;
+    sourceReprise_ = depart.reprise;
+    if (!ImageModifiee)
+        oublierReprise(); // the recovered picture is in a file of its own
     CentrerFeuille();
 }
 

@@ -6,6 +6,7 @@
 // Fond_Commandes.cpp (the shell's commands and keys), Fond_Coloriage.cpp,
 // Fond_Navigation.cpp, Fond_Enregistrement.cpp and Fond_Restauration.cpp.
 #include "platform/ListeFichiers.h"
+#include "sheet/Reprise.h"
 
 #include <QWidget>
 #include <array>
@@ -14,6 +15,8 @@
 
 class BoutonImage;
 class Dialogues;
+class EcrivainReprise;
+class QTimer;
 class ImageFixe;
 class QLabel;
 class QScrollArea;
@@ -101,6 +104,21 @@ public:
     void quitter();               // menu10 and Escape
     void aPropos();               // Vorelund
 
+    // The recovery copy of a changed sheet, written a moment after the last
+    // change (Fond_Reprise.cpp), and the ends the system asks for.
+    static constexpr int DelaiReprise = 2000; // ms after the last change
+    void feuilleModifiee();
+    void ecrireCopieReprise();
+    // The changes are dealt with (written, saved or dropped): the copy goes.
+    void oublierReprise();
+    // The leaving rule that never asks: a changed .vlx drawing is written
+    // back, any other changed picture is kept as a recovery copy only.
+    void garderSansQuestion();
+    // A signal asked the program to end: the work is kept, the program ends
+    // with status 0.
+    void terminerSession();
+    QTimer *minuterieReprise;
+
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown
@@ -122,4 +140,8 @@ private:
 
     FenetresLiees fenetres_;
     bool finDemandee_ = false;
+    std::unique_ptr<EcrivainReprise> reprise_;
+    // The picture file the recovery copy belongs to, recorded at its first copy.
+    std::optional<SourceReprise> sourceReprise_;
+    bool finEnCours_ = false;
 };

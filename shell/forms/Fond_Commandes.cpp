@@ -30,6 +30,7 @@ void TForm1::aideSurZinnabel()
 void TForm1::quitter()
 {
     QuitterImage(FormeDepart::Quitter);
+    oublierReprise(); // a .vlx drawing was written back whether it had changed or not
     EnregistrerReglages(fenetres_.palette->placeAGarder());
     close();
 }

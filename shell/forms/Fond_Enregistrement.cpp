@@ -43,6 +43,7 @@ void TForm1::enregistrerImage()
 {
     EnregistrerSous();
     ImageModifiee = false;
+    oublierReprise();
 }
 
 void TForm1::imprimerImage()

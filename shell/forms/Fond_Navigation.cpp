@@ -52,6 +52,7 @@ void TForm1::ouvrirImage()
         copie->image() = seconde ? std::move(*seconde) : Bitmap();
         AfficherTitre(partieNom(FichierCourant()));
         ImageModifiee = false;
+        oublierReprise();
     }
     CentrerFeuille();
 }
@@ -67,6 +68,7 @@ void TForm1::QuitterImage(FormeDepart forme)
         else if (dialogues->questionSauvegarde())
             EnregistrerSous();
         ImageModifiee = false;
+        oublierReprise();
         return;
     }
     if (vlx) {
@@ -84,4 +86,5 @@ void TForm1::QuitterImage(FormeDepart forme)
         }
     }
     ImageModifiee = false;
+    oublierReprise();
 }

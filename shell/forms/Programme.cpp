@@ -4,6 +4,7 @@
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
 #include "platform/InstanceUnique.h"
+#include "platform/SignauxFin.h"
 #include "platform/Textes.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "replace/forms/Filtre.h"
@@ -67,6 +68,13 @@ int executerProgramme(int argc, char **argv)
     TForm3 fenetre3;
     executerProtege([&] { fenetre3.FormCreate(); });
     fenetre1.lierFenetres({&fenetre6, &fenetre7, &fenetre5, &fenetre3});
+
+    // The end of the session (shutdown, logout) and the signals that end a
+    // program keep the child's work without a question; no dialog may wait
+    // for an answer there.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &fenetre1, &TForm1::garderSansQuestion);
+    const SignauxFin signaux;
+    QObject::connect(&signaux, &SignauxFin::finDemandee, &fenetre1, &TForm1::terminerSession);
 
     // The window covers the whole screen, above any panel, as the backdrop's
     // placement by the screen's size expects. Without a window manager the

@@ -321,6 +321,15 @@ class Programme:
         if self.temporaire:
             self.temporaire.cleanup()
 
+    def dossier_etat(self):
+        """The program's state folder, where the recovery copies are kept."""
+        return self.chemin('maison', '.local', 'state', 'zinnabel')
+
+    def copies_reprise(self):
+        """The names of the files in the state folder."""
+        dossier = self.dossier_etat()
+        return sorted(os.listdir(dossier)) if os.path.isdir(dossier) else []
+
     def ecrire_reglages(self, x, y):
         """The palette window's place as a previous run would have kept it."""
         dossier = self.chemin('config', 'zinnabel')

@@ -1,0 +1,63 @@
+// Keeping the child's work whatever ends the program: a recovery copy of a
+// changed sheet a moment after each change, and the ends the system asks for
+// (a signal, the session's end), which keep the work without a question.
+#include "platform/DossierPrive.h"
+#include "platform/Erreur.h"
+#include "platform/ui/VueImage.h"
+#include "sheet/EcrivainReprise.h"
+#include "shell/Globales.h"
+#include "shell/forms/Fond.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+// Every change restarts the delay, so that a child colouring fast causes one
+// copy when they pause rather than one per click.
+void TForm1::feuilleModifiee() { minuterieReprise->start(); }
+
+void TForm1::ecrireCopieReprise()
+{
+    if (!ImageModifiee || feuille->image().vide() || FichierCourant().isEmpty())
+        return;
+    if (!sourceReprise_)
+        sourceReprise_ = decrireSource(FichierCourant());
+    reprise_->demander(*sourceReprise_, feuille->image());
+}
+
+// Once the program is ending, the work is already kept; whatever the handlers
+// still do on their way out must not remove it.
+void TForm1::oublierReprise()
+{
+    if (finEnCours_)
+        return;
+    minuterieReprise->stop();
+    if (sourceReprise_)
+        reprise_->effacer(sourceReprise_->chemin);
+    sourceReprise_.reset();
+}
+
+void TForm1::garderSansQuestion()
+{
+    if (!ImageModifiee)
+        return;
+    if (estImageVlx(FichierCourant())) {
+        try {
+            ecritureSilencieuse();
+            ImageModifiee = false;
+            oublierReprise();
+            return;
+        } catch (const Erreur &) {
+            // a drawing that cannot be written is kept as a recovery copy
+        }
+    }
+    minuterieReprise->stop();
+    ecrireCopieReprise();
+    reprise_->terminer();
+}
+
+void TForm1::terminerSession()
+{
+    garderSansQuestion();
+    finEnCours_ = true;
+    QCoreApplication::exit(0);
+}
