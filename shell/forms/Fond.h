@@ -4,7 +4,8 @@
 // picture buttons, the maker's logo and the two-label title. Its code is split
 // by concern: Fond.cpp (layout and title), Fond_Boutons.cpp (toolbar),
 // Fond_Commandes.cpp (the shell's commands and keys), Fond_Coloriage.cpp,
-// Fond_Navigation.cpp, Fond_Enregistrement.cpp and Fond_Restauration.cpp.
+// Fond_Navigation.cpp, Fond_Enregistrement.cpp, Fond_Restauration.cpp and
+// Fond_Reprise.cpp (the recovery copy and the ends the system asks for).
 #include "platform/ListeFichiers.h"
 #include "sheet/Reprise.h"
 
