@@ -204,8 +204,9 @@ class SessionWayland(unittest.TestCase):
                      'l’écran de weston montre le dessin et la palette', 60)
         except Delai as erreur:
             raise Delai(f'{erreur}\n{programme.journal()}') from None
+        # Asked to end by a signal, the program keeps the work and ends well.
         programme.processus.send_signal(signal.SIGTERM)
-        self.assertEqual(programme.fin(), -signal.SIGTERM, programme.journal())
+        self.assertEqual(programme.fin(), 0, programme.journal())
 
 
 if __name__ == '__main__':
