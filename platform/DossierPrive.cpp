@@ -56,15 +56,6 @@ bool dossierVersLeDisque(const QByteArray &dossier)
 
 } // namespace
 
-QString dossierEtat()
-{
-    // The XDG rule: a relative value is not a valid one.
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || QDir::isRelativePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(base + QStringLiteral("/zinnabel")) + u'/';
-}
-
 void preparerDossierPrive(const QString &dossier)
 {
     const QString propre = QDir::cleanPath(dossier);

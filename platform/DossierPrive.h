@@ -13,11 +13,6 @@
 #include <optional>
 #include <span>
 
-// The folder where the program keeps its state between runs:
-// $XDG_STATE_HOME/zinnabel/ (by default ~/.local/state/zinnabel/), with a
-// trailing '/'.
-QString dossierEtat();
-
 // Makes `dossier` exist with mode 0700 (its parents are made as usual when
 // missing). A folder that is a symbolic link, is not a folder or belongs to
 // another user is refused: Erreur("Impossible de créer le fichier <dossier>").

@@ -1,6 +1,5 @@
 #include "sheet/ImageCourante.h"
 
-#include "platform/DossiersUtilisateur.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/bmp/EcritureBitmap.h"
@@ -59,15 +58,15 @@ bool selectionnerFichier(ListeFichiers &liste, const QString &chemin)
     return true;
 }
 
-void choisirPremierDessin(ListeFichiers &liste, const QString &repertoireProgramme, const QString &argument)
+void choisirPremierDessin(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument)
 {
     if (!argument.isEmpty()) {
         selectionnerFichier(liste, argument);
         return;
     }
-    const QString images = dossierDesDessins(repertoireProgramme);
+    const QString &images = dossiers.dessins;
     const bool avecVlx = !QDir(images).entryList({QStringLiteral("*.vlx")}, QDir::Files | QDir::Hidden).isEmpty();
-    liste.pointerVersDossier(avecVlx ? images : repertoireProgramme);
+    liste.pointerVersDossier(avecVlx ? images : dossiers.donnees);
     liste.selectionner(0);
 }
 
@@ -78,12 +77,12 @@ void chargerImageCourante(const ListeFichiers &liste, Bitmap &feuille, Bitmap &c
     copie = feuille;
 }
 
-Depart demarrer(ListeFichiers &liste, const QString &repertoireProgramme, const QString &argument,
+Depart demarrer(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument,
                 const MagasinReprise &magasin, Bitmap &feuille, Bitmap &copie)
 {
     std::optional<Reprise> reprise = argument.isEmpty() ? magasin.plusRecente() : std::nullopt;
     if (!reprise) {
-        choisirPremierDessin(liste, repertoireProgramme, argument);
+        choisirPremierDessin(liste, dossiers, argument);
         chargerImageCourante(liste, feuille, copie);
         return {};
     }
@@ -98,7 +97,7 @@ Depart demarrer(ListeFichiers &liste, const QString &repertoireProgramme, const 
         }
         return {true, reprise->source};
     }
-    selectionnerFichier(liste, ecrireRecuperation(*reprise, dossierDesDessins(repertoireProgramme)));
+    selectionnerFichier(liste, ecrireRecuperation(*reprise, dossiers.dessins));
     feuille = std::move(reprise->image);
     copie = feuille;
     return {false, reprise->source};

@@ -1,7 +1,7 @@
 #include "shell/forms/Fond.h"
 
-#include "platform/DossierPrive.h"
-#include "platform/DossiersUtilisateur.h"
+#include "globales/Globales.h"
+#include "platform/Aide.h"
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/BoutonImage.h"
@@ -11,7 +11,6 @@
 #include "resources/Artwork.h"
 #include "sheet/EcrivainReprise.h"
 #include "sheet/ImageCourante.h"
-#include "shell/Globales.h"
 #include "shell/Placement.h"
 #include "shell/Reglages.h"
 #include "shell/forms/Dialogues.h"
@@ -45,8 +44,7 @@ QSize tailleEcran() { return QGuiApplication::primaryScreen()->geometry().size()
 } // namespace
 
 TForm1::TForm1()
-    : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this)),
-      reprise_(std::make_unique<EcrivainReprise>(MagasinReprise(dossierEtat())))
+    : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this))
 {
     minuterieReprise = new QTimer(this);
     minuterieReprise->setSingleShot(true);
@@ -110,9 +108,12 @@ void TForm1::creation()
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);
     feuille->imageRemplacee();
-    RepertoireProgramme = preparerDonnees(QCoreApplication::applicationDirPath());
+    Dossiers = emplacements(QCoreApplication::applicationDirPath());
+    preparerDonnees(Dossiers);
+    fixerDossierAide(Dossiers.aide);
+    fixerDossierEtat(Dossiers.etat);
     // An interrupted run is resumed on its picture, with its changes.
-    const Depart depart = demarrer(FileListBox1, RepertoireProgramme, QCoreApplication::arguments().value(1),
+    const Depart depart = demarrer(FileListBox1, Dossiers, QCoreApplication::arguments().value(1),
                                    reprise_->magasin(), feuille->image(), copie->image());
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));

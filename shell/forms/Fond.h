@@ -108,6 +108,9 @@ public:
     // The recovery copy of a changed sheet, written a moment after the last
     // change (Fond_Reprise.cpp), and the ends the system asks for.
     static constexpr int DelaiReprise = 2000; // ms after the last change
+    // The copies are kept in `etat` (the creation gives the user's state
+    // folder); before that, none is written.
+    void fixerDossierEtat(const QString &etat);
     void feuilleModifiee();
     void ecrireCopieReprise();
     // The changes are dealt with (written, saved or dropped): the copy goes.

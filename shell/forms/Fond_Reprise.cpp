@@ -1,15 +1,19 @@
 // Keeping the child's work whatever ends the program: a recovery copy of a
 // changed sheet a moment after each change, and the ends the system asks for
 // (a signal, the session's end), which keep the work without a question.
-#include "platform/DossierPrive.h"
+#include "globales/Globales.h"
 #include "platform/Erreur.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/EcrivainReprise.h"
-#include "shell/Globales.h"
 #include "shell/forms/Fond.h"
 
 #include <QCoreApplication>
 #include <QTimer>
+
+void TForm1::fixerDossierEtat(const QString &etat)
+{
+    reprise_ = std::make_unique<EcrivainReprise>(MagasinReprise(etat));
+}
 
 // Every change restarts the delay, so that a child colouring fast causes one
 // copy when they pause rather than one per click.
@@ -17,7 +21,7 @@ void TForm1::feuilleModifiee() { minuterieReprise->start(); }
 
 void TForm1::ecrireCopieReprise()
 {
-    if (!ImageModifiee || feuille->image().vide() || FichierCourant().isEmpty())
+    if (!reprise_ || !ImageModifiee || feuille->image().vide() || FichierCourant().isEmpty())
         return;
     if (!sourceReprise_)
         sourceReprise_ = decrireSource(FichierCourant());
@@ -31,7 +35,7 @@ void TForm1::oublierReprise()
     if (finEnCours_)
         return;
     minuterieReprise->stop();
-    if (sourceReprise_)
+    if (reprise_ && sourceReprise_)
         reprise_->effacer(sourceReprise_->chemin);
     sourceReprise_.reset();
 }
@@ -52,7 +56,8 @@ void TForm1::garderSansQuestion()
     }
     minuterieReprise->stop();
     ecrireCopieReprise();
-    reprise_->terminer();
+    if (reprise_)
+        reprise_->terminer();
 }
 
 void TForm1::terminerSession()

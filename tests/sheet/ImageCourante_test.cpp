@@ -47,7 +47,7 @@ TEST(PremierDessin, chosenFolderByTheVlxTest)
         creerFichiers(programme + QStringLiteral("Images"), c.images);
         creerFichiers(d.path(), c.programme);
         ListeFichiers liste(Motifs);
-        choisirPremierDessin(liste, programme, QString());
+        choisirPremierDessin(liste, emplacements(programme), QString());
         const QString attendu = *c.attendu ? QDir(d.path()).absolutePath() + u'/' + QString::fromUtf8(c.attendu) : QString();
         EXPECT_EQ(liste.fichierCourant(), attendu);
     }
@@ -76,7 +76,7 @@ TEST(PremierDessin, pictureNamedOnTheCommandLineIsAPath)
         SCOPED_TRACE(c.argument);
         QDir::setCurrent(dossier);
         ListeFichiers liste(Motifs);
-        choisirPremierDessin(liste, QStringLiteral("/nulle/part/"), QString::fromUtf8(c.argument).arg(dossier));
+        choisirPremierDessin(liste, Emplacements(), QString::fromUtf8(c.argument).arg(dossier));
         EXPECT_EQ(liste.fichierCourant(), QString::fromUtf8(c.attendu).arg(dossier));
         EXPECT_EQ(liste.entrees(), c.entrees);
     }
@@ -169,7 +169,8 @@ TEST(Demarrage, commandLineThenRecoveryThenFirstDrawing)
         ListeFichiers liste(Motifs);
         Bitmap feuille(10, 10), copie(10, 10);
         const Depart depart =
-            demarrer(liste, dossier + QStringLiteral("prog/"), c.argument ? source : QString(), magasin, feuille, copie);
+            demarrer(liste, emplacements(dossier + QStringLiteral("prog/")), c.argument ? source : QString(), magasin,
+                     feuille, copie);
 
         EXPECT_EQ(liste.fichierCourant(), dossier + QString::fromUtf8(c.choisi));
         EXPECT_EQ(feuille.pixel(1, 1), c.feuille);

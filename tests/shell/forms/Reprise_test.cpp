@@ -1,13 +1,12 @@
 // The main window's side of the recovery copies: the end asked by the system
 // keeps the work without a question, and the copy goes once the changes are
 // dealt with.
-#include "platform/DossierPrive.h"
+#include "globales/Globales.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
-#include "shell/Globales.h"
+#include "sheet/Conversion_Fichiers.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
-#include "sheet/Conversion_Fichiers.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
@@ -31,11 +30,13 @@ struct DialoguesMuets : Dialogues {
 struct Fenetre {
     QTemporaryDir dossier;
     TForm1 form;
+    QString etat() const { return dossier.filePath(QStringLiteral("etat")); }
     DialoguesMuets *dialogues;
     QString fichier;
 
     explicit Fenetre(const QString &nom, bool lectureSeule = false)
     {
+        form.fixerDossierEtat(etat());
         auto d = std::make_unique<DialoguesMuets>();
         dialogues = d.get();
         form.dialogues = std::move(d);
@@ -53,7 +54,8 @@ struct Fenetre {
     }
     void colorier() { form.debut(Qt::LeftButton, QPoint(3, 2)); }
     Couleur pixelDuFichier() const { return ConvertirFichier(fichier)->pixel(3, 2); }
-    bool copie() const { return QFileInfo::exists(MagasinReprise(dossierEtat()).fichier(fichier)); }
+    bool copie() const { return QFileInfo::exists(MagasinReprise(etat()).fichier(fichier)); }
+    MagasinReprise magasin() const { return MagasinReprise(etat()); }
 };
 
 } // namespace
@@ -83,7 +85,7 @@ TEST(FinDeSession, keepsTheWorkWithoutAQuestion)
         EXPECT_EQ(f.dialogues->questions, 0);
         EXPECT_EQ(ImageModifiee, c.copie);
         if (c.copie) {
-            const std::optional<Reprise> reprise = MagasinReprise(dossierEtat()).plusRecente();
+            const std::optional<Reprise> reprise = f.magasin().plusRecente();
             ASSERT_TRUE(reprise);
             EXPECT_EQ(reprise->source.chemin, f.fichier);
             EXPECT_EQ(reprise->image.pixel(3, 2), Couleur::rgb(200, 30, 40));
@@ -108,7 +110,7 @@ TEST(FinDeSession, theCopyGoesOnceTheChangesAreDealtWith)
         Fenetre f(QString::fromUtf8(c.fichier));
         f.colorier();
         f.form.ecrireCopieReprise(); // records the picture and asks for a copy
-        MagasinReprise(dossierEtat()).ecrire(decrireSource(f.fichier), f.form.feuille->image());
+        f.magasin().ecrire(decrireSource(f.fichier), f.form.feuille->image());
         ASSERT_TRUE(f.copie());
         (f.form.*c.commande)();
         EXPECT_FALSE(f.copie());
