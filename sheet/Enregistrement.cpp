@@ -5,7 +5,6 @@
 #include "platform/bmp/EcritureBitmap.h"
 
 #include <QDir>
-
 #include <QPagedPaintDevice>
 #include <QPainter>
 

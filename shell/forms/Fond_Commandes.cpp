@@ -11,9 +11,9 @@
 #include "shell/Reglages.h"
 #include "shell/forms/Fond.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 void TForm1::ouvrirEditeurCouleurs() { fenetres_.couleurs->exec(); }
