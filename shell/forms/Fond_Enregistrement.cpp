@@ -1,5 +1,5 @@
 // Saving and printing the sheet.
-#include "platform/DossiersUtilisateur.h"
+#include "globales/Globales.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
@@ -8,7 +8,6 @@
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Enregistrement.h"
 #include "sheet/ImageCourante.h"
-#include "shell/Globales.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 
@@ -18,7 +17,7 @@
 // folder, and the list follows it there.
 void TForm1::ecritureSilencieuse()
 {
-    const QString ecrit = ecrireDessin(feuille->image(), FichierCourant(), dossierDesDessins(RepertoireProgramme));
+    const QString ecrit = ecrireDessin(feuille->image(), FichierCourant(), Dossiers.dessins);
     if (ecrit == FichierCourant())
         return;
     selectionnerFichier(FileListBox1, ecrit);

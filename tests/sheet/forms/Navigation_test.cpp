@@ -1,16 +1,16 @@
 // Moving between pictures, the leaving rule, saving and printing, through the
 // main window with scripted dialogs.
+#include "globales/Globales.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
 #include "platform/Erreur.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
-#include "shell/Globales.h"
+#include "sheet/Conversion_Fichiers.h"
+#include "sheet/Enregistrement.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Programme.h"
-#include "sheet/Conversion_Fichiers.h"
-#include "sheet/Enregistrement.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
@@ -212,12 +212,12 @@ TEST(Navigation, leavingRuleRoads)
          "a0.BMP", true},
         {"saved under a name that sorts last, next", false, true, false, Suivant, {true}, {"z"}, "z.BMP", "c.bmp", true},
     };
-    const QString repertoireAvant = RepertoireProgramme;
+    const QString dessinsAvant = Dossiers.dessins;
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         const QString nom = c.vlx ? QStringLiteral("b.vlx") : QStringLiteral("b.bmp");
         Fenetre f({QStringLiteral("a.bmp"), nom, QStringLiteral("c.bmp")}, 1);
-        RepertoireProgramme = f.chemin(QStringLiteral("programme/"));
+        Dossiers.dessins = f.chemin(QStringLiteral("programme/Images/"));
         QDir().mkpath(f.chemin(QStringLiteral("programme/Images")));
         ecrireBitmap(Bitmap(6, 4), f.chemin(QStringLiteral("programme/Images/b.vlx")));
         if (c.lectureSeule)
@@ -257,7 +257,7 @@ TEST(Navigation, leavingRuleRoads)
             EXPECT_EQ(f.form.feuille->image().pixel(3, 2), peinte) << "the picture stays on the sheet";
         }
     }
-    RepertoireProgramme = repertoireAvant;
+    Dossiers.dessins = dessinsAvant;
 }
 
 // After a save the entry of the picture is found again by name, so that
@@ -467,8 +467,8 @@ TEST(Navigation, openCommandLeavesThePictureFirst)
 TEST(Navigation, aDrawingWrittenNowhereStopsTheMoveAndTheQuit)
 {
     Fenetre f({QStringLiteral("a.vlx"), QStringLiteral("b.vlx")});
-    const QString repertoireAvant = RepertoireProgramme;
-    RepertoireProgramme = f.chemin(QStringLiteral("programme/"));
+    const QString dessinsAvant = Dossiers.dessins;
+    Dossiers.dessins = f.chemin(QStringLiteral("programme/Images/"));
     ecrireOctets(f.chemin(QStringLiteral("programme/Images")), {0}); // a file where the folder should be
     QFile::setPermissions(f.chemin(QStringLiteral("a.vlx")), QFileDevice::ReadOwner);
     f.colorier();
@@ -476,7 +476,7 @@ TEST(Navigation, aDrawingWrittenNowhereStopsTheMoveAndTheQuit)
     EXPECT_EQ(f.courant(), QStringLiteral("a.vlx"));
     EXPECT_TRUE(ImageModifiee);
     EXPECT_THROW(f.form.QuitterImage(TForm1::FormeDepart::Quitter), Erreur);
-    RepertoireProgramme = repertoireAvant;
+    Dossiers.dessins = dessinsAvant;
 }
 
 // A picture saved as a drawing takes a drawing's form, undo copy included, so
