@@ -71,12 +71,14 @@ TEST(FinDeSession, keepsTheWorkWithoutAQuestion)
     const Cas cas[] = {
         {"changed .vlx: written back", "a.vlx", false, true, true, false},
         {"changed .bmp: kept as a copy only", "a.bmp", false, true, false, true},
+        // Neither its file nor the drawings folder takes it.
         {".vlx that cannot be written: a copy", "a.vlx", true, true, false, true},
         {"unchanged: nothing", "a.vlx", false, false, false, false},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         Fenetre f(QString::fromUtf8(c.fichier), c.lectureSeule);
+        Dossiers.dessins = f.fichier + QStringLiteral("/dessins/");
         if (c.colorie)
             f.colorier();
         f.form.garderSansQuestion();
@@ -91,6 +93,7 @@ TEST(FinDeSession, keepsTheWorkWithoutAQuestion)
             EXPECT_EQ(reprise->image.pixel(3, 2), Couleur::rgb(200, 30, 40));
         }
     }
+    Dossiers = {};
 }
 
 TEST(FinDeSession, theCopyGoesOnceTheChangesAreDealtWith)
