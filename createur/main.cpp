@@ -1,13 +1,28 @@
-// zinna-creer: "Créer un coloriage". With arguments, the command line for
-// scripts (see LigneDeCommande.h); the error text goes to the error stream
-// and the exit status is 1, 2 for a wrong command.
+// zinna-creer: "Créer un coloriage". Without arguments, its window; with
+// arguments, the command line for scripts (see LigneDeCommande.h), where the
+// error text goes to the error stream and the exit status is 1, 2 for a
+// wrong command.
 #include "createur/LigneDeCommande.h"
+#include "createur/forms/Createur.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Erreur.h"
+#include "platform/ui/ApplicationZinna.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 
-int main(int argc, char **argv)
+namespace {
+
+int fenetre(int argc, char **argv)
+{
+    ApplicationZinna application(argc, argv);
+    FenetreCreateur fenetre(emplacements(QCoreApplication::applicationDirPath()).dessins);
+    fenetre.resize(1100, 700);
+    fenetre.show();
+    return application.exec();
+}
+
+int ligneDeCommande(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,4 +41,11 @@ int main(int argc, char **argv)
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return argc > 1 ? ligneDeCommande(argc, argv) : fenetre(argc, argv);
 }
