@@ -9,6 +9,7 @@
 #include "platform/ui/ApplicationZinna.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 
 namespace {
@@ -17,7 +18,7 @@ int fenetre(int argc, char **argv)
 {
     ApplicationZinna application(argc, argv);
     FenetreCreateur fenetre(emplacements(QCoreApplication::applicationDirPath()).dessins);
-    fenetre.resize(1100, 700);
+    fenetre.resize(QSize(1100, 700).boundedTo(fenetre.screen()->availableSize()));
     fenetre.show();
     return application.exec();
 }
