@@ -1,15 +1,19 @@
 // The colouring pages the tool makes of our own drawings, spoilt as a phone,
-// a scanner or a cartoon would spoil them: two colours only, the page's size
+// a scanner or a cartoon would spoil them, or brought as SVG or PDF files: two colours only, the page's size
 // and proportions, no area a child cannot hit, and every area of the drawing
 // found again as an area of its own (its centre white, not joined to a
 // neighbour), about as many areas as the drawing has.
 #include "createur/Coloriage.h"
+#include "createur/Entree.h"
 #include "platform/Bitmap.h"
 #include "resources/Dessins.h"
 #include "tests/support/Degradations.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,6 +119,31 @@ Photo petite(const QImage &page)
     return p;
 }
 
+// The drawing itself, read from its SVG file as a parent would bring it.
+Photo svg(const QImage &page)
+{
+    Photo p{lireImage(DossierDessins + QStringLiteral("animaux-lapin.svg")), QTransform()};
+    p.versImage.scale(double(p.image.width()) / page.width(), double(p.image.height()) / page.height());
+    return p;
+}
+
+// The page printed into a PDF file, one point a pixel.
+Photo pdf(const QImage &page)
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter ecrivain(fichier);
+        ecrivain.setResolution(72);
+        ecrivain.setPageSize(QPageSize(QSizeF(page.size()), QPageSize::Point));
+        ecrivain.setPageMargins({});
+        QPainter(&ecrivain).drawImage(0, 0, page);
+    }
+    Photo p{lireImage(fichier), QTransform()};
+    p.versImage.scale(double(p.image.width()) / page.width(), double(p.image.height()) / page.height());
+    return p;
+}
+
 const Cas TousLesCas[] = {
     {"propre", "animaux-chat", depuisPage},
     {"telephone_chat", "animaux-chat", telephone},
@@ -123,6 +152,8 @@ const Cas TousLesCas[] = {
     {"traits_coupes", "vehicules-voiture", traitsCoupes},
     {"dessin_anime", "mer-poisson", dessinAnime},
     {"petite_image", "jardin-fleur", petite},
+    {"svg", "animaux-lapin", svg},
+    {"pdf", "mer-poisson", pdf},
 };
 
 class Pages : public ::testing::TestWithParam<Cas> {};
