@@ -208,7 +208,7 @@ class Installation(unittest.TestCase):
         os.chown(photo, parent.uid, parent.gid)
         page = os.path.join(parent.maison, 'photo.vlx')
         resultat = lancer(['runuser', '-u', parent.nom, '--', 'zinna-creer', photo],
-                          env={'PATH': '/usr/bin:/bin', 'HOME': parent.maison, 'XDG_RUNTIME_DIR': parent.runtime})
+                          env={'PATH': '/usr/sbin:/usr/bin:/sbin:/bin', 'HOME': parent.maison, 'XDG_RUNTIME_DIR': parent.runtime})
         self.assertEqual(resultat.returncode, 0, resultat.stderr)
         self.assertIn('zones', resultat.stdout)
         self.assertEqual(os.stat(page).st_uid, parent.uid)
