@@ -186,6 +186,38 @@ class Installation(unittest.TestCase):
         self.assertFalse(os.path.exists(PARTAGE))
         self.assertEqual(images.lire_bmp(os.path.join(a.dessins, noms[0])).lignes, colorie.lignes)
 
+    def test_parent_cree_un_coloriage(self):
+        createur = os.path.join(os.path.dirname(os.path.abspath(PAQUET)),
+                                os.path.basename(PAQUET).replace('zinnabel_', 'zinnabel-createur_', 1))
+        apt('install', os.path.abspath(PAQUET), createur)
+        self.addCleanup(lambda: apt('purge', 'zinnabel-createur'))
+        self.etape('paquets installés')
+        for bibliotheque in ('opencv', 'potrace', 'poppler'):
+            self.assertNotIn(bibliotheque, lancer(['ldd', '/usr/bin/zinna']).stdout)
+        self.assertIn('/usr/bin/zinna-creer', lancer(['dpkg', '-L', 'zinnabel-createur']).stdout)
+        self.assertIn('/usr/share/man/man1/zinna-creer.1.gz', lancer(['dpkg', '-L', 'zinnabel-createur']).stdout)
+
+        parent = Enfant('zinna-essai-parent', True)
+        self.addCleanup(parent.fermer)
+        # A drawing photographed: soft, on grey paper, saved as a JPEG.
+        dessin = sorted(n for n in os.listdir(f'{PARTAGE}/Images') if n.lower().endswith('.vlx'))[0]
+        photo = os.path.join(parent.maison, 'photo.jpg')
+        resultat = lancer(['convert', f'bmp:{PARTAGE}/Images/{dessin}', '-resize', '200%', '-blur', '0x2',
+                           '-fill', 'gray75', '-colorize', '15', '-quality', '60', photo])
+        self.assertEqual(resultat.returncode, 0, resultat.stderr)
+        os.chown(photo, parent.uid, parent.gid)
+        page = os.path.join(parent.maison, 'photo.vlx')
+        resultat = lancer(['runuser', '-u', parent.nom, '--', 'zinna-creer', photo],
+                          env={'PATH': '/usr/sbin:/usr/bin:/sbin:/bin', 'HOME': parent.maison, 'XDG_RUNTIME_DIR': parent.runtime})
+        self.assertEqual(resultat.returncode, 0, resultat.stderr)
+        self.assertIn('zones', resultat.stdout)
+        self.assertEqual(os.stat(page).st_uid, parent.uid)
+        image = images.lire_bmp(page)
+        self.assertEqual((image.largeur, image.hauteur), (730, 460))
+        self.assertLessEqual({image.pixel(x, y) for y in range(image.hauteur) for x in range(image.largeur)},
+                             {(0, 0, 0), (255, 255, 255)})
+        self.etape('un coloriage créé par un parent')
+
     def demarrer(self, enfant, ecran, premier):
         """Starts the program as the child; waits for the palette window and
         for the main window showing the first drawing. Gives the palette
