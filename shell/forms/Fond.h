@@ -164,4 +164,5 @@ private:
     std::optional<SourceReprise> sourceReprise_;
     bool finEnCours_ = false;
     bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
+    bool travailGardeEnFinDeSession_ = false; // the session's end kept the work; cleared by a change
 };

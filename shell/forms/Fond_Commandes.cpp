@@ -41,9 +41,14 @@ void TForm1::quitter()
 // A close asked for by the window manager (Alt+F4, the frame's button) is a
 // quit. It runs once this event is over: the window cannot be closed again
 // from inside its own close.
+//
+// Once the session's end has kept the work (a drawing written back, another
+// picture kept as a recovery copy), the close that ends the session is
+// accepted at once: no question may wait for an answer while the computer
+// shuts down.
 void TForm1::closeEvent(QCloseEvent *evenement)
 {
-    if (fermetureAcceptee_)
+    if (fermetureAcceptee_ || travailGardeEnFinDeSession_)
         return;
     evenement->ignore();
     QMetaObject::invokeMethod(this, &TForm1::quitter, Qt::QueuedConnection);

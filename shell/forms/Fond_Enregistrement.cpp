@@ -64,9 +64,13 @@ std::optional<QString> TForm1::nomAEcrire(const QString &choisi, const QString &
     return fichierAEcrire(choisi, nom, [this](const QString &existant) { return dialogues->questionRemplacer(existant); });
 }
 
+// Only a written file deals with the changes: after a cancelled dialog or a
+// refused replacement the picture is still changed, so that leaving it still
+// writes a drawing back or asks.
 void TForm1::enregistrerImage()
 {
-    EnregistrerSous();
+    if (EnregistrerSous() != Sauvegarde::Ecrite)
+        return;
     ImageModifiee = false;
     oublierReprise();
 }

@@ -17,7 +17,13 @@ void TForm1::fixerDossierEtat(const QString &etat)
 
 // Every change restarts the delay, so that a child colouring fast causes one
 // copy when they pause rather than one per click.
-void TForm1::feuilleModifiee() { minuterieReprise->start(); }
+// A change after the session's end was cancelled is work the close must
+// deal with again.
+void TForm1::feuilleModifiee()
+{
+    travailGardeEnFinDeSession_ = false;
+    minuterieReprise->start();
+}
 
 void TForm1::ecrireCopieReprise()
 {
@@ -42,6 +48,7 @@ void TForm1::oublierReprise()
 
 void TForm1::garderSansQuestion()
 {
+    travailGardeEnFinDeSession_ = true;
     if (!ImageModifiee)
         return;
     if (estImageVlx(FichierCourant())) {

@@ -200,7 +200,8 @@ TEST(MagasinReprise, sourceChangedOrGone)
     };
     const Cas cas[] = {
         {"untouched", [](const QString &) {}, true},
-        {"rewritten", [](const QString &f) { ecrireBitmap(Bitmap(7, 2), f); }, false},
+        // A rewrite within the same clock tick shows by its size only.
+        {"rewritten, another size", [](const QString &f) { ecrireBitmap(Bitmap(9, 3), f); }, false},
         {"same size, other time", [](const QString &f) {
              const struct utimbuf autre {2000000, 2000000};
              ::utime(QFile::encodeName(f).constData(), &autre);

@@ -380,7 +380,7 @@ TEST(Navigation, forcedExtensionDoesNotReplaceSilently)
     f.dialogues->reponses = {false}; // "replace chat.VLX?" no
     f.form.enregistrerImage();
     EXPECT_EQ(lireOctets(f.chemin(QStringLiteral("chat.VLX"))), avant);
-    EXPECT_FALSE(ImageModifiee) << "the save command clears the flag whatever happened";
+    EXPECT_TRUE(ImageModifiee) << "nothing was written: leaving must still deal with the changes";
     EXPECT_EQ(f.form.filtreEnregistrement, 1);
 }
 

@@ -102,11 +102,12 @@ TEST(FinDeSession, theCopyGoesOnceTheChangesAreDealtWith)
         const char *nom;
         const char *fichier;
         void (TForm1::*commande)();
+        bool garde = false; // the changes are still to be dealt with
     };
     const Cas cas[] = {
         {"next writes the .vlx back", "a.vlx", &TForm1::ImageSuivante},
         {"next, and \"Non\" to the question", "a.bmp", &TForm1::ImageSuivante},
-        {"the save command, even cancelled", "a.bmp", &TForm1::enregistrerImage},
+        {"a cancelled save command keeps it", "a.bmp", &TForm1::enregistrerImage, true},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -116,7 +117,24 @@ TEST(FinDeSession, theCopyGoesOnceTheChangesAreDealtWith)
         f.magasin().ecrire(decrireSource(f.fichier), f.form.feuille->image());
         ASSERT_TRUE(f.copie());
         (f.form.*c.commande)();
-        EXPECT_FALSE(f.copie());
-        EXPECT_FALSE(ImageModifiee);
+        EXPECT_EQ(f.copie(), c.garde);
+        EXPECT_EQ(ImageModifiee, c.garde);
     }
+}
+
+// The close that follows the session's end asks nothing once the work is
+// kept; a change made after a cancelled end is dealt with again.
+TEST(FinDeSession, theCloseThatEndsTheSessionAsksNothing)
+{
+    Fenetre f(QStringLiteral("a.bmp"));
+    f.colorier();
+    f.form.garderSansQuestion();
+    EXPECT_TRUE(f.form.close());
+    EXPECT_EQ(f.dialogues->questions, 0);
+    EXPECT_TRUE(f.copie());
+
+    Fenetre g(QStringLiteral("a.bmp"));
+    g.form.garderSansQuestion();
+    g.colorier();
+    EXPECT_FALSE(g.form.close()) << "the quit command deals with the new change";
 }
