@@ -175,7 +175,12 @@ QCursor curseurDessine(const QString &nom, QSize taille, QPoint pointChaud, Qt::
 {
     if (ratio <= 1.0)
         return QCursor(systeme);
-    return QCursor(QPixmap::fromImage(calque(nom, taille, ratio)), pointChaud.x(), pointChaud.y());
+    // Given in device pixels, picture and hot spot alike: X takes a cursor's
+    // pixels as they are, whatever ratio the picture is marked with.
+    QImage image = calque(nom, taille, ratio);
+    image.setDevicePixelRatio(1.0);
+    const QPoint chaud = (QPointF(pointChaud) * ratio).toPoint();
+    return QCursor(QPixmap::fromImage(image), chaud.x(), chaud.y());
 }
 
 } // namespace

@@ -10,18 +10,37 @@ namespace {
 
 bool surWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// Events for a while: until `fini` holds, or the time is out.
+template<typename Condition>
+void traiterEvenements(int duree, Condition fini)
+{
+    const QDeadlineTimer limite(duree);
+    while (!fini() && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+}
+
 // The size a maximised borderless window gets from the compositor, or the
-// screen's when it gives none in time.
+// screen's when it gives none in time. The window first asks for a size no
+// compositor gives a maximised window; once shown maximised it may first
+// take the whole screen before the compositor's own size, less its panel,
+// arrives: what it has after a short while is taken.
 QSizeF tailleMaximisee()
 {
-    constexpr int AttenteMax = 3000; // ms
+    constexpr int AttenteMax = 3000;    // ms
+    constexpr int AttenteReglage = 300; // ms
+    constexpr QSize TailleDeDepart{64, 48};
     QWindow fenetre;
     fenetre.setFlags(Qt::Window | Qt::FramelessWindowHint);
+    fenetre.resize(TailleDeDepart);
     fenetre.showMaximized();
-    const QDeadlineTimer limite(AttenteMax);
-    while (!fenetre.isExposed() && !limite.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    return fenetre.isExposed() ? QSizeF(fenetre.size()) : QSizeF(fenetre.screen()->geometry().size());
+    const auto donnee = [&] {
+        return fenetre.isExposed() && (fenetre.windowStates() & Qt::WindowMaximized) && fenetre.size() != TailleDeDepart;
+    };
+    traiterEvenements(AttenteMax, donnee);
+    if (!donnee())
+        return fenetre.screen()->geometry().size();
+    traiterEvenements(AttenteReglage, [] { return false; });
+    return fenetre.size();
 }
 
 } // namespace

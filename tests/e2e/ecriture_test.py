@@ -78,9 +78,10 @@ class EcritureInterrompue(unittest.TestCase):
         pid = self.programme.demarrer(ecran, self.dessin).pid
         ecran.fenetre('^Palette', delai=60)
         attendre(lambda: ecran.fenetres('^ZINNABEL$'), 'fenêtre principale')
-        x, y = Disposition(1024, 768).origine_feuille(*TAILLE)
-        ecran.cliquer(x + 100, y + 100)
-        attendre(lambda: ecran.capture().pixel(x + 100, y + 100) != images.BLANC, 'remplissage', delai=60)
+        disposition = Disposition(1024, 768)
+        x, y = disposition.milieu(tuple(v + 100 for v in disposition.origine_feuille(*TAILLE)))
+        ecran.cliquer(x, y)
+        attendre(lambda: ecran.capture().pixel(x, y) != images.BLANC, 'remplissage', delai=60)
         ecran.touche('Right')
         return attendre(lambda: descripteur_dans(pid, self.dossier), 'début de l’écriture', delai=60, pas=0.0005)
 

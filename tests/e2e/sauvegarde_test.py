@@ -12,7 +12,7 @@ import unittest
 
 import images
 from bureau import Ecran, Programme, attendre
-from fenetre_principale import Disposition, montre
+from fenetre_principale import Disposition
 
 DOSSIER_PROGRAMME = None
 SWATCH = 2
@@ -37,13 +37,12 @@ class Sauvegarde(unittest.TestCase):
             palette = ecran.fenetre('^Palette', delai=60)
             ecran.fenetre('^ZINNABEL$')
             dessin = images.lire_bmp(os.path.join(dossier, 'c.bmp'))
-            origine = disposition.origine_feuille(dessin.largeur, dessin.hauteur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille montre c.bmp')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre c.bmp')
 
-            ecran.cliquer(palette[0] + 25 + 25 * SWATCH + 12, palette[1] + 12)
+            ecran.cliquer(*disposition.pastille(palette, SWATCH))
             ecran.cliquer(*disposition.point_feuille(dessin, (10, 10)))
             images.remplir(dessin, 10, 10, couleur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille est coloriée')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
 
             ecran.cliquer(*disposition.bouton('enregistrer'))
             ecran.fenetre('^Enregistrer sous')
