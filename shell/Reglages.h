@@ -2,7 +2,7 @@
 // The settings kept between runs: the palette window's place, whether the
 // program is enlarged to the screen, and the .vlx file type registered to
 // open with this program.
-#include "shell/Globales.h"
+#include "globales/Globales.h"
 
 #include <QPoint>
 #include <QString>
@@ -22,7 +22,7 @@ bool lireAgrandir();
 // finds it there), then the three keys of the .vlx registration, each step on its own and
 // skipped without a word when its key can be neither opened nor created;
 // then makes the association known to the desktop. The program is the one in
-// the folder that goes with RepertoireProgramme (dossierDuProgramme).
+// the program folder of Dossiers.
 void EnregistrerReglages(QPoint placePalette);
 
 // The open command of .vlx files: the program quoted, then the file quoted,

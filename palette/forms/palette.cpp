@@ -1,5 +1,6 @@
 #include "palette/forms/palette.h"
 
+#include "globales/Globales.h"
 #include "palette/Pastilles.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/MagasinPalette.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/DemandeAide.h"
 #include "platform/ui/Ecran.h"
 #include "resources/Artwork.h"
-#include "shell/Globales.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

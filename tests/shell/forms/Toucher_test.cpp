@@ -3,7 +3,7 @@
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/VueImage.h"
-#include "shell/Globales.h"
+#include "globales/Globales.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 #include "resources/Disposition.h"
