@@ -71,19 +71,25 @@ public:
     void ImageSuivante();
     void ouvrirImage(); // menu6
     // The leaving rule: keeps the child's work before the picture is left by
-    // previous or next (Navigation) or by quitting (Quitter). An error (a
-    // write that fails) escapes and stops the command that called it.
+    // previous, next or the open command (Navigation) or by quitting
+    // (Quitter). Returns false when the child cancelled a save it asked for:
+    // the picture is then not left. An error (a write that fails) escapes
+    // and stops the command that called it.
     enum class FormeDepart { Navigation, Quitter };
-    void QuitterImage(FormeDepart forme);
+    bool QuitterImage(FormeDepart forme);
 
     // Saving and printing: the save dialog with the filter's extension
     // forced, and the silent write of a .vlx drawing.
-    void EnregistrerSous();
+    enum class Sauvegarde { Ecrite, Refusee, Annulee }; // refused: a replacement was declined
+    Sauvegarde EnregistrerSous();
     // The file a save writes for the dialog's answer `choisi` once its
     // extension is forced into `nom` (fichierAEcrire, asking through the
     // dialogs); nothing when a replacement was refused.
     std::optional<QString> nomAEcrire(const QString &choisi, const QString &nom);
     void ecritureSilencieuse();
+    // Writes the sheet under `nom`; a sheet written as a .vlx drawing takes
+    // the form of one first (formeVlx), and its undo copy with it.
+    void ecrireFeuille(const QString &nom);
     void enregistrerImage(); // menu7
     void imprimerImage();    // menu8
     // The dialogs the commands ask through; tests replace them.
@@ -104,6 +110,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown
+    void closeEvent(QCloseEvent *evenement) override;
 
 private:
     void FormResize();
@@ -120,6 +127,15 @@ private:
     void VorelundMouseUp(QPoint position);
     void executerCommande(int i);
 
+    // The save dialogs of the leaving rule, shown again after a declined
+    // replacement; false when the child cancelled one.
+    bool enregistrerEnPartant(FormeDepart forme);
+    // The save dialog, then the sheet written under the name that `nommer`
+    // makes of the chosen name and filter entry; the list is re-read and the
+    // picture's entry found again by name.
+    Sauvegarde enregistrerFeuille(QString (*nommer)(const QString &choisi, int filtre));
+
     FenetresLiees fenetres_;
     bool finDemandee_ = false;
+    bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
 };

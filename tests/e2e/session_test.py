@@ -2,8 +2,9 @@
 swatch, colour areas, undo, go to the next drawing and back, change a colour
 in the colour editor, restore a drawing, save it under a new name, print it
 to a PDF file and quit with Escape. Then the files alone are checked: the
-coloured drawings hold exactly the pixels the clicks give, the saved file and
-the PDF are right, the settings hold the palette window's place, and no
+drawing left coloured holds exactly the pixels the clicks give, the one saved
+under a new name and left unchanged keeps its file, the saved file and the PDF
+are right, the settings hold the palette window's place, and no
 other file of the program folder changed. A second instance started during
 the run ends at once.
 
@@ -81,12 +82,12 @@ class Session(unittest.TestCase):
                 self.palette_resiste_a_la_fermeture()
             self.seconde_instance()
             attendus = self.colorier_et_naviguer()
-            attendus[1], sauve = self.restaurer_enregistrer_imprimer(attendus[1])
+            enregistre, sauve = self.restaurer_enregistrer_imprimer(attendus[1].copie())
             ecran.touche('Escape')
             self.assertEqual(programme.fin(), 0, programme.journal())
             if bureau:
                 self.redemarrage(palette_attendue)
-        self.verifier_fichiers(attendus, sauve, palette_attendue)
+        self.verifier_fichiers(attendus, enregistre, sauve, palette_attendue)
 
     # The steps of the session.
 
@@ -245,11 +246,11 @@ class Session(unittest.TestCase):
 
     # The files after the run.
 
-    def verifier_fichiers(self, attendus, sauve, palette_attendue):
+    def verifier_fichiers(self, attendus, enregistre, sauve, palette_attendue):
         for i, attendu in enumerate(attendus):
             self.assertEqual(images.lire_bmp(self.fichier_dessin(i)), attendu, self.dessins.noms[i])
-        self.assertEqual(images.lire_bmp(sauve), attendus[1], 'dessin enregistré')
-        verifier_page(self, self.programme.chemin('sortie', 'page.pdf'), attendus[1], self.dessins.zones[1][1],
+        self.assertEqual(images.lire_bmp(sauve), enregistre, 'dessin enregistré')
+        verifier_page(self, self.programme.chemin('sortie', 'page.pdf'), enregistre, self.dessins.zones[1][1],
                       NOUVELLE_COULEUR)
         reglages = self.programme.lire_reglages()
         self.assertEqual((reglages['PaletteXpos'], reglages['PaletteYpos']), palette_attendue)
