@@ -6,6 +6,7 @@
 #include "platform/ui/Boites.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/DemandeAide.h"
+#include "platform/ui/Ecran.h"
 #include "platform/ui/ImageFixe.h"
 #include "platform/ui/VueImage.h"
 #include "resources/Artwork.h"
@@ -40,6 +41,14 @@ QLabel *etiquetteTitre(QWidget *parent, QColor couleur)
 }
 
 QSize tailleEcran() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+// On a first start the palette window stands on the backdrop where it stands
+// on an 800 x 600 screen, whatever the screen's size and the program's scale.
+QPoint placePaletteParDefaut()
+{
+    const QPoint surLeFond = calculerPlacement(tailleEcran()).fond + QPoint(DefautPaletteXpos, DefautPaletteYpos);
+    return versPixelsEcran(surLeFond, ratioEcran());
+}
 
 } // namespace
 
@@ -82,7 +91,7 @@ TForm1::TForm1()
     copie = new VueImage(contenuScrollBox);
     copie->hide();
     feuille = new VueImage(contenuScrollBox);
-    feuille->setCursor(Qt::CrossCursor);
+    feuille->setCursor(Artwork::curseurCroix(QGuiApplication::primaryScreen()->devicePixelRatio()));
     connect(feuille, &VueImage::mouseDown, this, &TForm1::debut);
     ScrollBox1->setWidget(contenuScrollBox);
     ScrollBox1->setWidgetResizable(false);
@@ -103,7 +112,7 @@ void TForm1::creation()
         while (!logo.LogoTermine)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    LireReglages();
+    LireReglages(placePaletteParDefaut());
     FormResize();
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);
@@ -124,11 +133,20 @@ void TForm1::creation()
     CentrerFeuille();
 }
 
-void TForm1::resizeEvent(QResizeEvent *) { FormResize(); }
+// On Wayland alone the window's size is known only once the compositor has
+// given it: the title is centred again with the backdrop.
+void TForm1::resizeEvent(QResizeEvent *)
+{
+    FormResize();
+    if (placeeParLaFenetre())
+        AfficherTitre(NomImage);
+}
 
+// The backdrop is centred on the screen, which the main window covers; on
+// Wayland alone in the window's own area, which a panel may leave smaller.
 void TForm1::FormResize()
 {
-    const PlacementFond p = calculerPlacement(tailleEcran());
+    const PlacementFond p = calculerPlacement(placeeParLaFenetre() ? size() : tailleEcran());
     fond->move(p.fond);
     ScrollBox1->move(p.scrollBox);
     for (size_t i = 0; i < 11; ++i)

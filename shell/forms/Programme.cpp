@@ -7,7 +7,10 @@
 #include "platform/SignauxFin.h"
 #include "platform/Textes.h"
 #include "platform/ui/ApplicationZinna.h"
+#include "platform/ui/Ecran.h"
 #include "replace/forms/Filtre.h"
+#include "shell/Placement.h"
+#include "shell/Reglages.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
@@ -44,11 +47,17 @@ int executerProgramme(int argc, char **argv)
     if (!verrou.acquerir(Textes::NomVerrouInstance))
         return 0;
 
+    // The platform and the scale are for this program's application object
+    // alone: the environment is put back once it exists.
+    VariablesDeDemarrage variables;
     const QByteArray plateforme =
         plateformeGraphique(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!plateforme.isEmpty())
-        qputenv("QT_QPA_PLATFORM", plateforme);
+        variables.fixer("QT_QPA_PLATFORM", plateforme);
+    if (lireAgrandir())
+        variables.fixer("QT_SCALE_FACTOR", facteurQt(qgetenv("QT_SCALE_FACTOR"), echelleEcran(mesurerEcran(argc, argv))));
     ApplicationZinna application(argc, argv);
+    variables.retablir();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     chargerTraductions(application);
     QCoreApplication::setApplicationName(Textes::Produit);

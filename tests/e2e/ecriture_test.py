@@ -81,9 +81,10 @@ class EcritureInterrompue(unittest.TestCase):
         pid = self.programme.demarrer(ecran, self.dessin).pid
         ecran.fenetre('^Palette', delai=60)
         attendre(lambda: ecran.fenetres('^ZINNABEL$'), 'fenêtre principale')
-        x, y = Disposition(1024, 768).origine_feuille(*TAILLE)
-        ecran.cliquer(x + 100, y + 100)
-        attendre(lambda: ecran.capture().pixel(x + 100, y + 100) != images.BLANC, 'remplissage', delai=60)
+        disposition = Disposition(1024, 768)
+        x, y = disposition.milieu(tuple(v + 100 for v in disposition.origine_feuille(*TAILLE)))
+        ecran.cliquer(x, y)
+        attendre(lambda: ecran.capture().pixel(x, y) != images.BLANC, 'remplissage', delai=60)
         if apres_la_copie:
             attendre(lambda: any(n.endswith('.zrp') for n in self.programme.copies_reprise()), 'la copie de reprise',
                      delai=120)

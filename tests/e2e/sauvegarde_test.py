@@ -16,7 +16,7 @@ import unittest
 
 import images
 from bureau import Ecran, Programme, attendre
-from fenetre_principale import Disposition, montre
+from fenetre_principale import Disposition
 
 DOSSIER_PROGRAMME = None
 SWATCH = 2
@@ -41,13 +41,12 @@ class Sauvegarde(unittest.TestCase):
             palette = ecran.fenetre('^Palette', delai=60)
             ecran.fenetre('^ZINNABEL$')
             dessin = images.lire_bmp(os.path.join(dossier, 'c.bmp'))
-            origine = disposition.origine_feuille(dessin.largeur, dessin.hauteur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille montre c.bmp')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre c.bmp')
 
-            ecran.cliquer(palette[0] + 25 + 25 * SWATCH + 12, palette[1] + 12)
+            ecran.cliquer(*disposition.pastille(palette, SWATCH))
             ecran.cliquer(*disposition.point_feuille(dessin, (10, 10)))
             images.remplir(dessin, 10, 10, couleur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille est coloriée')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
 
             ecran.cliquer(*disposition.bouton('enregistrer'))
             ecran.fenetre('^Enregistrer sous')
@@ -79,13 +78,12 @@ class Sauvegarde(unittest.TestCase):
             palette = ecran.fenetre('^Palette', delai=60)
             ecran.fenetre('^ZINNABEL$')
             dessin = images.lire_bmp(os.path.join(dossier, 'a.vlx'))
-            origine = disposition.origine_feuille(dessin.largeur, dessin.hauteur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille montre a.vlx')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre a.vlx')
 
-            ecran.cliquer(palette[0] + 25 + 25 * SWATCH + 12, palette[1] + 12)
+            ecran.cliquer(*disposition.pastille(palette, SWATCH))
             ecran.cliquer(*disposition.point_feuille(dessin, (10, 10)))
             images.remplir(dessin, 10, 10, couleur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille est coloriée')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
 
             ecran.cliquer(*disposition.bouton('ouvrir'))
             ecran.fenetre('^Ouvrir')
@@ -93,8 +91,7 @@ class Sauvegarde(unittest.TestCase):
             ecran.touche('Return')
             ecran.disparue('^Ouvrir')
             autre = images.lire_bmp(os.path.join(dossier, 'b.bmp'))
-            attendre(lambda: montre(ecran.capture(), autre, disposition.origine_feuille(autre.largeur, autre.hauteur),
-                                    [palette]), 'la feuille montre b.bmp')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), autre, [palette]), 'la feuille montre b.bmp')
             self.assertEqual(images.lire_bmp(os.path.join(dossier, 'a.vlx')), dessin, 'le dessin colorié')
             ecran.touche('Escape')
             self.assertEqual(programme.fin(), 0, programme.journal())

@@ -21,7 +21,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 import images  # noqa: E402
 from bureau import Ecran, attendre  # noqa: E402
-from fenetre_principale import Disposition, montre  # noqa: E402
+from fenetre_principale import Disposition  # noqa: E402
 
 PAQUET = None
 PARTAGE = '/usr/share/zinnabel'
@@ -147,7 +147,7 @@ class Installation(unittest.TestCase):
         images.colorier_vlx(colorie, *point, palette[SWATCH])
         with Ecran(*TAILLE) as ecran:
             cadre_palette = self.demarrer(a, ecran, original)
-            ecran.cliquer(cadre_palette[0] + 25 + 25 * SWATCH + 12, cadre_palette[1] + 12)
+            ecran.cliquer(*Disposition(*TAILLE).pastille(cadre_palette, SWATCH))
             ecran.cliquer(*Disposition(*TAILLE).point_feuille(original, point))
             self.attendre_feuille(ecran, colorie, cadre_palette)
             ecran.touche('Escape')
@@ -230,8 +230,8 @@ class Installation(unittest.TestCase):
 
     @staticmethod
     def attendre_feuille(ecran, image, cadre_palette):
-        origine = Disposition(*TAILLE).origine_feuille(image.largeur, image.hauteur)
-        attendre(lambda: montre(ecran.capture(), image, origine, [cadre_palette]), 'la feuille montre le dessin', 60)
+        attendre(lambda: Disposition(*TAILLE).montre_feuille(ecran.capture(), image, [cadre_palette]),
+                 'la feuille montre le dessin', 60)
 
 
 if __name__ == '__main__':
