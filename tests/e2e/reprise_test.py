@@ -15,7 +15,7 @@ import unittest
 
 import images
 from bureau import Ecran, Programme, attendre
-from fenetre_principale import Disposition, montre
+from fenetre_principale import Disposition
 
 DOSSIER_PROGRAMME = None
 SWATCH = 2
@@ -41,8 +41,8 @@ class Reprise(unittest.TestCase):
         self.programme.demarrer(ecran, *arguments)
         palette = ecran.fenetre('^Palette', delai=60)
         ecran.fenetre('^ZINNABEL$')
-        origine = self.disposition.origine_feuille(image.largeur, image.hauteur)
-        attendre(lambda: montre(ecran.capture(), image, origine, [palette]), 'la feuille montre le dessin', delai=60)
+        attendre(lambda: self.disposition.montre_feuille(ecran.capture(), image, [palette]),
+                 'la feuille montre le dessin', delai=60)
         return palette
 
     def colorier(self, ecran, chemin):
@@ -50,14 +50,13 @@ class Reprise(unittest.TestCase):
         picture the sheet then shows."""
         image = images.lire_bmp(chemin)
         palette = self.demarrer(ecran, image, chemin)
-        ecran.cliquer(palette[0] + 25 + 25 * SWATCH + 12, palette[1] + 12)
+        ecran.cliquer(*self.disposition.pastille(palette, SWATCH))
         ecran.cliquer(*self.disposition.point_feuille(image, (10, 10)))
         if chemin.endswith('.vlx'):
             images.colorier_vlx(image, 10, 10, self.couleur)
         else:
             images.remplir(image, 10, 10, self.couleur)
-        origine = self.disposition.origine_feuille(image.largeur, image.hauteur)
-        attendre(lambda: montre(ecran.capture(), image, origine, [palette]), 'la feuille est coloriée')
+        attendre(lambda: self.disposition.montre_feuille(ecran.capture(), image, [palette]), 'la feuille est coloriée')
         return image
 
     def terminer(self, signal_fin):
