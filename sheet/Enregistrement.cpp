@@ -1,9 +1,18 @@
 #include "sheet/Enregistrement.h"
 
+#include "platform/bmp/EcritureBitmap.h"
+#include "platform/cache/CacheVignettes.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 QString extensionDuFiltre(int entree) { return entree == 1 ? QStringLiteral(".VLX") : QStringLiteral(".BMP"); }
+
+void enregistrerFeuille(const Bitmap &image, const QString &nom)
+{
+    ecrireBitmap(image, nom);
+    oublierVignettes(nom);
+}
 
 bool imprimerFeuille(QPagedPaintDevice &imprimante, const Bitmap &image)
 {

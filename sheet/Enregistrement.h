@@ -11,6 +11,11 @@ class QPagedPaintDevice;
 // (through nomAvecExtension): ".BMP" for entry 0, ".VLX" for entry 1.
 QString extensionDuFiltre(int entree);
 
+// Writes the sheet's picture to `nom` with the bitmap writer, and removes the
+// desktop's small pictures of that file, which no longer show it: a save may
+// come within the second the old one was made in, which their time cannot tell.
+void enregistrerFeuille(const Bitmap &image, const QString &nom);
+
 // The printed page: the picture stretched to exactly 3200 x 2400 device
 // pixels from the top-left corner of the printable area, whatever its own
 // size and shape. Returns false when the device cannot be painted on.

@@ -2,7 +2,6 @@
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
-#include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Enregistrement.h"
 #include "shell/Globales.h"
@@ -11,7 +10,7 @@
 
 #include <QPrinter>
 
-void TForm1::ecritureSilencieuse() { ecrireBitmap(feuille->image(), FichierCourant()); }
+void TForm1::ecritureSilencieuse() { enregistrerFeuille(feuille->image(), FichierCourant()); }
 
 void TForm1::EnregistrerSous()
 {
@@ -25,7 +24,7 @@ void TForm1::EnregistrerSous()
         return;
     const QString precedent = FichierCourant();
     const int selection = FileListBox1.selection();
-    ecrireBitmap(feuille->image(), *nom);
+    enregistrerFeuille(feuille->image(), *nom);
     FileListBox1.relire();
     // The picture's entry is found again by name, so that a later silent
     // write can only go to the file the title names.
