@@ -10,14 +10,19 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <exception>
 #include <span>
 #include <vector>
 
 namespace {
 
-// The file's bytes mapped rather than read: a photo's compressed data is
-// only paged in as the decoder goes, and never copied.
+constexpr size_t TamponLecture = size_t(1) << 16;
+
+// The file's bytes mapped rather than read, never copied. (A JPEG is read
+// from the file as it is decoded instead: it is the one kind whose picture is
+// made much smaller than its file, so the file is not held whole either.)
 class Projection {
 public:
     explicit Projection(const QString &nom) : fichier_(nom)
@@ -66,7 +71,15 @@ QImage reduire(const Bitmap &image, int cote)
 {
     if (image.vide() || cote <= 0)
         return {};
+    const QSize taille = ajustee(image.rect().size(), cote);
     const int bloc = std::max(1, std::max(image.largeur(), image.hauteur()) / (2 * cote));
+    if (bloc == 1 && image.octetsParPixel() == 3) {
+        // Already small (a JPEG decoded at its reduced scale): Qt's smooth
+        // scale reads the 24-bit rows where they are.
+        const QImage vue(image.ligne(0), image.largeur(), image.hauteur(), image.octetsParLigne(),
+                         QImage::Format_BGR888);
+        return vue.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    }
     const int colonnes = std::max(1, image.largeur() / bloc), rangees = std::max(1, image.hauteur() / bloc);
     const int largeurBloc = std::min(bloc, image.largeur()), hauteurBloc = std::min(bloc, image.hauteur());
     const uint32_t pixelsParBloc = uint32_t(largeurBloc * hauteurBloc);
@@ -83,7 +96,6 @@ QImage reduire(const Bitmap &image, int cote)
             sortie[c] = qRgb(moyenne(2), moyenne(1), moyenne(0));
         }
     }
-    const QSize taille = ajustee(image.rect().size(), cote);
     return petite.size() == taille ? petite
                                    : petite.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
@@ -93,11 +105,18 @@ QImage vignette(const QString &nom, int cote, double pixelsParPouce)
     try {
         if (!typeAccepte(nom) || !fichierExiste(nom))
             return {};
+        const QString type = typeFichier(nom);
+        if (type == QLatin1String("JPG")) {
+            const std::unique_ptr<std::FILE, int (*)(std::FILE *)> fichier(
+                std::fopen(QFile::encodeName(nom).constData(), "rb"), &std::fclose);
+            if (!fichier)
+                return {};
+            // Read in large pieces: a photo of several megabytes in few calls.
+            std::setvbuf(fichier.get(), nullptr, _IOFBF, TamponLecture);
+            return reduire(lireJpegReduit(fichier.get(), cote), cote);
+        }
         const Projection fichier(nom);
         const std::span<const uint8_t> octets = fichier.octets();
-        const QString type = typeFichier(nom);
-        if (type == QLatin1String("JPG"))
-            return reduire(lireJpegReduit(octets, cote), cote);
         if (type == QLatin1String("WMF"))
             return lireWmfReduit(octets, pixelsParPouce, cote);
         if (type == QLatin1String("EMF"))

@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -35,17 +37,23 @@ QString cheminDe(const QString &entree)
 
 int main(int argc, char **argv)
 {
-    // A thumbnailer draws in memory only: never on the session's display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 5 || arguments[1] != QLatin1String("-s"))
+    if (argc != 5 || std::string_view(argv[1]) != "-s")
         return usage();
     bool nombre = false;
-    const int cote = arguments[2].toInt(&nombre);
+    const int cote = QString::fromLocal8Bit(argv[2]).toInt(&nombre);
     if (!nombre || cote < 1 || cote > CoteMax)
         return usage();
-    const QString entree = cheminDe(arguments[3]);
+    const QString entree = cheminDe(QString::fromLocal8Bit(argv[3]));
+    const QString sortie = QString::fromLocal8Bit(argv[4]);
+    // Only a metafile's text needs the fonts of a GUI application: the other
+    // kinds start at once without one. A thumbnailer draws in memory only,
+    // never on the session's display.
+    std::optional<QGuiApplication> application;
+    const QString type = typeFichier(entree);
+    if (type == QLatin1String("WMF") || type == QLatin1String("EMF")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application.emplace(argc, argv);
+    }
     const QImage image = vignette(entree, cote, pixelsParPouceEcran());
     if (image.isNull()) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(entree + QStringLiteral(" : image illisible")));
@@ -56,7 +64,7 @@ int main(int argc, char **argv)
     tampon.open(QIODevice::WriteOnly);
     QImageWriter(&tampon, "png").write(image);
     try {
-        ecrireFichierTexte(arguments[4], png);
+        ecrireFichierTexte(sortie, png);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
