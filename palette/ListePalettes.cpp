@@ -1,5 +1,6 @@
 #include "palette/ListePalettes.h"
 
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
@@ -40,7 +41,7 @@ QString pointerVersFichier(ListeFichiers &liste, const QString &choisi)
 
 QString dossierDesPalettes(const QString &repertoireProgramme)
 {
-    const QString palettes = repertoireProgramme + QStringLiteral("Palettes/");
+    const QString palettes = repertoireProgramme + SousDossierPalettes;
     const bool trouve = !QDir(palettes).entryList({QStringLiteral("*.Pal")}, QDir::Files).isEmpty();
     return trouve ? palettes : repertoireProgramme;
 }

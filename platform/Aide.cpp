@@ -1,8 +1,6 @@
 #include "platform/Aide.h"
 
-#include "platform/DossiersUtilisateur.h"
-
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -23,17 +21,14 @@ QString fichierAideApplication() { return aideApplication(); }
 
 void fixerFichierAideApplication(const QString &nom) { aideApplication() = nom; }
 
-QString dossierAide()
-{
-    const QString &choisi = dossierChoisi();
-    return choisi.isEmpty() ? emplacements(QCoreApplication::applicationDirPath()).livres + QStringLiteral("Aide") : choisi;
-}
+QString dossierAide() { return dossierChoisi(); }
 
 void fixerDossierAide(const QString &dossier) { dossierChoisi() = dossier; }
 
 QString pageAide(const QString &dossierAide, const QString &fichierAide, CommandeAide commande, RubriqueAide rubrique)
 {
-    const QString dossier = dossierAide + u'/' + QFileInfo(fichierAide).completeBaseName().toLower() + u'/';
+    const QString dossier =
+        QDir::cleanPath(dossierAide) + u'/' + QFileInfo(fichierAide).completeBaseName().toLower() + u'/';
     const QString sommaire = dossier + QStringLiteral("index.html");
     if (commande != CommandeAide::Contexte)
         return sommaire;

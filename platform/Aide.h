@@ -29,8 +29,8 @@ enum class RubriqueAide {
 QString fichierAideApplication();
 void fixerFichierAideApplication(const QString &nom);
 
-// The folder of the help pages: the shipped Aide folder (beside the program
-// in a build, in the installed data once installed) unless another is given.
+// The folder of the help pages, given once at start (the shipped Aide folder:
+// beside the program in a build, in the installed data once installed).
 QString dossierAide();
 void fixerDossierAide(const QString &dossier);
 

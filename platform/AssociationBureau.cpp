@@ -1,6 +1,6 @@
 #include "platform/AssociationBureau.h"
 
-#include "platform/DossiersUtilisateur.h"
+#include "platform/Chemins.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,23 +100,23 @@ QString paquetMime(const QString &description)
         .arg(TypeMimeVlx, echappeXml(description));
 }
 
-void associerTypeVlx(const QString &programme, const QString &description)
+void associerTypeVlx(const Emplacements &dossiers, const QString &description)
 {
 #ifdef Q_OS_WIN
-    Q_UNUSED(programme);
+    Q_UNUSED(dossiers);
     Q_UNUSED(description);
 #else
     const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString mime = donnees + QStringLiteral("/mime/packages/zinnabel.xml");
     const QString entree = donnees + QStringLiteral("/applications/") + NomEntreeBureau;
-    if (emplacements(QFileInfo(programme).absolutePath()).installe) {
+    if (dossiers.installe) {
         if (!QFile::exists(mime) && !QFile::exists(entree))
             return;
         QFile::remove(mime);
         QFile::remove(entree);
     } else {
         ecrireFichier(mime, paquetMime(description));
-        ecrireFichier(entree, entreeBureau(programme));
+        ecrireFichier(entree, entreeBureau(dossiers.programme + NomFichierProgramme));
     }
     rafraichir(QStringLiteral("update-mime-database"), donnees + QStringLiteral("/mime"));
     rafraichir(QStringLiteral("update-desktop-database"), donnees + QStringLiteral("/applications"));

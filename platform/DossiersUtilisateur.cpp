@@ -2,7 +2,6 @@
 
 #include "platform/Textes.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +17,16 @@ QString dossier(const QString &chemin) { return QDir::cleanPath(chemin) + u'/'; 
 
 QString donneesUtilisateur()
 {
-    return dossier(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                   QStringLiteral("/zinnabel"));
+    return dossier(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + NomDossierZinnabel);
+}
+
+// Qt names no state location before 6.7: the variable is read as the XDG
+// rules say, a relative path in it being ignored.
+QString etatUtilisateur()
+{
+    const QString variable = qEnvironmentVariable("XDG_STATE_HOME");
+    const QString base = QDir::isAbsolutePath(variable) ? variable : QDir::homePath() + QStringLiteral("/.local/state");
+    return dossier(base + u'/' + NomDossierZinnabel);
 }
 
 QString dessinsUtilisateur()
@@ -56,33 +63,21 @@ Emplacements emplacements(const QString &dossierProgramme)
     e.programme = dossier(dossierProgramme);
     e.installe = QFileInfo(e.programme + PartageRelatif).isDir();
     e.livres = e.installe ? dossier(e.programme + PartageRelatif) : e.programme;
+    e.aide = e.livres + SousDossierAide;
     e.bibliotheque = e.installe ? dossier(e.programme + BibliothequeRelative) : e.programme;
     e.parUtilisateur = e.installe || !QFileInfo(e.programme).isWritable();
     e.donnees = e.parUtilisateur ? donneesUtilisateur() : e.programme;
-    e.dessins = e.parUtilisateur ? dessinsUtilisateur() : e.programme + QStringLiteral("Images/");
+    e.dessins = e.parUtilisateur ? dessinsUtilisateur() : e.programme + SousDossierImages;
+    e.etat = etatUtilisateur();
     return e;
 }
 
-QString preparerDonnees(const QString &dossierProgramme)
+void preparerDonnees(const Emplacements &e)
 {
-    const Emplacements e = emplacements(dossierProgramme);
-    if (e.parUtilisateur) {
-        copierDossierSiAbsents(e.livres + QStringLiteral("Images/"), e.dessins);
-        copierDossierSiAbsents(e.livres + QStringLiteral("Palettes/"), e.donnees + QStringLiteral("Palettes/"));
-        if (QDir().mkpath(e.donnees))
-            copierSiAbsent(e.livres + Textes::NomFichierCouleurs, e.donnees + Textes::NomFichierCouleurs);
-    }
-    return e.donnees;
-}
-
-QString dossierDesDessins(const QString &repertoireProgramme)
-{
-    return dossier(repertoireProgramme) == donneesUtilisateur() ? dessinsUtilisateur()
-                                                                : repertoireProgramme + QStringLiteral("Images/");
-}
-
-QString dossierDuProgramme(const QString &repertoireProgramme)
-{
-    return dossier(repertoireProgramme) == donneesUtilisateur() ? dossier(QCoreApplication::applicationDirPath())
-                                                                : repertoireProgramme;
+    if (!e.parUtilisateur)
+        return;
+    copierDossierSiAbsents(e.livres + SousDossierImages, e.dessins);
+    copierDossierSiAbsents(e.livres + SousDossierPalettes, e.donnees + SousDossierPalettes);
+    if (QDir().mkpath(e.donnees))
+        copierSiAbsent(e.livres + Textes::NomFichierCouleurs, e.donnees + Textes::NomFichierCouleurs);
 }

@@ -12,6 +12,14 @@
 // beside it that the user may not write is shared the same way.
 #include <QString>
 
+// The folder names the layout is made of, written here alone: the program's
+// own folder in the user's data, configuration, cache and state folders, and
+// the sub-folders of the shipped data (each with a trailing '/').
+inline const QString NomDossierZinnabel = QStringLiteral("zinnabel");
+inline const QString SousDossierImages = QStringLiteral("Images/");
+inline const QString SousDossierPalettes = QStringLiteral("Palettes/");
+inline const QString SousDossierAide = QStringLiteral("Aide/");
+
 // The installed layout, relative to the program's folder, with a trailing '/'.
 extern const QString PartageRelatif;
 extern const QString BibliothequeRelative;
@@ -19,26 +27,25 @@ extern const QString BibliothequeRelative;
 struct Emplacements {
     QString programme;    // the folder of the program file
     QString livres;       // the shipped Images/, Palettes/, Zinnabel.col and Aide/
+    QString aide;         // the help pages: Aide/ of the shipped data
     QString bibliotheque; // the only folder the maker's library is loaded from
     QString donnees;      // the colour file and Palettes/: RepertoireProgramme
     QString dessins;      // the drawings
+    // The user's state, XDG_STATE_HOME/zinnabel/ (~/.local/state/zinnabel/
+    // when the variable is unset or not an absolute path), whatever the
+    // layout. Only named here: whoever keeps something there makes it.
+    QString etat;
     bool installe = false;       // the installed layout, shipped data apart
     bool parUtilisateur = false; // the user's own data folders
 };
 
-// Every folder ends with '/'.
+// Works out the folders of the program whose file is in dossierProgramme.
+// Every folder ends with '/'. Nothing is created.
 Emplacements emplacements(const QString &dossierProgramme);
 
-// At each start: works out the folders and, when they are the user's own,
-// copies there the shipped drawings, palettes and colour file that are
-// missing, so that a new version brings its new drawings. A file already
-// there is never replaced: a coloured drawing or a changed palette stays. A
-// copy that fails is left out without a word; the program starts with what it
-// finds. Returns the data folder, which becomes RepertoireProgramme.
-QString preparerDonnees(const QString &dossierProgramme);
-
-// The drawings folder and the program file's folder that go with a data
-// folder: the user's pictures and the running program for the user's own
-// data folder, else the data folder itself (with Images/ for the drawings).
-QString dossierDesDessins(const QString &repertoireProgramme);
-QString dossierDuProgramme(const QString &repertoireProgramme);
+// At each start: when the folders are the user's own, copies there the
+// shipped drawings, palettes and colour file that are missing, so that a new
+// version brings its new drawings. A file already there is never replaced: a
+// coloured drawing or a changed palette stays. A copy that fails is left out
+// without a word; the program starts with what it finds.
+void preparerDonnees(const Emplacements &dossiers);

@@ -1,5 +1,7 @@
 #include "platform/InstanceUnique.h"
 
+#include "platform/DossiersUtilisateur.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -41,7 +43,7 @@ QString dossierVerrous()
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty())
         return {};
-    const QString dossier = cache + QStringLiteral("/zinnabel");
+    const QString dossier = cache + u'/' + NomDossierZinnabel;
     if (!QDir().mkpath(dossier)
         || !QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
         return {};

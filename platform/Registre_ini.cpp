@@ -3,6 +3,8 @@
 // as it, or a key below it, holds a value.
 #include "platform/Registre.h"
 
+#include "platform/DossiersUtilisateur.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,7 @@ const QString PrefixeTexte = QStringLiteral("sz:");
 QString fichierRacine(RacineRegistre racine)
 {
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return dossier + QStringLiteral("/zinnabel/")
+    return dossier + u'/' + NomDossierZinnabel + u'/'
            + (racine == RacineRegistre::HkeyCurrentUser ? QStringLiteral("HKEY_CURRENT_USER.ini")
                                                         : QStringLiteral("HKEY_CLASSES_ROOT.ini"));
 }

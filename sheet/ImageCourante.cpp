@@ -1,6 +1,5 @@
 #include "sheet/ImageCourante.h"
 
-#include "platform/DossiersUtilisateur.h"
 #include "platform/Fichiers.h"
 #include "sheet/Conversion_Fichiers.h"
 
@@ -21,15 +20,15 @@ bool selectionnerFichier(ListeFichiers &liste, const QString &chemin)
     return true;
 }
 
-void choisirPremierDessin(ListeFichiers &liste, const QString &repertoireProgramme, const QString &argument)
+void choisirPremierDessin(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument)
 {
     if (!argument.isEmpty()) {
         selectionnerFichier(liste, argument);
         return;
     }
-    const QString images = dossierDesDessins(repertoireProgramme);
+    const QString &images = dossiers.dessins;
     const bool avecVlx = !QDir(images).entryList({QStringLiteral("*.vlx")}, QDir::Files | QDir::Hidden).isEmpty();
-    liste.pointerVersDossier(avecVlx ? images : repertoireProgramme);
+    liste.pointerVersDossier(avecVlx ? images : dossiers.donnees);
     liste.selectionner(0);
 }
 

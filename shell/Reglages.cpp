@@ -1,11 +1,10 @@
 #include "shell/Reglages.h"
 
+#include "globales/Globales.h"
 #include "platform/AssociationBureau.h"
 #include "platform/Chemins.h"
-#include "platform/DossiersUtilisateur.h"
 #include "platform/Registre.h"
 #include "platform/Textes.h"
-#include "shell/Globales.h"
 
 #include <QDir>
 
@@ -40,9 +39,8 @@ void EnregistrerReglages(QPoint placePalette)
     }
     ecrireValeurParDefaut(Textes::CleExtensionVlx, Textes::TypeVlx);
     ecrireValeurParDefaut(Textes::TypeVlx, Textes::DescriptionVlx);
-    const QString programme = dossierDuProgramme(RepertoireProgramme);
-    ecrireValeurParDefaut(Textes::CleCommandeVlx, commandeOuverture(programme));
-    associerTypeVlx(programme + NomFichierProgramme, Textes::DescriptionVlx);
+    ecrireValeurParDefaut(Textes::CleCommandeVlx, commandeOuverture(Dossiers.programme));
+    associerTypeVlx(Dossiers, Textes::DescriptionVlx);
 }
 
 QString commandeOuverture(const QString &repertoireProgramme)

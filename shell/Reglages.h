@@ -13,7 +13,7 @@ void LireReglages();
 // then the three keys of the .vlx registration, each step on its own and
 // skipped without a word when its key can be neither opened nor created;
 // then makes the association known to the desktop. The program is the one in
-// the folder that goes with RepertoireProgramme (dossierDuProgramme).
+// the program folder of Dossiers.
 void EnregistrerReglages(QPoint placePalette);
 
 // The open command of .vlx files: the program quoted, then the file quoted,

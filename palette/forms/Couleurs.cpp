@@ -1,11 +1,11 @@
 #include "palette/forms/Couleurs.h"
 
+#include "globales/Globales.h"
 #include "palette/Grille.h"
 #include "palette/ListePalettes.h"
 #include "platform/Textes.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/DemandeAide.h"
-#include "shell/Globales.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

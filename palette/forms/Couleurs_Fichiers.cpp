@@ -1,5 +1,6 @@
 // The colour editor's palette files and transformations: the palette list,
 // "O&uvrir...", "&Enregister..." and the "Modifier" list.
+#include "globales/Globales.h"
 #include "palette/FichierPalette.h"
 #include "palette/ListePalettes.h"
 #include "palette/Transformations.h"
@@ -8,7 +9,6 @@
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/DemandeAide.h"
-#include "shell/Globales.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,13 +2,13 @@
 // its colour on the track bars; a track bar writes its position into its box;
 // a box settles its text, moves its track bar and, unless the program itself
 // is moving the track bars, paints the selected square with the three boxes.
+#include "globales/Globales.h"
 #include "palette/FichierPalette.h"
 #include "palette/Grille.h"
 #include "palette/Reglage.h"
 #include "palette/forms/CadreCurseur.h"
 #include "palette/forms/Couleurs.h"
 #include "platform/ui/BoutonImage.h"
-#include "shell/Globales.h"
 
 #include <QLineEdit>
 #include <QSlider>

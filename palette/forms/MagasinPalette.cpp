@@ -1,8 +1,8 @@
 #include "palette/forms/MagasinPalette.h"
 
+#include "globales/Globales.h"
 #include "palette/FichierPalette.h"
 #include "platform/Textes.h"
-#include "shell/Globales.h"
 
 void ChargerTablePalette()
 {

@@ -1,5 +1,6 @@
 #include "palette/forms/palette.h"
 
+#include "globales/Globales.h"
 #include "palette/Pastilles.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/MagasinPalette.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/DemandeAide.h"
 #include "resources/Artwork.h"
-#include "shell/Globales.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // The palette window's buttons: the sixteen swatches in one group, the two
 // scroll buttons and their timers.
+#include "globales/Globales.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
-#include "shell/Globales.h"
 
 #include <QButtonGroup>
 #include <QPixmap>

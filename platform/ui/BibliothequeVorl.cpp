@@ -1,9 +1,8 @@
 #include "platform/ui/BibliothequeVorl.h"
 
-#include "platform/DossiersUtilisateur.h"
+#include "platform/AppelsVorl.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
-#include "vorlwindows/VorlWindows.h"
 
 #include <QLibrary>
 
@@ -13,10 +12,9 @@ const QString NomBibliotheque = QStringLiteral("VorlWindows");
 
 // The library stays loaded once found: the windows it shows live in it.
 template <typename Fonction>
-Fonction *fonction(const QString &repertoireProgramme, const char *nom)
+Fonction *fonction(const QString &dossierBibliotheque, const char *nom)
 {
-    const QString dossier = emplacements(dossierDuProgramme(repertoireProgramme)).bibliotheque;
-    QLibrary bibliotheque(dossier + NomBibliotheque);
+    QLibrary bibliotheque(dossierBibliotheque + NomBibliotheque);
     if (!bibliotheque.load())
         throw Erreur(Textes::BibliothequeIntrouvable.arg(NomBibliotheque));
     const QFunctionPointer trouvee = bibliotheque.resolve(nom);
@@ -27,14 +25,14 @@ Fonction *fonction(const QString &repertoireProgramme, const char *nom)
 
 } // namespace
 
-void fenetreEcran(const QString &repertoireProgramme, const Bitmap &image)
+void fenetreEcran(const QString &dossierBibliotheque, const Bitmap &image)
 {
-    fonction<decltype(Fenetre_Ecran)>(repertoireProgramme, "Fenetre_Ecran")(&image, 0);
+    fonction<AppelFenetreEcran>(dossierBibliotheque, "Fenetre_Ecran")(&image, 0);
 }
 
-void fenetreApropos(const QString &repertoireProgramme, const TextesApropos &textes)
+void fenetreApropos(const QString &dossierBibliotheque, const TextesApropos &textes)
 {
-    auto *appel = fonction<decltype(Fenetre_Apropos)>(repertoireProgramme, "Fenetre_Apropos");
+    auto *appel = fonction<AppelFenetreApropos>(dossierBibliotheque, "Fenetre_Apropos");
     appel(textes.produit.toUtf8().constData(), textes.version.toUtf8().constData(),
           textes.annees.toUtf8().constData(), textes.fichierAide.toUtf8().constData(),
           textes.programme.toUtf8().constData());

@@ -1,6 +1,7 @@
 #include "shell/forms/Fond.h"
 
-#include "platform/DossiersUtilisateur.h"
+#include "globales/Globales.h"
+#include "platform/Aide.h"
 #include "platform/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/BoutonImage.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/VueImage.h"
 #include "resources/Artwork.h"
 #include "sheet/ImageCourante.h"
-#include "shell/Globales.h"
 #include "shell/Placement.h"
 #include "shell/Reglages.h"
 #include "shell/forms/Dialogues.h"
@@ -101,8 +101,10 @@ void TForm1::creation()
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);
     feuille->imageRemplacee();
-    RepertoireProgramme = preparerDonnees(QCoreApplication::applicationDirPath());
-    choisirPremierDessin(FileListBox1, RepertoireProgramme, QCoreApplication::arguments().value(1));
+    Dossiers = emplacements(QCoreApplication::applicationDirPath());
+    preparerDonnees(Dossiers);
+    fixerDossierAide(Dossiers.aide);
+    choisirPremierDessin(FileListBox1, Dossiers, QCoreApplication::arguments().value(1));
     chargerImageCourante(FileListBox1, feuille->image(), copie->image());
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));

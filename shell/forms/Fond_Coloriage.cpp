@@ -1,7 +1,7 @@
 // Colouring and undo on the main window's sheet.
+#include "globales/Globales.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Remplissage.h"
-#include "shell/Globales.h"
 #include "shell/forms/Fond.h"
 
 void TForm1::debut(Qt::MouseButton, QPoint position)

@@ -1,5 +1,6 @@
 // The shell's own commands: the colour editor, full screen, help, quit,
 // About, and the keys of the main window.
+#include "globales/Globales.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/BibliothequeVorl.h"
 #include "platform/ui/DemandeAide.h"
 #include "platform/ui/VueImage.h"
-#include "shell/Globales.h"
 #include "shell/Reglages.h"
 #include "shell/forms/Fond.h"
 
@@ -17,7 +17,7 @@
 
 void TForm1::ouvrirEditeurCouleurs() { fenetres_.couleurs->exec(); }
 
-void TForm1::pleinEcran() { fenetreEcran(RepertoireProgramme, feuille->image()); }
+void TForm1::pleinEcran() { fenetreEcran(Dossiers.bibliotheque, feuille->image()); }
 
 void TForm1::aideSurZinnabel()
 {
@@ -36,8 +36,8 @@ void TForm1::quitter()
 
 void TForm1::aPropos()
 {
-    fenetreApropos(RepertoireProgramme, {Textes::Produit, Textes::Version, Textes::Annees, Textes::AideZinnabel,
-                                         QDir::toNativeSeparators(QCoreApplication::applicationFilePath())});
+    fenetreApropos(Dossiers.bibliotheque, {Textes::Produit, Textes::Version, Textes::Annees, Textes::AideZinnabel,
+                                           QDir::toNativeSeparators(QCoreApplication::applicationFilePath())});
 }
 
 // FormKeyDown: each key tested on its own, modifiers ignored, repeats run

@@ -1,10 +1,10 @@
 // Saving and printing the sheet.
+#include "globales/Globales.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Enregistrement.h"
-#include "shell/Globales.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 

@@ -1,12 +1,12 @@
 // Moving between pictures: previous, next, the open command, and the leaving
 // rule that keeps the child's work before a picture is left.
+#include "globales/Globales.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/ImageCourante.h"
-#include "shell/Globales.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 

@@ -1,10 +1,10 @@
 // The restore command of the main window: a .vlx drawing is reset to its
 // outlines at once; any other picture goes through the "Restauration" dialog.
+#include "globales/Globales.h"
 #include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/VueImage.h"
 #include "replace/Balayages.h"
 #include "replace/forms/Filtre.h"
-#include "shell/Globales.h"
 #include "shell/forms/Fond.h"
 
 void TForm1::restaurerImage()

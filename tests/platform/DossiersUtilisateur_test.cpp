@@ -7,11 +7,11 @@
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Outils.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -62,7 +62,8 @@ TEST_F(DossiersUtilisateur, aBuildKeepsEverythingBesideTheProgram)
     for (const QString &dossier : {e.programme, e.livres, e.bibliotheque, e.donnees})
         EXPECT_EQ(dossier, programme);
     EXPECT_EQ(e.dessins, programme + QStringLiteral("Images/"));
-    EXPECT_EQ(preparerDonnees(programme), programme);
+    EXPECT_EQ(e.aide, programme + QStringLiteral("Aide/"));
+    preparerDonnees(e);
     EXPECT_FALSE(QFileInfo::exists(donnees()));
     EXPECT_FALSE(QFileInfo::exists(dessins()));
 }
@@ -78,8 +79,9 @@ TEST_F(DossiersUtilisateur, anInstalledCopyGivesTheUserTheirOwnCopies)
     EXPECT_EQ(e.bibliotheque, QDir::cleanPath(bin + BibliothequeRelative) + u'/');
     EXPECT_EQ(e.donnees, donnees());
     EXPECT_EQ(e.dessins, dessins());
+    EXPECT_EQ(e.aide, partage + QStringLiteral("Aide/"));
 
-    EXPECT_EQ(preparerDonnees(bin), donnees());
+    preparerDonnees(e);
     EXPECT_EQ(lu(dessins() + QStringLiteral("chat.vlx")), QStringLiteral("chat vierge"));
     EXPECT_EQ(lu(dessins() + QStringLiteral("lapin.vlx")), QStringLiteral("lapin vierge"));
     EXPECT_EQ(lu(donnees() + QStringLiteral("Palettes/Arc.Pal")), QStringLiteral("arc livre"));
@@ -93,7 +95,7 @@ TEST_F(DossiersUtilisateur, anInstalledCopyGivesTheUserTheirOwnCopies)
 TEST_F(DossiersUtilisateur, theUsersFilesAreNeverReplacedAndNewOnesComeIn)
 {
     installer();
-    preparerDonnees(bin);
+    preparerDonnees(emplacements(bin));
     ecrireOctets(dessins() + QStringLiteral("chat.vlx"), octets("chat colorie"));
     ecrireOctets(donnees() + QStringLiteral("Zinnabel.col"), octets("couleurs changees"));
     ecrireOctets(donnees() + QStringLiteral("Palettes/Arc.Pal"), octets("arc change"));
@@ -101,7 +103,7 @@ TEST_F(DossiersUtilisateur, theUsersFilesAreNeverReplacedAndNewOnesComeIn)
     ecrireOctets(partage + QStringLiteral("Images/chat.vlx"), octets("chat nouvelle version"));
     ecrireOctets(partage + QStringLiteral("Images/tortue.vlx"), octets("tortue vierge"));
 
-    preparerDonnees(bin);
+    preparerDonnees(emplacements(bin));
     EXPECT_EQ(lu(dessins() + QStringLiteral("chat.vlx")), QStringLiteral("chat colorie"));
     EXPECT_EQ(lu(donnees() + QStringLiteral("Zinnabel.col")), QStringLiteral("couleurs changees"));
     EXPECT_EQ(lu(donnees() + QStringLiteral("Palettes/Arc.Pal")), QStringLiteral("arc change"));
@@ -110,20 +112,34 @@ TEST_F(DossiersUtilisateur, theUsersFilesAreNeverReplacedAndNewOnesComeIn)
     EXPECT_EQ(QDir(dessins()).entryList(QDir::Files).size(), 3);
 }
 
-TEST_F(DossiersUtilisateur, theDataFolderLeadsToItsDrawingsAndItsProgram)
+// The state folder is named, never made, for a build and an installed copy
+// alike; a relative XDG_STATE_HOME is ignored.
+TEST_F(DossiersUtilisateur, theStateFolderFollowsXdgStateHome)
 {
-    const QString build = xdg.chemin(QStringLiteral("build/programme")) + u'/';
+    installer();
+    const std::optional<QByteArray> avant =
+        qEnvironmentVariableIsSet("XDG_STATE_HOME") ? std::optional(qgetenv("XDG_STATE_HOME")) : std::nullopt;
+    const QString etat = xdg.chemin(QStringLiteral("etat"));
+    const QString parDefaut = QDir::homePath() + QStringLiteral("/.local/state/zinnabel/");
     const struct {
         const char *nom;
-        QString repertoire, dessins, programme;
+        std::optional<QString> variable;
+        QString attendu;
     } cas[] = {
-        {"the user's data folder", donnees(), dessins(), QCoreApplication::applicationDirPath() + u'/'},
-        {"a program folder", build, build + QStringLiteral("Images/"), build},
+        {"set", etat, etat + QStringLiteral("/zinnabel/")},
+        {"unset", std::nullopt, parDefaut},
+        {"relative", QStringLiteral("etat"), parDefaut},
     };
     for (const auto &c : cas) {
-        EXPECT_EQ(dossierDesDessins(c.repertoire), c.dessins) << c.nom;
-        EXPECT_EQ(dossierDuProgramme(c.repertoire), c.programme) << c.nom;
+        if (c.variable)
+            qputenv("XDG_STATE_HOME", c.variable->toUtf8());
+        else
+            qunsetenv("XDG_STATE_HOME");
+        for (const QString &programme : {xdg.chemin(QStringLiteral("build/programme/")), bin})
+            EXPECT_EQ(emplacements(programme).etat, c.attendu) << c.nom;
     }
+    EXPECT_FALSE(QFileInfo::exists(etat));
+    avant ? qputenv("XDG_STATE_HOME", *avant) : qunsetenv("XDG_STATE_HOME");
 }
 
 // The system's desktop entry and file type open the drawings for an installed
@@ -133,11 +149,12 @@ TEST_F(DossiersUtilisateur, anInstalledProgramLeavesTheAssociationToTheSystem)
     installer();
     const QString entree = xdg.chemin(QStringLiteral("donnees/applications/zinnabel.desktop"));
     const QString mime = xdg.chemin(QStringLiteral("donnees/mime/packages/zinnabel.xml"));
-    associerTypeVlx(xdg.chemin(QStringLiteral("build/programme/zinna")), QStringLiteral("Fichier image ZINNABEL"));
+    associerTypeVlx(emplacements(xdg.chemin(QStringLiteral("build/programme"))),
+                    QStringLiteral("Fichier image ZINNABEL"));
     ASSERT_TRUE(QFileInfo::exists(entree));
     ASSERT_TRUE(QFileInfo::exists(mime));
 
-    associerTypeVlx(bin + QStringLiteral("zinna"), QStringLiteral("Fichier image ZINNABEL"));
+    associerTypeVlx(emplacements(bin), QStringLiteral("Fichier image ZINNABEL"));
     EXPECT_FALSE(QFileInfo::exists(entree));
     EXPECT_FALSE(QFileInfo::exists(mime));
 }

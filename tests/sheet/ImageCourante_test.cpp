@@ -44,7 +44,7 @@ TEST(PremierDessin, chosenFolderByTheVlxTest)
         creerFichiers(programme + QStringLiteral("Images"), c.images);
         creerFichiers(d.path(), c.programme);
         ListeFichiers liste(Motifs);
-        choisirPremierDessin(liste, programme, QString());
+        choisirPremierDessin(liste, emplacements(programme), QString());
         const QString attendu = *c.attendu ? QDir(d.path()).absolutePath() + u'/' + QString::fromUtf8(c.attendu) : QString();
         EXPECT_EQ(liste.fichierCourant(), attendu);
     }
@@ -73,7 +73,7 @@ TEST(PremierDessin, pictureNamedOnTheCommandLineIsAPath)
         SCOPED_TRACE(c.argument);
         QDir::setCurrent(dossier);
         ListeFichiers liste(Motifs);
-        choisirPremierDessin(liste, QStringLiteral("/nulle/part/"), QString::fromUtf8(c.argument).arg(dossier));
+        choisirPremierDessin(liste, Emplacements(), QString::fromUtf8(c.argument).arg(dossier));
         EXPECT_EQ(liste.fichierCourant(), QString::fromUtf8(c.attendu).arg(dossier));
         EXPECT_EQ(liste.entrees(), c.entrees);
     }

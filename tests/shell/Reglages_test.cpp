@@ -1,9 +1,9 @@
 // The settings between runs and the .vlx registration, with the configuration
 // and data folders in a temporary folder.
+#include "globales/Globales.h"
 #include "platform/AssociationBureau.h"
 #include "platform/Registre.h"
 #include "platform/Textes.h"
-#include "shell/Globales.h"
 #include "shell/Reglages.h"
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Outils.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(xdg.valide());
-        RepertoireProgramme = xdg.chemin(QStringLiteral("Mes programmes/Zinnabel")) + u'/';
+        Dossiers.programme = xdg.chemin(QStringLiteral("Mes programmes/Zinnabel")) + u'/';
     }
     static QPoint lu()
     {
@@ -82,7 +82,7 @@ TEST_F(Reglages, damagedSettingsGiveTheDefaults)
 TEST_F(Reglages, theRegistrationNamesTheProgramQuoted)
 {
     EnregistrerReglages(QPoint(1, 2));
-    const QString programme = RepertoireProgramme + QStringLiteral("zinna");
+    const QString programme = Dossiers.programme + QStringLiteral("zinna");
     EXPECT_EQ(valeurParDefaut(QStringLiteral(".vlx")), QStringLiteral("VLXfile"));
     EXPECT_EQ(valeurParDefaut(QStringLiteral("VLXfile")), QStringLiteral("Fichier image ZINNABEL"));
     EXPECT_EQ(valeurParDefaut(QStringLiteral("VLXfile\\Shell\\Open\\Command")),
@@ -127,9 +127,9 @@ TEST_F(Reglages, theRegistrationPointsAtTheCopyThatQuitLast)
 {
     const QString premier = xdg.chemin(QStringLiteral("un")) + u'/';
     const QString second = xdg.chemin(QStringLiteral("deux")) + u'/';
-    RepertoireProgramme = premier;
+    Dossiers.programme = premier;
     EnregistrerReglages(QPoint(1, 1));
-    RepertoireProgramme = second;
+    Dossiers.programme = second;
     EnregistrerReglages(QPoint(1, 1));
     EXPECT_EQ(valeurParDefaut(QStringLiteral("VLXfile\\Shell\\Open\\Command")),
               QStringLiteral("\"%1zinna\" \"%2\"").arg(second, QStringLiteral("%1")));
@@ -146,7 +146,7 @@ TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
                               "desktop-file-validate", "gio"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
             GTEST_SKIP() << outil << " is not installed";
-    const QString programme = RepertoireProgramme + QStringLiteral("zinna");
+    const QString programme = Dossiers.programme + QStringLiteral("zinna");
     const QString recu = xdg.chemin(QStringLiteral("recu.txt"));
     ecrireOctets(programme, {});
     QFile script(programme);

@@ -1,6 +1,7 @@
 // The colour editor: picking squares, the boxes and track bars, cancel and
 // OK with the palette window, saving palette files and rereading the chosen
 // one.
+#include "globales/Globales.h"
 #include "palette/FichierPalette.h"
 #include "palette/Grille.h"
 #include "palette/Transformations.h"
@@ -10,7 +11,6 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "platform/ui/BoutonImage.h"
-#include "shell/Globales.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Programme.h"
 
@@ -53,7 +53,7 @@ class EditeurCouleurs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RepertoireProgramme = dossier.path() + u'/';
+        Dossiers.donnees = dossier.path() + u'/';
         EcrireFichierPalette(RepertoireProgramme + Textes::NomFichierCouleurs, Couleurs);
         QDir().mkpath(RepertoireProgramme + QStringLiteral("Palettes"));
         EcrireFichierPalette(RepertoireProgramme + QStringLiteral("Palettes/Aaa.Pal"), Aaa);

@@ -1,12 +1,12 @@
 // The palette window: its swatches, scrolling with the timers, the colour
 // taken on a click and on a release, and a start without the colour file.
+#include "globales/Globales.h"
 #include "palette/FichierPalette.h"
 #include "palette/Pastilles.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
-#include "shell/Globales.h"
 #include "tests/support/Palettes.h"
 
 #include <QFile>
@@ -23,7 +23,7 @@ class FenetrePalette : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RepertoireProgramme = dossier.path() + u'/';
+        Dossiers.donnees = dossier.path() + u'/';
         EcrireFichierPalette(RepertoireProgramme + Textes::NomFichierCouleurs, paletteNumerotee());
         // The colour editor, created before the palette window, has read the same file.
         PaletteEdition = paletteNumerotee();

@@ -15,6 +15,7 @@ TEST(DemandeAide, fileDialogGetsAHelpButtonForItsContext)
     QTemporaryDir dossier;
     // No help pages beside the test program: the request falls back to the
     // contents page of the application's help file.
+    fixerDossierAide(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide"));
     const QString aide = QCoreApplication::applicationDirPath() + QStringLiteral("/Aide/zinnabel");
     fixerFichierAideApplication(QStringLiteral("Zinnabel.hlp"));
     CapteurUrl capteur;

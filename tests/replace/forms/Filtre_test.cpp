@@ -58,6 +58,7 @@ protected:
     {
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &capteur, "ouvrir");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &capteur, "ouvrir");
+        fixerDossierAide(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide"));
         dialogue.FormCreate();
     }
     void TearDown() override

@@ -2,10 +2,10 @@
 // dialog, any other picture goes through "Restauration"; the undo copy and
 // the modified flag after each way out. Pictures drawn as text: '.' white,
 // '#' black, 'o' RGB(1, 1, 1), 'r' red, 'g' green.
+#include "globales/Globales.h"
 #include "platform/ui/VueImage.h"
 #include "replace/forms/Echantillon.h"
 #include "replace/forms/Filtre.h"
-#include "shell/Globales.h"
 #include "shell/forms/Fond.h"
 #include "tests/support/Grilles.h"
 #include "tests/support/Modales.h"

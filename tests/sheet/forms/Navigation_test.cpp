@@ -1,16 +1,16 @@
 // Moving between pictures, the leaving rule, saving and printing, through the
 // main window with scripted dialogs.
+#include "globales/Globales.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
 #include "platform/Erreur.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
-#include "shell/Globales.h"
+#include "sheet/Conversion_Fichiers.h"
+#include "sheet/Enregistrement.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Programme.h"
-#include "sheet/Conversion_Fichiers.h"
-#include "sheet/Enregistrement.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 // Which help file and topic every window and dialog asks for. Qt's dialogs
 // are really open and made the active window, as a window manager makes
 // them: the file that serves a request must not change with it.
+#include "globales/Globales.h"
 #include "palette/FichierPalette.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
@@ -8,7 +9,6 @@
 #include "platform/Textes.h"
 #include "platform/ui/BoutonImage.h"
 #include "replace/forms/Filtre.h"
-#include "shell/Globales.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
@@ -67,7 +67,7 @@ protected:
         QApplication::setQuitOnLastWindowClosed(false);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &capteur, "ouvrir");
         fixerDossierAide(DossierPages);
-        RepertoireProgramme = dossier.path() + u'/';
+        Dossiers.donnees = dossier.path() + u'/';
         Palette256 couleurs{};
         EcrireFichierPalette(RepertoireProgramme + Textes::NomFichierCouleurs, couleurs);
         QDir().mkpath(RepertoireProgramme + QStringLiteral("Palettes"));

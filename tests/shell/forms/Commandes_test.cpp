@@ -1,12 +1,12 @@
 // The main window's toolbar and keys: the press and release of the picture
 // buttons, help, quit, the full-screen view and the About box of the maker's
 // library, on Qt's offscreen platform.
+#include "globales/Globales.h"
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
 #include "platform/Erreur.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/VueImage.h"
-#include "shell/Globales.h"
 #include "shell/Reglages.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
@@ -37,7 +37,8 @@ protected:
         ASSERT_TRUE(xdg.valide());
         QApplication::setQuitOnLastWindowClosed(false);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &capteur, "ouvrir");
-        RepertoireProgramme = QStringLiteral(ZINNA_PROGRAM_DIR "/");
+        Dossiers = emplacements(QStringLiteral(ZINNA_PROGRAM_DIR "/"));
+        fixerDossierAide(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide"));
         ImageModifiee = false;
         images.FormCreate();
         fenetre.lierFenetres({nullptr, &images, &palette, nullptr});
@@ -201,7 +202,7 @@ TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
          [&] { ASSERT_EQ(executer(QStringLiteral("cc -shared -fPIC -x c /dev/null -o '%1'").arg(bibliotheque)), 0); },
          QStringLiteral("La fonction %1 est introuvable dans la bibliothèque VorlWindows")},
     };
-    RepertoireProgramme = dossier;
+    Dossiers.bibliotheque = dossier;
     fenetre.feuille->image() = Bitmap(4, 4);
     for (const auto &c : cas) {
         c.preparer();

@@ -1,8 +1,8 @@
 // The main window: title, centring, and a press on the sheet with its undo.
+#include "globales/Globales.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/ImageFixe.h"
 #include "platform/ui/VueImage.h"
-#include "shell/Globales.h"
 #include "shell/forms/Fond.h"
 
 #include <QDir>

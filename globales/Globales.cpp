@@ -1,6 +1,7 @@
-#include "shell/Globales.h"
+#include "globales/Globales.h"
 
-QString RepertoireProgramme;
+Emplacements Dossiers;
+const QString &RepertoireProgramme = Dossiers.donnees;
 bool ImageModifiee = false;
 int32_t PaletteXpos = DefautPaletteXpos;
 int32_t PaletteYpos = DefautPaletteYpos;

@@ -2,15 +2,20 @@
 // The program-wide state that the windows share. Each variable says who
 // writes it, so its few writers are easy to find.
 #include "platform/Couleur.h"
+#include "platform/DossiersUtilisateur.h"
 #include "platform/Hasard.h"
 #include "platform/Palette256.h"
 
 #include <QString>
 #include <cstdint>
 
-// The program folder with a trailing separator; set once by the main
-// window's creation, before the first drawing is chosen.
-extern QString RepertoireProgramme;
+// The program's folders: made once by the main window's creation, before
+// the first drawing is chosen, and read by whoever needs one of them.
+extern Emplacements Dossiers;
+// The data folder of Dossiers (the colour file and Palettes/), with a
+// trailing separator: the program folder itself in a build, the user's own
+// data folder for an installed copy. It names no folder of its own.
+extern const QString &RepertoireProgramme;
 // The sheet was changed since it was loaded or its changes were dealt with:
 // set by a press on the sheet and by the colour replacement; cleared by the
 // start-up choice, the open command, the leaving rule and the save command.
