@@ -3,12 +3,19 @@
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/bmp/EcritureBitmap.h"
+#include "platform/cache/CacheVignettes.h"
 
 #include <QDir>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 QString extensionDuFiltre(int entree) { return entree == 1 ? QStringLiteral(".VLX") : QStringLiteral(".BMP"); }
+
+void ecrireImage(const Bitmap &image, const QString &nom)
+{
+    ecrireBitmap(image, nom);
+    oublierVignettes(nom);
+}
 
 QString nomForce(const QString &choisi, int filtre) { return nomAvecExtension(choisi, extensionDuFiltre(filtre)); }
 
@@ -20,12 +27,12 @@ QString nomEnQuittant(const QString &choisi, int filtre)
 QString ecrireDessin(const Bitmap &image, const QString &fichier, const QString &dossierDessins)
 {
     try {
-        ecrireBitmap(image, fichier);
+        ecrireImage(image, fichier);
         return fichier;
     } catch (const Erreur &) {
         QDir().mkpath(dossierDessins);
         const QString ailleurs = nomLibre(QDir(dossierDessins).filePath(partieNom(fichier)));
-        ecrireBitmap(image, ailleurs);
+        ecrireImage(image, ailleurs);
         return ailleurs;
     }
 }

@@ -11,6 +11,11 @@ class QPagedPaintDevice;
 // (through nomAvecExtension): ".BMP" for entry 0, ".VLX" for entry 1.
 QString extensionDuFiltre(int entree);
 
+// Writes the sheet's picture to `nom` with the bitmap writer, and removes the
+// desktop's small pictures of that file, which no longer show it: a save may
+// come within the second the old one was made in, which their time cannot tell.
+void ecrireImage(const Bitmap &image, const QString &nom);
+
 // The name the save command writes for the name chosen in its dialog: the
 // filter's extension forced on it (nomAvecExtension).
 QString nomForce(const QString &choisi, int filtre);

@@ -3,7 +3,6 @@
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
-#include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Enregistrement.h"
@@ -31,7 +30,7 @@ void TForm1::ecrireFeuille(const QString &nom)
         copie->image() = formeVlx(copie->image());
         feuille->imageRemplacee();
     }
-    ecrireBitmap(feuille->image(), nom);
+    ecrireImage(feuille->image(), nom);
 }
 
 TForm1::Sauvegarde TForm1::EnregistrerSous() { return enregistrerFeuille(nomForce); }

@@ -4,7 +4,9 @@ program as each of them on an X server of its own. The first child colours
 an area of the first drawing and quits; the coloured drawing is in that
 child's pictures folder and the package's files are unchanged; the second
 child still gets the blank drawing, and sees it in the full-screen view of
-the maker's library, loaded from its private folder. A reinstall keeps the
+the maker's library, loaded from its private folder. The thumbnailer of the
+package's entry, run as a file manager runs it, makes the small picture of a
+drawing. A reinstall keeps the
 first child's drawing; a purge removes every file of the package and leaves
 the children's drawings alone.
 
@@ -13,6 +15,7 @@ the children's drawings alone.
 import os
 import pwd
 import shutil
+import struct
 import subprocess
 import sys
 import time
@@ -131,7 +134,8 @@ class Installation(unittest.TestCase):
                        '/usr/share/icons/hicolor/scalable/apps/zinnabel.svg',
                        '/usr/share/icons/hicolor/48x48/apps/zinnabel.png',
                        '/usr/share/mime/packages/zinnabel.xml',
-                       '/usr/share/metainfo/fr.vorelund.zinnabel.metainfo.xml', '/usr/share/man/man1/zinna.1.gz'):
+                       '/usr/share/metainfo/fr.vorelund.zinnabel.metainfo.xml', '/usr/share/man/man1/zinna.1.gz',
+                       '/usr/bin/zinna-vignette', '/usr/share/thumbnailers/zinnabel.thumbnailer'):
             self.assertIn(chemin, fichiers)
         self.assertTrue(any(f.endswith('/zinnabel/libVorlWindows.so') and f.startswith('/usr/lib/') for f in fichiers))
         noms = sorted(n for n in os.listdir(f'{PARTAGE}/Images') if n.lower().endswith('.vlx'))
@@ -142,6 +146,8 @@ class Installation(unittest.TestCase):
         a, b = (Enfant(nom, francais) for nom, francais in zip(ENFANTS, (True, False)))
         self.addCleanup(a.fermer)
         self.addCleanup(b.fermer)
+        self.vignette_du_gestionnaire(b, os.path.join(PARTAGE, 'Images', noms[0]), original)
+        self.etape(f'la vignette de {noms[0]} est faite comme par un gestionnaire de fichiers')
 
         colorie = original.copie()
         images.colorier_vlx(colorie, *point, palette[SWATCH])
@@ -217,6 +223,28 @@ class Installation(unittest.TestCase):
         self.assertLessEqual({image.pixel(x, y) for y in range(image.hauteur) for x in range(image.largeur)},
                              {(0, 0, 0), (255, 255, 255)})
         self.etape('un coloriage créé par un parent')
+
+    def vignette_du_gestionnaire(self, enfant, dessin, original):
+        """Runs the command of the package's thumbnailer entry as a file
+        manager does: %s, %i and %o filled in, as the user, with no display.
+        The PNG holds the drawing fitted into the size asked for."""
+        with open('/usr/share/thumbnailers/zinnabel.thumbnailer') as f:
+            entree = dict(ligne.strip().split('=', 1) for ligne in f if '=' in ligne)
+        self.assertIn('image/x-zinnabel-vlx', entree['MimeType'].split(';'))
+        sortie = os.path.join(enfant.runtime, 'vignette.png')
+        valeurs = {'%s': '256', '%i': dessin, '%o': sortie}
+        commande = [valeurs.get(mot, mot) for mot in entree['Exec'].split()]
+        env = {'HOME': enfant.maison, 'PATH': '/usr/bin:/bin', 'LANG': 'C.UTF-8', 'XDG_RUNTIME_DIR': enfant.runtime}
+        resultat = lancer(commande, env=env, user=enfant.uid, group=enfant.gid, extra_groups=[])
+        self.assertEqual(resultat.returncode, 0, resultat.stderr)
+        with open(sortie, 'rb') as f:
+            png = f.read()
+        self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
+        taille = struct.unpack('>II', png[16:24])
+        l, h = original.largeur, original.hauteur
+        if max(l, h) > 256:
+            l, h = (256, h * 256 // l) if l >= h else (l * 256 // h, 256)
+        self.assertEqual(taille, (l, h))
 
     def demarrer(self, enfant, ecran, premier):
         """Starts the program as the child; waits for the palette window and
