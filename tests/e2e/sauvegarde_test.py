@@ -92,7 +92,8 @@ class Sauvegarde(unittest.TestCase):
             ecran.disparue('^Ouvrir')
             autre = images.lire_bmp(os.path.join(dossier, 'b.bmp'))
             attendre(lambda: disposition.montre_feuille(ecran.capture(), autre, [palette]), 'la feuille montre b.bmp')
-            self.assertEqual(images.lire_bmp(os.path.join(dossier, 'a.vlx')), dessin, 'le dessin colorié')
+            self.assertEqual(images.lire_bmp(os.path.join(dossier, 'a.vlx')), dessin,
+                             f'le dessin colorié ; dans le dossier : {sorted(os.listdir(dossier))}\n{programme.journal()}')
             ecran.touche('Escape')
             self.assertEqual(programme.fin(), 0, programme.journal())
 

@@ -251,7 +251,7 @@ class GrandEcranWayland(unittest.TestCase):
         except Delai as erreur:
             raise Delai(f'{erreur}\n{programme.journal()}') from None
         programme.processus.send_signal(signal.SIGTERM)
-        self.assertEqual(programme.fin(), -signal.SIGTERM, programme.journal())
+        self.assertEqual(programme.fin(), 0, programme.journal())
 
 
 if __name__ == '__main__':
