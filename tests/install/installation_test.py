@@ -6,7 +6,9 @@ child's pictures folder and the package's files are unchanged; the second
 child still gets the blank drawing, and sees it in the full-screen view of
 the maker's library, loaded from its private folder. A reinstall keeps the
 first child's drawing; a purge removes every file of the package and leaves
-the children's drawings alone.
+the children's drawings alone. The face the colour editor's labels are set in
+is the one a child's font configuration finds, from a package the program
+depends on.
 
     python3 installation_test.py PACKAGE.deb
 """
@@ -27,6 +29,7 @@ PAQUET = None
 PARTAGE = '/usr/share/zinnabel'
 ENFANTS = ('zinna-essai-a', 'zinna-essai-b')
 SWATCH = 2
+POLICE = 'Liberation Sans'  # the colour editor's labels
 TAILLE = (1024, 768)
 
 
@@ -143,6 +146,8 @@ class Installation(unittest.TestCase):
         self.addCleanup(a.fermer)
         self.addCleanup(b.fermer)
 
+        self.verifier_police(a)
+
         colorie = original.copie()
         images.colorier_vlx(colorie, *point, palette[SWATCH])
         with Ecran(*TAILLE) as ecran:
@@ -185,6 +190,20 @@ class Installation(unittest.TestCase):
         self.assertEqual([f for f in fichiers if os.path.lexists(f)], [])
         self.assertFalse(os.path.exists(PARTAGE))
         self.assertEqual(images.lire_bmp(os.path.join(a.dessins, noms[0])).lignes, colorie.lignes)
+
+    def verifier_police(self, enfant):
+        """The face fontconfig resolves for the child is the one asked for,
+        from a package zinnabel depends on: a test machine that has the font
+        for other reasons would otherwise hide a missing dependency."""
+        trouvee = lancer(['fc-match', '-f', '%{family[0]}\n%{file}', POLICE], user=enfant.uid, group=enfant.gid,
+                         extra_groups=[], env={'HOME': enfant.maison, 'PATH': '/usr/bin:/bin'})
+        famille, fichier = trouvee.stdout.split('\n')
+        self.assertEqual(famille, POLICE)
+        fournisseur = lancer(['dpkg-query', '-S', fichier]).stdout.split(':')[0]
+        dependances = lancer(['dpkg-query', '-W', '-f=${Depends}', 'zinnabel']).stdout
+        self.assertIn(fournisseur, [d.split()[0] for d in dependances.replace('|', ',').split(',') if d.strip()],
+                      f'{fichier} vient de {fournisseur}, dont zinnabel ne dépend pas')
+        self.etape(f'police {famille} : {fichier}')
 
     def demarrer(self, enfant, ecran, premier):
         """Starts the program as the child; waits for the palette window and
