@@ -69,7 +69,10 @@ public:
     // Moving between pictures and the open command.
     void ImagePrecedente();
     void ImageSuivante();
-    void ouvrirImage(); // menu6
+    // The open command (menu6). It reads the file twice, once for the sheet and
+    // once more for the undo copy, rather than copying the sheet: that is the
+    // open command's rule, so an undo right after opening gives the file as read.
+    void ouvrirImage();
     // The leaving rule: keeps the child's work before the picture is left by
     // previous or next (Navigation) or by quitting (Quitter). An error (a
     // write that fails) escapes and stops the command that called it.
