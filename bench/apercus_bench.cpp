@@ -5,9 +5,16 @@
 // never hold the dialog back. "apercus_visibles_s" is how long the files in
 // sight took to show their small pictures the first time, made in the
 // background while the dialog was already in use.
+// "Premiere et seconde ouverture": the time from showing the dialog until the
+// files in sight show their small pictures, in a new session each time: the
+// first opening with the desktop's thumbnail cache empty, the second with the
+// pictures the first one left there (counters "premiere_s", "seconde_s").
 #include "shell/forms/Apercus.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QImage>
@@ -29,6 +36,9 @@ QApplication &application()
     static char *argv[] = {nom, nullptr};
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The desktop's thumbnail cache of the run, never the user's own.
+    static QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     static QApplication app(argc, argv);
     return app;
 }
@@ -102,12 +112,49 @@ void OuvertureDe500Photos(benchmark::State &etat)
                     etat.SkipWithError("the small pictures never came");
                 visibles = double(chrono.nsecsElapsed()) / 1e9;
             }
+            dialogue.reject();
         }
     }
     etat.counters["ratio"] = avec / sans;
     etat.counters["apercus_visibles_s"] = visibles;
 }
 
+// Seconds from showing a new dialog, in a new session, until the files in
+// sight show their small pictures.
+double jusquAuxApercus()
+{
+    delete &FabriqueApercus::instance();
+    QFileDialog dialogue;
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.resize(800, 560);
+    montrerApercus(dialogue);
+    QElapsedTimer chrono;
+    chrono.start();
+    ouvrir(dialogue);
+    if (!QTest::qWaitFor([&] { return apercusVisiblesPrets(listeDe(dialogue)); }, 120000))
+        throw std::runtime_error("the small pictures never came");
+    const double secondes = double(chrono.nsecsElapsed()) / 1e9;
+    dialogue.reject();
+    return secondes;
+}
+
+void PremiereEtSecondeOuverture(benchmark::State &etat)
+{
+    application();
+    dossierDePhotos();
+    const QString vignettes = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                              QStringLiteral("/thumbnails");
+    double premiere = 0, seconde = 0;
+    for (auto _ : etat) {
+        QDir(vignettes).removeRecursively();
+        premiere += jusquAuxApercus();
+        seconde += jusquAuxApercus();
+    }
+    etat.counters["premiere_s"] = premiere / double(etat.iterations());
+    etat.counters["seconde_s"] = seconde / double(etat.iterations());
+}
+
 } // namespace
 
+BENCHMARK(PremiereEtSecondeOuverture)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OuvertureDe500Photos)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

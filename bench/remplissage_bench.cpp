@@ -5,7 +5,8 @@
 // Where OpenCV is found, each iteration also restores a second copy and fills
 // it with cv::floodFill (four neighbours, exact colour), so that both fills
 // are measured in paired rounds; `vs_opencv` is its time over ours (higher is
-// better), and a fill whose pixels differ from ours stops the case.
+// better), and a fill whose pixels differ from ours stops the case. Each
+// case runs in 24, 8, 16 and 32 bits per pixel (its argument).
 // Also the undo copy (a Bitmap assigned onto one of the same size).
 #include "platform/Bitmap.h"
 #include "sheet/Remplissage.h"
@@ -134,18 +135,26 @@ Bitmap uni(int l, int h, int bits)
 const QPoint CentreUni(2000, 1500), DetailUni(1100, 1100);
 
 #if defined(ZINNA_AVEC_OPENCV)
-// The same bytes as an OpenCV matrix, and the paint of `rouge` as OpenCV takes it.
+// The picture's bytes seen as an OpenCV matrix of its own form.
 cv::Mat matrice(Bitmap &image)
 {
-    const int type = image.octetsParPixel() == 3 ? CV_8UC3 : CV_8UC1;
-    return cv::Mat(image.hauteur(), image.largeur(), type, image.ligne(0), size_t(image.octetsParLigne()));
+    static constexpr int types[] = {0, CV_8UC1, CV_16UC1, CV_8UC3, CV_32SC1};
+    return cv::Mat(image.hauteur(), image.largeur(), types[image.octetsParPixel()], image.ligne(0),
+                   size_t(image.octetsParLigne()));
 }
 
+// The paint of `rouge` as OpenCV takes it: three bytes, or one whole word.
 cv::Scalar peintureOpenCv(const Bitmap &image, Couleur rouge)
 {
     const uint32_t v = image.valeurDe(rouge);
+    if (image.octetsParPixel() != 3)
+        return cv::Scalar(double(v));
     return {double(v & 0xFF), double((v >> 8) & 0xFF), double((v >> 16) & 0xFF)};
 }
+
+// OpenCV fills 8-bit and 32-bit integer matrices only: a 16-bit picture is
+// given to it as 32-bit words, twice the memory for the same fill.
+int typeOpenCv(const cv::Mat &m) { return m.type() == CV_16UC1 ? CV_32SC1 : m.type(); }
 #endif
 
 void mesurer(benchmark::State &etat, const Bitmap &original, QPoint depart)
@@ -155,8 +164,10 @@ void mesurer(benchmark::State &etat, const Bitmap &original, QPoint depart)
     const size_t octets = size_t(original.octetsParLigne()) * size_t(original.hauteur());
     double tempsCopie = 0, tempsRemplissage = 0, remplis = 0;
 #if defined(ZINNA_AVEC_OPENCV)
-    Bitmap pair = original;
-    cv::Mat matricePair = matrice(pair);
+    Bitmap copieOriginal = original;
+    const cv::Mat notre = matrice(image);
+    cv::Mat departOpenCv, pair;
+    matrice(copieOriginal).convertTo(departOpenCv, typeOpenCv(notre));
     const cv::Scalar peinture = peintureOpenCv(original, rouge);
     double tempsOpenCv = 0;
 #endif
@@ -172,16 +183,18 @@ void mesurer(benchmark::State &etat, const Bitmap &original, QPoint depart)
         tempsRemplissage += std::chrono::duration<double, std::nano>(t2 - t1).count();
         etat.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
 #if defined(ZINNA_AVEC_OPENCV)
-        std::memcpy(pair.ligne(0), original.ligne(0), octets);
+        departOpenCv.copyTo(pair);
         benchmark::ClobberMemory();
         const auto t3 = Horloge::now();
-        cv::floodFill(matricePair, cv::Point(depart.x(), depart.y()), peinture, nullptr, cv::Scalar(), cv::Scalar(), 4);
+        cv::floodFill(pair, cv::Point(depart.x(), depart.y()), peinture, nullptr, cv::Scalar(), cv::Scalar(), 4);
         benchmark::ClobberMemory();
         tempsOpenCv += std::chrono::duration<double, std::nano>(Horloge::now() - t3).count();
 #endif
     }
 #if defined(ZINNA_AVEC_OPENCV)
-    if (std::memcmp(pair.ligne(0), image.ligne(0), octets) != 0)
+    cv::Mat pairDansNotreForme;
+    pair.convertTo(pairDansNotreForme, notre.type());
+    if (cv::norm(pairDansNotreForme, notre, cv::NORM_INF) != 0)
         etat.SkipWithError("cv::floodFill painted other pixels");
     etat.counters["vs_opencv"] = tempsOpenCv / tempsRemplissage;
 #endif
@@ -233,15 +246,15 @@ void BM_CopieAnnulation(benchmark::State &etat)
 
 } // namespace
 
-BENCHMARK(BM_Page)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetailPage)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UneRegion)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Page)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailPage)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UneRegion)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 // A round restores the whole large picture twice for a fill of a few
 // microseconds: a fixed count of rounds keeps the case to seconds.
-BENCHMARK(BM_DetailGrande)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
-BENCHMARK(BM_Spirale)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Labyrinthe)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Bruit)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LabyrintheEnCache)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BruitEnCache)->Arg(24)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DetailGrande)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_Spirale)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Labyrinthe)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Bruit)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabyrintheEnCache)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BruitEnCache)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopieAnnulation)->UseManualTime()->Unit(benchmark::kMillisecond);

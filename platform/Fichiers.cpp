@@ -47,6 +47,23 @@ QString fichierSansCasse(const QString &nom)
     return {};
 }
 
+QString nomLibre(const QString &nom)
+{
+    const auto pris = [](const QString &candidat) {
+        return QFileInfo::exists(candidat) || !fichierSansCasse(candidat).isEmpty();
+    };
+    if (!pris(nom))
+        return nom;
+    const QFileInfo info(nom);
+    const QString debut = nom.left(nom.size() - info.fileName().size()) + info.completeBaseName();
+    const QString extension = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidat = QStringLiteral("%1 (%2)%3").arg(debut, QString::number(n), extension);
+        if (!pris(candidat))
+            return candidat;
+    }
+}
+
 std::optional<QString> fichierAEcrire(const QString &choisi, const QString &nom,
                                       const std::function<bool(const QString &)> &remplacer)
 {

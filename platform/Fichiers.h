@@ -25,6 +25,11 @@ bool fichierExiste(const QString &nom);
 // is rather than adding a look-alike beside it.
 QString fichierSansCasse(const QString &nom);
 
+// A name for a new file beside the others: `nom` itself when nothing of that
+// name is there (letter case ignored), else the name part followed by " (2)",
+// " (3)" ... before the extension ("chat.vlx", "chat (2).vlx").
+QString nomLibre(const QString &nom);
+
 // The file a save writes when the user chose `choisi` in a save dialog, which
 // asked before replacing that very name, and the program made it `nom` (an
 // extension forced). Any other existing file the name stands for (`nom`

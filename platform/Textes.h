@@ -99,6 +99,7 @@ inline const QString MotifsImages = QStringLiteral("*.jpg;*.jpeg;*.bmp;*.ico;*.e
 inline const QString CleReglages = QStringLiteral("SOFTWARE\\VORELUND\\ZINNABEL\\4.0");
 inline const QString ValeurPaletteXpos = QStringLiteral("PaletteXpos");
 inline const QString ValeurPaletteYpos = QStringLiteral("PaletteYpos");
+inline const QString ValeurAgrandir = QStringLiteral("Agrandir");
 inline const QString CleExtensionVlx = QStringLiteral(".vlx");
 inline const QString TypeVlx = QStringLiteral("VLXfile");
 inline const QString DescriptionVlx = QStringLiteral("Fichier image ZINNABEL");

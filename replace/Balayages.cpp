@@ -2,9 +2,7 @@
 
 #include <array>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/Simd.h"
 
 namespace {
 
@@ -32,7 +30,7 @@ void balayerIndexe(Bitmap &image, const Regle &regle)
     }
 }
 
-#if defined(__SSE2__)
+#if defined(ZINNA_SSE2)
 // 24-bit pictures, sixteen pixels at a time: 48 bytes, three 16-byte vectors
 // that pixels straddle. Every byte is compared with the pattern of the colour
 // sought; a pixel is equal when its three bytes are, which shifts of the

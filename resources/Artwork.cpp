@@ -1,6 +1,7 @@
 #include "resources/Artwork.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 #include <map>
@@ -166,6 +167,32 @@ QImage visageEnfant(qreal ratio)
     image.fill(QColor(128, 128, 128));
     poser(image, calque(QStringLiteral("visage.svg"), TailleVisage, ratio));
     return image;
+}
+
+namespace {
+
+QCursor curseurDessine(const QString &nom, QSize taille, QPoint pointChaud, Qt::CursorShape systeme, qreal ratio)
+{
+    if (ratio <= 1.0)
+        return QCursor(systeme);
+    // Given in device pixels, picture and hot spot alike: X takes a cursor's
+    // pixels as they are, whatever ratio the picture is marked with.
+    QImage image = calque(nom, taille, ratio);
+    image.setDevicePixelRatio(1.0);
+    const QPoint chaud = (QPointF(pointChaud) * ratio).toPoint();
+    return QCursor(QPixmap::fromImage(image), chaud.x(), chaud.y());
+}
+
+} // namespace
+
+QCursor curseurCroix(qreal ratio)
+{
+    return curseurDessine(QStringLiteral("curseur_croix.svg"), TailleCroix, QPoint(10, 10), Qt::CrossCursor, ratio);
+}
+
+QCursor curseurMain(qreal ratio)
+{
+    return curseurDessine(QStringLiteral("curseur_main.svg"), TailleMain, QPoint(6, 1), Qt::PointingHandCursor, ratio);
 }
 
 } // namespace Artwork

@@ -4,6 +4,7 @@
 // backdrop's layout is in resources/Disposition.h.
 #include "resources/Disposition.h"
 
+#include <QCursor>
 #include <QImage>
 
 namespace Artwork {
@@ -23,4 +24,13 @@ QImage logoVorelund(bool enfonce, qreal ratio = 1.0);       // 259 x 53
 QImage splash(qreal ratio = 1.0);                           // 693 x 277 on the key colour
 QImage visageEnfant(qreal ratio = 1.0);                     // 49 x 44, on the grey of the dialog's bottom panel
 QImage flecheDefilement(int numero, qreal ratio = 1.0);     // 0..3 as in the palette window's list, 18 x 18; null otherwise
+
+// The cursors: the cross over the sheet, the hand over buttons and swatches.
+// At one device pixel to a pixel they are the system's own shapes; on a
+// scaled screen ours, drawn at the screen's scale, where the system's would
+// stay small.
+inline constexpr QSize TailleCroix{21, 21};
+inline constexpr QSize TailleMain{20, 22};
+QCursor curseurCroix(qreal ratio);
+QCursor curseurMain(qreal ratio);
 } // namespace Artwork

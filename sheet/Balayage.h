@@ -1,8 +1,8 @@
 #pragma once
-// The row scans of the fill, for the two common forms of picture: one byte
-// per pixel with a single index of the clicked colour, and 24 bits. Each
-// comes as a portable scan and, on x86-64, an SSE2 scan that compares sixteen
-// pixels at a time; both give the same answers. Every scan looks for pixels
+// The row scans of the fill: one byte per pixel with a single index of the
+// clicked colour, 24 bits, and 16- and 32-bit words compared under a mask.
+// Each comes as a portable scan and, on x86-64, an SSE2 scan that compares a
+// vector of sixteen bytes at a time; both give the same answers. Every scan looks for pixels
 // of one stored value and gives:
 //   bool egal(ligne, x)             whether pixel x has the value;
 //   int finRun(ligne, x, fin)       the first x' in [x, fin) that differs, or fin;
@@ -20,9 +20,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/Simd.h"
 
 // How the fill scans its rows: the portable scans, or the SSE2 ones where the
 // processor has them (on a processor without, both name the portable scans).
@@ -120,7 +118,26 @@ struct Portable24 : PixelParPixel<Portable24> {
     bool egal(const uint8_t *ligne, int x) const { return lire(ligne + 3 * x) == valeur; }
 };
 
-#if defined(__SSE2__)
+// 16- and 32-bit words of `Octets` bytes, little-endian as in a row, equal
+// when their bits under `masque` are: the bits no colour mask covers hold
+// anything in a file. A pixel at a time.
+template <int Octets>
+struct PortableMot : PixelParPixel<PortableMot<Octets>> {
+    uint32_t valeur; // already under the mask
+    uint32_t masque;
+
+    PortableMot(uint32_t v, uint32_t m) : valeur(v & m), masque(m) {}
+    static uint32_t lire(const uint8_t *p)
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < Octets; ++i)
+            v |= uint32_t(p[i]) << (8 * i);
+        return v;
+    }
+    bool egal(const uint8_t *ligne, int x) const { return (lire(ligne + Octets * x) & masque) == valeur; }
+};
+
+#if defined(ZINNA_SSE2)
 inline unsigned egauxOctets(const uint8_t *p, __m128i motif)
 {
     return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), motif)));
@@ -239,9 +256,64 @@ struct Sse2_24 {
         return x + 1;
     }
 };
+// 16- and 32-bit words, 8 or 4 to a vector, masked and compared whole: an
+// equal pixel sets the `Octets` bits of its bytes in the byte mask.
+template <int Octets>
+struct Sse2Mot {
+    static constexpr int ParVecteur = 16 / Octets;
+
+    uint32_t valeur;
+    uint32_t masque;
+    __m128i motif, masques;
+
+    Sse2Mot(uint32_t v, uint32_t m)
+        : valeur(v & m), masque(m), motif(repeter(v & m)), masques(repeter(m))
+    {
+    }
+    static __m128i repeter(uint32_t v)
+    {
+        return Octets == 2 ? _mm_set1_epi16(short(uint16_t(v))) : _mm_set1_epi32(int(v));
+    }
+    // A bit per byte of the vector at p, set for the bytes of equal pixels.
+    unsigned egaux(const uint8_t *p) const
+    {
+        const __m128i v = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), masques);
+        return unsigned(_mm_movemask_epi8(Octets == 2 ? _mm_cmpeq_epi16(v, motif) : _mm_cmpeq_epi32(v, motif)));
+    }
+
+    bool egal(const uint8_t *ligne, int x) const
+    {
+        return (PortableMot<Octets>::lire(ligne + Octets * x) & masque) == valeur;
+    }
+    int finRun(const uint8_t *ligne, int x, int fin) const
+    {
+        for (; x < fin; x += ParVecteur)
+            if (const unsigned d = ~egaux(ligne + Octets * x) & 0xFFFFu)
+                return std::min(x + std::countr_zero(d) / Octets, fin);
+        return fin;
+    }
+    int prochain(const uint8_t *ligne, int x, int fin) const
+    {
+        for (; x < fin; x += ParVecteur)
+            if (const unsigned e = egaux(ligne + Octets * x))
+                return std::min(x + std::countr_zero(e) / Octets, fin);
+        return fin;
+    }
+    int debutRun(const uint8_t *ligne, int x) const
+    {
+        for (; x >= ParVecteur - 1; x -= ParVecteur)
+            if (const unsigned d = ~egaux(ligne + Octets * (x - ParVecteur + 1)) & 0xFFFFu)
+                return x - ParVecteur + 1 + (31 - std::countl_zero(d)) / Octets + 1;
+        while (x >= 0 && egal(ligne, x))
+            --x;
+        return x + 1;
+    }
+};
 #else
 using Sse2_8 = Portable8;
 using Sse2_24 = Portable24;
+template <int Octets>
+using Sse2Mot = PortableMot<Octets>;
 #endif
 
 } // namespace balayage

@@ -26,18 +26,7 @@ namespace {
 Bitmap lireVlx(std::span<const uint8_t> octets)
 {
     try {
-        const Bitmap lu = lireBitmap(octets);
-        Bitmap resultat(lu.largeur(), lu.hauteur());
-        const bool memeForme = lu.format().bitsParPixel == 24;
-        for (int y = 0; y < lu.hauteur(); ++y) {
-            if (memeForme) {
-                std::copy_n(lu.ligne(y), lu.octetsParLigne(), resultat.ligne(y));
-                continue;
-            }
-            for (int x = 0; x < lu.largeur(); ++x)
-                resultat.fixerPixel(x, y, lu.pixel(x, y));
-        }
-        return resultat;
+        return formeVlx(lireBitmap(octets));
     } catch (const std::exception &) {
         return Bitmap();
     }
@@ -57,6 +46,21 @@ bool typeAccepte(const QString &nom)
     static const QStringList acceptes = {QStringLiteral("BMP"), QStringLiteral("EMF"), QStringLiteral("VLX"),
                                          QStringLiteral("ICO"), QStringLiteral("JPG"), QStringLiteral("WMF")};
     return acceptes.contains(typeFichier(nom));
+}
+
+Bitmap formeVlx(const Bitmap &image)
+{
+    Bitmap resultat(image.largeur(), image.hauteur());
+    const bool memeForme = image.format().bitsParPixel == 24;
+    for (int y = 0; y < image.hauteur(); ++y) {
+        if (memeForme) {
+            std::copy_n(image.ligne(y), image.octetsParLigne(), resultat.ligne(y));
+            continue;
+        }
+        for (int x = 0; x < image.largeur(); ++x)
+            resultat.fixerPixel(x, y, image.pixel(x, y));
+    }
+    return resultat;
 }
 
 std::optional<Bitmap> ConvertirFichier(const QString &nom) { return ConvertirFichier(nom, pixelsParPouceEcran()); }

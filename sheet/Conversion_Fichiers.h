@@ -25,6 +25,11 @@ std::optional<Bitmap> ConvertirFichier(const QString &nom);
 // screen (a worker thread).
 std::optional<Bitmap> ConvertirFichier(const QString &nom, double pixelsParPouce);
 
+// The picture in the form every .vlx drawing has on the sheet: 24 bits per
+// pixel, each pixel keeping its colour. The .vlx rules (black protected,
+// RGB(1, 1, 1) painted in its place, the reset to white) rely on that form.
+Bitmap formeVlx(const Bitmap &image);
+
 // Dots per inch at which a Windows metafile's size is turned into pixels: the
 // primary screen's logical resolution, 96 without a screen.
 double pixelsParPouceEcran();

@@ -1,9 +1,41 @@
 #include "sheet/Enregistrement.h"
 
+#include "platform/Erreur.h"
+#include "platform/Fichiers.h"
+#include "platform/bmp/EcritureBitmap.h"
+#include "platform/cache/CacheVignettes.h"
+
+#include <QDir>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 QString extensionDuFiltre(int entree) { return entree == 1 ? QStringLiteral(".VLX") : QStringLiteral(".BMP"); }
+
+void ecrireImage(const Bitmap &image, const QString &nom)
+{
+    ecrireBitmap(image, nom);
+    oublierVignettes(nom);
+}
+
+QString nomForce(const QString &choisi, int filtre) { return nomAvecExtension(choisi, extensionDuFiltre(filtre)); }
+
+QString nomEnQuittant(const QString &choisi, int filtre)
+{
+    return partieNom(choisi).contains(u'.') ? choisi : nomForce(choisi, filtre);
+}
+
+QString ecrireDessin(const Bitmap &image, const QString &fichier, const QString &dossierDessins)
+{
+    try {
+        ecrireImage(image, fichier);
+        return fichier;
+    } catch (const Erreur &) {
+        QDir().mkpath(dossierDessins);
+        const QString ailleurs = nomLibre(QDir(dossierDessins).filePath(partieNom(fichier)));
+        ecrireImage(image, ailleurs);
+        return ailleurs;
+    }
+}
 
 bool imprimerFeuille(QPagedPaintDevice &imprimante, const Bitmap &image)
 {

@@ -4,6 +4,9 @@
 #include "platform/Bitmap.h"
 #include "platform/DossiersUtilisateur.h"
 #include "platform/ListeFichiers.h"
+#include "sheet/Reprise.h"
+
+#include <optional>
 
 // Points the list at a file: its folder becomes the list's folder, the list is
 // re-read and the file's entry selected. A file that matches none of the
@@ -25,3 +28,26 @@ void choisirPremierDessin(ListeFichiers &liste, const Emplacements &dossiers, co
 // becomes a copy of the sheet. Reusing the two bitmaps' storage keeps the
 // copy as cheap as a memory copy.
 void chargerImageCourante(const ListeFichiers &liste, Bitmap &feuille, Bitmap &copie);
+
+// How the program starts: on the picture named on the command line, else on
+// the picture whose recovery copy is the newest (a run that was interrupted),
+// else on the first drawing.
+struct Depart {
+    // The sheet holds changes that are not in the picture's file.
+    bool modifiee = false;
+    // The picture file the recovery copy being resumed belongs to; its copy
+    // stays until the changes are dealt with.
+    std::optional<SourceReprise> reprise;
+};
+
+// The start-up choice with the recovery copies of `magasin`, and the loading
+// of the sheet and the undo copy. A copy whose picture file is the one it was
+// taken from goes back onto that picture: the sheet shows the recovered
+// colouring, the undo copy the file, and the start is `modifiee`. A copy whose
+// file has changed or vanished never goes over it: it is written under a new
+// name in that folder (nomRecupere; a bitmap kind of name for a kind the
+// program does not write), or in the drawings folder when that folder is gone
+// or refuses it, and the list points at it; the caller then removes the copy.
+// Errors of the loader go to the caller, as at any start.
+Depart demarrer(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument,
+                const MagasinReprise &magasin, Bitmap &feuille, Bitmap &copie);

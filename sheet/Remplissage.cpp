@@ -3,6 +3,7 @@
 #include "sheet/Balayage.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -14,23 +15,26 @@ struct Peinture8 {
     void operator()(uint8_t *ligne, int x0, int x1) const { std::memset(ligne + x0, valeur, size_t(x1 - x0 + 1)); }
 };
 
-// 24 bits: sixteen pixels at a time from a 48-byte pattern, then one at a time.
-struct Peinture24 {
+// 16, 24 and 32 bits: a 48-byte pattern of whole pixels at a time (24, 16 or
+// 12 of them), then one pixel at a time.
+template <int Octets>
+struct PeintureMotif {
+    static constexpr int ParMotif = 48 / Octets;
     std::array<uint8_t, 48> motif{};
 
-    explicit Peinture24(uint32_t valeur)
+    explicit PeintureMotif(uint32_t valeur)
     {
         for (size_t i = 0; i < motif.size(); ++i)
-            motif[i] = uint8_t(valeur >> (8 * (i % 3)));
+            motif[i] = uint8_t(valeur >> (8 * (i % Octets)));
     }
     void operator()(uint8_t *ligne, int x0, int x1) const
     {
-        uint8_t *p = ligne + 3 * x0;
+        uint8_t *p = ligne + Octets * x0;
         int n = x1 - x0 + 1;
-        for (; n >= 16; n -= 16, p += 48)
+        for (; n >= ParMotif; n -= ParMotif, p += 48)
             std::memcpy(p, motif.data(), 48);
-        for (; n > 0; --n, p += 3)
-            std::memcpy(p, motif.data(), 3);
+        for (; n > 0; --n, p += Octets)
+            std::memcpy(p, motif.data(), Octets);
     }
 };
 
@@ -42,8 +46,10 @@ struct Membres8 : balayage::PixelParPixel<Membres8> {
     bool egal(const uint8_t *ligne, int x) const { return membre[ligne[x]]; }
 };
 
-// 16- and 32-bit pictures, whose masks may give one colour to several stored
-// words: pixels are compared by colour, through the picture's conversion.
+// 16- and 32-bit pictures whose masks give one colour to several stored
+// words in a way a mask of the word cannot tell (channels wider than eight
+// bits, or masks that overlap): pixels are compared by colour, through the
+// picture's conversion.
 struct ParCouleur : balayage::PixelParPixel<ParCouleur> {
     const Bitmap &image;
     Couleur cible;
@@ -58,17 +64,6 @@ struct ParCouleur : balayage::PixelParPixel<ParCouleur> {
         return v;
     }
     bool egal(const uint8_t *ligne, int x) const { return image.couleurDe(lire(ligne, x)) == cible; }
-};
-
-struct PeintureMot {
-    int octets;
-    uint32_t valeur;
-    void operator()(uint8_t *ligne, int x0, int x1) const
-    {
-        for (uint8_t *p = ligne + octets * x0; p < ligne + octets * (x1 + 1); p += octets)
-            for (int i = 0; i < octets; ++i)
-                p[i] = uint8_t(valeur >> (8 * i));
-    }
 };
 
 struct Segment {
@@ -104,7 +99,7 @@ QRect remplirSpans(Bitmap &image, QPoint depart, const Scan &scan, const Peintur
         // for now, while this one is scanned, as the runs found here lead there.
         const int suivante = s.y + s.dy;
         if (unsigned(suivante) < unsigned(hauteur))
-            __builtin_prefetch(pixels + suivante * pas + ptrdiff_t(s.xg) * octets);
+            precharger(pixels + suivante * pas + ptrdiff_t(s.xg) * octets);
         // Fills the run xg..x - 1 and what follows it while it matches;
         // returns the first pixel after it. Most runs of mazes and noise are
         // a pixel or two long, so one pixel is tested before a whole vector.
@@ -135,6 +130,38 @@ QRect remplirSpans(Bitmap &image, QPoint depart, const Scan &scan, const Peintur
     return bas < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
 }
 
+// The bits of a 16- or 32-bit word that make its colour, when two words have
+// the same colour exactly when they agree on them: the channels do not
+// overlap and none is wider than the eight bits of a colour, so each reads
+// back to a different byte for each value it holds.
+std::optional<uint32_t> masqueExact(const Bitmap &image)
+{
+    const uint32_t largeurMot = image.octetsParPixel() == 2 ? 0xFFFFu : 0xFFFFFFFFu;
+    uint32_t tous = 0;
+    for (uint32_t masque : image.format().masquesEffectifs()) {
+        masque &= largeurMot;
+        if (masque == 0)
+            continue;
+        if ((tous & masque) != 0 || std::bit_width(masque >> std::countr_zero(masque)) > 8)
+            return std::nullopt;
+        tous |= masque;
+    }
+    return tous;
+}
+
+// The fill of a 16- or 32-bit picture through the masked scans when its masks
+// allow, else colour by colour.
+template <int Octets>
+QRect remplirMots(Chemin chemin, Bitmap &image, QPoint depart, Couleur cible, uint32_t ancienne, uint32_t nouvelle)
+{
+    const PeintureMotif<Octets> peinture(nouvelle);
+    const std::optional<uint32_t> masque = masqueExact(image);
+    if (!masque)
+        return remplirSpans(image, depart, ParCouleur(image, cible), peinture);
+    return chemin == Chemin::Sse2 ? remplirSpans(image, depart, balayage::Sse2Mot<Octets>(ancienne, *masque), peinture)
+                                  : remplirSpans(image, depart, balayage::PortableMot<Octets>(ancienne, *masque), peinture);
+}
+
 } // namespace
 
 QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur)
@@ -152,7 +179,7 @@ QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur)
     const bool sse2 = chemin == Chemin::Sse2;
     switch (image.octetsParPixel()) {
     case 3: {
-        const Peinture24 peinture(nouvelle);
+        const PeintureMotif<3> peinture(nouvelle);
         return sse2 ? remplirSpans(image, depart, balayage::Sse2_24{ancienne}, peinture)
                     : remplirSpans(image, depart, balayage::Portable24(ancienne), peinture);
     }
@@ -169,8 +196,10 @@ QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur)
         return sse2 ? remplirSpans(image, depart, balayage::Sse2_8{uint8_t(ancienne)}, peinture)
                     : remplirSpans(image, depart, balayage::Portable8{uint8_t(ancienne)}, peinture);
     }
+    case 2:
+        return remplirMots<2>(chemin, image, depart, cible, ancienne, nouvelle);
     default:
-        return remplirSpans(image, depart, ParCouleur(image, cible), PeintureMot{image.octetsParPixel(), nouvelle});
+        return remplirMots<4>(chemin, image, depart, cible, ancienne, nouvelle);
     }
 }
 

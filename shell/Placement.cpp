@@ -1,8 +1,21 @@
 #include "shell/Placement.h"
 
+#include <algorithm>
+#include <cmath>
+
 bool ecranSuffisant(int largeur, int hauteur, int profondeur)
 {
     return profondeur >= 16 && largeur >= 800 && hauteur >= 600;
+}
+
+qreal echelleEcran(QSizeF ecran)
+{
+    constexpr qreal Pas = 0.25;
+    // A hair of slack, so that a size that fits exactly at a step, computed
+    // from a ratio, is not rounded down a step below it.
+    constexpr qreal Marge = 1e-9;
+    const qreal echelle = std::min(ecran.width() / TailleFond.width(), ecran.height() / TailleFond.height());
+    return std::max(1.0, std::floor(echelle / Pas + Marge) * Pas);
 }
 
 QPoint centrerSurEcran(QSize ecran, QSize fenetre)

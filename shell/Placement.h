@@ -12,6 +12,12 @@
 // The screen is good enough: at least 800 x 600 pixels and 16 bits per pixel.
 bool ecranSuffisant(int largeur, int hauteur, int profondeur);
 
+// The scale of the whole program on a screen of that size in logical pixels
+// (device pixels over the device pixel ratio): the largest multiple of 0.25,
+// at least 1, at which the 800 x 600 backdrop fits. A screen too small for the
+// backdrop gives 1, and the screen check refuses it.
+qreal echelleEcran(QSizeF ecran);
+
 // A window of the given size centred on the screen.
 QPoint centrerSurEcran(QSize ecran, QSize fenetre);
 

@@ -21,14 +21,20 @@ void ecrireValeurParDefaut(const QString &chemin, const QString &valeur)
 
 } // namespace
 
-void LireReglages()
+void LireReglages(QPoint placeParDefaut)
 {
-    PaletteXpos = DefautPaletteXpos;
-    PaletteYpos = DefautPaletteYpos;
+    PaletteXpos = placeParDefaut.x();
+    PaletteYpos = placeParDefaut.y();
     if (const std::optional<CleRegistre> cle = CleRegistre::ouvrir(Utilisateur, Textes::CleReglages)) {
-        PaletteXpos = cle->lireEntier(Textes::ValeurPaletteXpos).value_or(DefautPaletteXpos);
-        PaletteYpos = cle->lireEntier(Textes::ValeurPaletteYpos).value_or(DefautPaletteYpos);
+        PaletteXpos = cle->lireEntier(Textes::ValeurPaletteXpos).value_or(placeParDefaut.x());
+        PaletteYpos = cle->lireEntier(Textes::ValeurPaletteYpos).value_or(placeParDefaut.y());
     }
+}
+
+bool lireAgrandir()
+{
+    const std::optional<CleRegistre> cle = CleRegistre::ouvrir(Utilisateur, Textes::CleReglages);
+    return !cle || cle->lireEntier(Textes::ValeurAgrandir).value_or(1) != 0;
 }
 
 void EnregistrerReglages(QPoint placePalette)
@@ -36,6 +42,8 @@ void EnregistrerReglages(QPoint placePalette)
     if (std::optional<CleRegistre> cle = CleRegistre::creer(Utilisateur, Textes::CleReglages)) {
         cle->ecrireEntier(Textes::ValeurPaletteXpos, placePalette.x());
         cle->ecrireEntier(Textes::ValeurPaletteYpos, placePalette.y());
+        if (!cle->lireEntier(Textes::ValeurAgrandir))
+            cle->ecrireEntier(Textes::ValeurAgrandir, 1);
     }
     ecrireValeurParDefaut(Textes::CleExtensionVlx, Textes::TypeVlx);
     ecrireValeurParDefaut(Textes::TypeVlx, Textes::DescriptionVlx);

@@ -8,6 +8,7 @@
 #include "platform/ui/BarreDeTitre.h"
 #include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/DemandeAide.h"
+#include "platform/ui/Ecran.h"
 #include "resources/Artwork.h"
 
 #include <QCloseEvent>
@@ -42,7 +43,7 @@ TForm5::TForm5()
     setWindowTitle(Textes::TitrePalette);
     setFixedSize(TailleClient);
     demanderBarreDeTitreSeule(*this);
-    setCursor(Qt::PointingHandCursor);
+    setCursor(Artwork::curseurMain(devicePixelRatio()));
     setFocusPolicy(Qt::StrongFocus);
     fixerFichierAide(this, Textes::AidePalette);
     for (int i = 0; i < 4; ++i)
@@ -60,7 +61,9 @@ void TForm5::FormCreate()
     const MontrerALaFin montrer(this);
     ChargerTablePalette();
     ConstruirePastilles();
-    move(placementPalette(QGuiApplication::primaryScreen()->geometry().size(), {PaletteXpos, PaletteYpos}));
+    // The settings' place is in screen pixels; the window's in window pixels.
+    const QPoint place = placementPalette(tailleEcranEnPixels(), {PaletteXpos, PaletteYpos});
+    move(depuisPixelsEcran(place, ratioEcran()));
 }
 
 // F1 makes the program's help the application's file and shows the palette
@@ -123,7 +126,7 @@ void TForm5::montrer()
 // The window's own area, without the frame a window manager adds: it is
 // where the place given at start puts it, so a place kept and given again
 // does not move the window by the frame's height.
-QPoint TForm5::placeAGarder() const { return geometry().topLeft(); }
+QPoint TForm5::placeAGarder() const { return versPixelsEcran(geometry().topLeft(), ratioEcran()); }
 
 // Only the window manager's request is refused: Qt closes every window when
 // the program quits, and a refusal there would keep the program running.

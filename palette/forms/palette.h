@@ -36,7 +36,7 @@ public:
     // Shows the window at the end of the creation handler; while the window
     // it follows is still hidden, it shows with it.
     void montrer();
-    // The place the settings keep at the end.
+    // The place the settings keep at the end, in screen pixels.
     QPoint placeAGarder() const;
 
     QWidget *ToolBar1;

@@ -3,6 +3,7 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -59,9 +60,27 @@ void cmykVersBgr(const uint8_t *cmyk, uint8_t *bgr, int largeur, bool inverse)
     }
 }
 
+// The smallest of libjpeg's scales 1/8 ... 8/8 whose picture still has its
+// larger side at least `cote` pixels (the whole picture for 0).
+int echelle(const jpeg_decompress_struct &info, int cote)
+{
+    const int64_t plusGrand = std::max(info.image_width, info.image_height);
+    int huitiemes = 8;
+    while (cote > 0 && huitiemes > 1 && (plusGrand * (huitiemes - 1) + 7) / 8 >= cote)
+        --huitiemes;
+    return huitiemes;
+}
+
+// Where the compressed data comes from: bytes in memory, or an open file
+// read a few kilobytes at a time.
+struct Source {
+    std::span<const uint8_t> octets;
+    std::FILE *fichier = nullptr;
+};
+
 // Returns 0 on success, else the libjpeg message code. No local of this frame
 // changes between setjmp and a jump back, so all are sound after it.
-int decoder(std::span<const uint8_t> octets, Bitmap &resultat)
+int decoder(const Source &source, int cote, Bitmap &resultat)
 {
     Decompression d;
     d.info.err = jpeg_std_error(&d.erreur.base);
@@ -71,15 +90,29 @@ int decoder(std::span<const uint8_t> octets, Bitmap &resultat)
         return d.erreur.base.msg_code;
 
     jpeg_create_decompress(&d.info);
-    jpeg_mem_src(&d.info, octets.data(), static_cast<unsigned long>(octets.size()));
+    if (source.fichier)
+        jpeg_stdio_src(&d.info, source.fichier);
+    else
+        jpeg_mem_src(&d.info, source.octets.data(), static_cast<unsigned long>(source.octets.size()));
     jpeg_read_header(&d.info, TRUE);
     if (int64_t(d.info.image_width) * d.info.image_height > PixelsMax)
         return JERR_IMAGE_TOO_BIG;
     const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
+    // libjpeg-turbo writes blue, green, red itself: the rows go straight into
+    // the picture, with no pass over its pixels.
     d.info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGR;
+    if (cote > 0) {
+        // A small picture is scaled again afterwards: the decoder's fast
+        // transform and plain up-sampling lose nothing that shows there.
+        d.info.scale_num = unsigned(echelle(d.info, cote));
+        d.info.scale_denom = 8;
+        d.info.dct_method = JDCT_IFAST;
+        d.info.do_fancy_upsampling = FALSE;
+    }
     jpeg_start_decompress(&d.info);
 
-    resultat = Bitmap(int(d.info.output_width), int(d.info.output_height));
+    // Every row is written by the decoder: no need to whiten them first.
+    resultat = Bitmap(int(d.info.output_width), int(d.info.output_height), {}, Bitmap::Remplissage::Aucun);
     // The CMYK row comes from libjpeg's own pool, released with the decoder,
     // so that nothing allocated here is lost when an error jumps back.
     JSAMPARRAY ligneCmyk = cmyk ? (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
@@ -98,10 +131,20 @@ int decoder(std::span<const uint8_t> octets, Bitmap &resultat)
 
 } // namespace
 
-Bitmap lireJpeg(std::span<const uint8_t> octets)
+Bitmap lireJpeg(std::span<const uint8_t> octets) { return lireJpegReduit(octets, 0); }
+
+Bitmap lireJpegReduit(std::span<const uint8_t> octets, int cote)
 {
     Bitmap resultat;
-    if (const int code = decoder(octets, resultat))
+    if (const int code = decoder(Source{octets}, cote, resultat))
+        throw Erreur(Textes::ErreurJpeg.arg(code));
+    return resultat;
+}
+
+Bitmap lireJpegReduit(std::FILE *fichier, int cote)
+{
+    Bitmap resultat;
+    if (const int code = decoder(Source{{}, fichier}, cote, resultat))
         throw Erreur(Textes::ErreurJpeg.arg(code));
     return resultat;
 }

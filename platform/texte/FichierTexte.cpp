@@ -166,3 +166,11 @@ void ecrireFichierTexte(const QString &nom, const QByteArray &texte)
     temporaire.ecrire(texte);
     temporaire.remplacerCible();
 }
+
+void ecrireFichierPrive(const QString &nom, const QByteArray &octets)
+{
+    FichierTemporaire temporaire(nom);
+    temporaire.donnerMode(S_IRUSR | S_IWUSR);
+    temporaire.ecrire(octets);
+    temporaire.remplacerCible();
+}

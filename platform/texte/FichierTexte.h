@@ -17,3 +17,7 @@ QByteArray lireFichierTexte(const QString &nom);
 // so a failure leaves any earlier file intact. A read-only target (no write
 // permission for anyone) or a folder of that name is refused access.
 void ecrireFichierTexte(const QString &nom, const QByteArray &texte);
+
+// The same atomic replacement for a file its owner alone may read and write
+// (mode 0600), whatever the mode of the file it replaces.
+void ecrireFichierPrive(const QString &nom, const QByteArray &octets);

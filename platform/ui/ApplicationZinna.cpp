@@ -32,7 +32,7 @@ QByteArray plateformeGraphique(const QByteArray &choixUtilisateur, const QByteAr
 {
     if (!choixUtilisateur.isEmpty() || affichageWayland.isEmpty() || affichageX.isEmpty())
         return {};
-    return QByteArrayLiteral("xcb");
+    return QByteArrayLiteral("xcb;wayland");
 }
 
 void montrerEnGrand(QWidget &fenetre)

@@ -18,13 +18,14 @@ public:
 // error skips the rest of the step and is shown, and start-up goes on.
 void executerProtege(const std::function<void()> &etape);
 
-// The Qt platform the program asks for, from the user's choice and the
+// The Qt platforms the program asks for, from the user's choice and the
 // session's displays: in a Wayland session that also offers an X server
-// (XWayland), X, so that the places the program gives its windows (splash,
-// palette window, the palette's kept place) are honoured, which a Wayland
-// compositor does not do. Empty when the user chose a platform or there is
-// no such choice to make: Qt then picks, and on Wayland alone the compositor
-// places the windows.
+// (XWayland), X first, so that the places the program gives its windows
+// (splash, palette window, the palette's kept place) are honoured, which a
+// Wayland compositor does not do; Wayland itself when X cannot be reached (a
+// stale DISPLAY, an XWayland that fails to start). Empty when the user chose a
+// platform or there is no such choice to make: Qt then picks, and on Wayland
+// alone the compositor places the windows.
 QByteArray plateformeGraphique(const QByteArray &choixUtilisateur, const QByteArray &affichageWayland,
                                const QByteArray &affichageX);
 

@@ -1,12 +1,17 @@
 #pragma once
-// A picture control: shows one bitmap at its own size, on white, and reports
-// the press (with its button), the moves while a button is held and the
-// release, with the pointer's place in the picture's pixels. The main
+// A picture control: shows one bitmap at its own size in window pixels (so
+// magnified on a scaled screen), on white, and reports the press (with its
+// button), the moves while a button is held and the release, with the
+// pointer's place in the picture's pixels: the pixel the pointer is over. The main
 // window's sheet and undo copy are two of them; so is the copy of the picture
 // on which the "Restauration" dialog picks a colour.
 #include "platform/Bitmap.h"
 
 #include <QWidget>
+
+// The picture pixel under a place in the control, which on a scaled screen
+// falls between whole window pixels.
+QPoint pixelSous(QPointF position);
 
 class VueImage : public QWidget {
     Q_OBJECT

@@ -63,7 +63,7 @@ TForm3::TForm3()
     fondUni(ScrollBox1->viewport(), Qt::white);
     contenuScrollBox = fondUni(new QWidget, Qt::white);
     Image1 = new VueImage(contenuScrollBox);
-    Image1->setCursor(Qt::CrossCursor);
+    Image1->setCursor(Artwork::curseurCroix(devicePixelRatioF()));
     ScrollBox1->setWidget(contenuScrollBox);
 
     Label1 = etiquette(this, Textes::CouleurARemplacer, {230, 7});
@@ -93,7 +93,7 @@ void TForm3::creerCommandes()
     OutlookBtn1->setAutoRaise(true);
     OutlookBtn1->setIcon(QPixmap::fromImage(Artwork::visageEnfant(OutlookBtn1->devicePixelRatioF())));
     OutlookBtn1->setIconSize(Artwork::TailleVisage);
-    OutlookBtn1->setCursor(Qt::PointingHandCursor);
+    OutlookBtn1->setCursor(Artwork::curseurMain(devicePixelRatioF()));
     OutlookBtn1->setToolTip(Textes::BulleVorelundSite);
     OutlookBtn1->setFocusPolicy(Qt::NoFocus);
 

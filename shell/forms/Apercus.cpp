@@ -9,6 +9,8 @@
 #include <QListView>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -33,9 +35,12 @@ FabriqueApercus &FabriqueApercus::instance()
     return *fabrique;
 }
 
+int nombreTravailleurs(int coeurs) { return std::clamp(coeurs - 1, 1, 2); }
+
 FabriqueApercus::FabriqueApercus(QObject *parent)
     : QObject(parent), apercus_(ApercusGardes), pixelsParPouce_(pixelsParPouceEcran())
 {
+    travailleurs_.setMaxThreadCount(nombreTravailleurs(QThread::idealThreadCount()));
 }
 
 FabriqueApercus::~FabriqueApercus()
@@ -52,10 +57,11 @@ EtatApercu FabriqueApercus::etat(const QFileInfo &info)
     if (const Apercu *apercu = apercus_.object(cle))
         return apercu->etat;
     apercus_.insert(cle, new Apercu);
+    enAttente_.insert(cle);
     const QString chemin = info.absoluteFilePath();
     const double pixelsParPouce = pixelsParPouce_;
     travailleurs_.start([this, cle, chemin, pixelsParPouce] {
-        const QImage image = vignette(chemin, CoteApercu, pixelsParPouce);
+        const QImage image = vignetteEnCache(chemin, CoteApercu, pixelsParPouce);
         QMetaObject::invokeMethod(this, [this, cle, chemin, image] { recevoir(cle, chemin, image); },
                                   Qt::QueuedConnection);
     });
@@ -68,8 +74,19 @@ QIcon FabriqueApercus::icone(const QFileInfo &info) const
     return apercu ? apercu->icone : QIcon();
 }
 
+void FabriqueApercus::abandonnerEnAttente()
+{
+    travailleurs_.clear();
+    // Those already begun still arrive; the others are forgotten, so that a
+    // view asks for them again.
+    for (const QString &cle : std::as_const(enAttente_))
+        apercus_.remove(cle);
+    enAttente_.clear();
+}
+
 void FabriqueApercus::recevoir(const QString &cle, const QString &chemin, const QImage &image)
 {
+    enAttente_.remove(cle);
     auto *apercu = new Apercu;
     if (image.isNull()) {
         apercu->etat = EtatApercu::Simple;
@@ -121,6 +138,8 @@ void ModeleApercus::signaler(const QString &chemin)
 void montrerApercus(QFileDialog &dialogue)
 {
     dialogue.setProxyModel(new ModeleApercus(&dialogue));
+    QObject::connect(&dialogue, &QDialog::finished, &FabriqueApercus::instance(),
+                     &FabriqueApercus::abandonnerEnAttente);
     dialogue.setViewMode(QFileDialog::List);
     if (const QScreen *ecran = dialogue.screen()) {
         const QSize place = ecran->availableGeometry().size() * 9 / 10;

@@ -1,13 +1,17 @@
 #pragma once
 // The open dialog's icon view: each picture file shown by a small picture of
-// itself. The small pictures are made on worker threads, only for the files
-// the view asks about (the visible ones), and kept for the session, so a
-// folder of hundreds of photos opens at once and fills in as they come.
+// itself. The small pictures are made on at most two worker threads, only for
+// the files the view asks about (the visible ones), taken from and kept in
+// the desktop's thumbnail cache, and kept for the session too, so a folder of
+// hundreds of photos opens at once and fills in as they come, and at once
+// the next time. Closing the dialog drops the ones not yet begun: the child
+// goes on colouring on a machine that is not busy.
 #include <QCache>
 #include <QFileInfo>
 #include <QIcon>
 #include <QIdentityProxyModel>
 #include <QPointer>
+#include <QSet>
 #include <QThreadPool>
 
 class QFileDialog;
@@ -23,6 +27,10 @@ enum class EtatApercu {
     Simple,  // the file cannot be read: the plain icon
 };
 
+// How many workers make the small pictures on a machine of `coeurs` cores:
+// one core is left to the program itself, and two are enough for the view.
+int nombreTravailleurs(int coeurs);
+
 // The session's small pictures, made in the background. One per program.
 class FabriqueApercus : public QObject {
     Q_OBJECT
@@ -36,6 +44,11 @@ public:
     EtatApercu etat(const QFileInfo &info);
     // The small picture, once `etat` says Image.
     QIcon icone(const QFileInfo &info) const;
+    // Drops the small pictures asked for and not yet begun (the dialog was
+    // closed); they are asked for again when a view shows them.
+    void abandonnerEnAttente();
+    // Whether no worker is making a small picture.
+    bool auRepos() const { return travailleurs_.activeThreadCount() == 0; }
 
 Q_SIGNALS:
     void apercuPret(const QString &chemin);
@@ -49,6 +62,7 @@ private:
         QIcon icone;
     };
     QCache<QString, Apercu> apercus_;
+    QSet<QString> enAttente_;
     QThreadPool travailleurs_;
     double pixelsParPouce_;
 };
@@ -70,5 +84,5 @@ private:
 
 // Puts `dialogue` (a non-native file dialog) in the icon view with the small
 // pictures, large enough to show a few rows of them; its detail view stays
-// one click away.
+// one click away. The pictures not yet begun are dropped when it closes.
 void montrerApercus(QFileDialog &dialogue);

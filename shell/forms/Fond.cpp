@@ -6,9 +6,11 @@
 #include "platform/ui/Boites.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/DemandeAide.h"
+#include "platform/ui/Ecran.h"
 #include "platform/ui/ImageFixe.h"
 #include "platform/ui/VueImage.h"
 #include "resources/Artwork.h"
+#include "sheet/EcrivainReprise.h"
 #include "sheet/ImageCourante.h"
 #include "shell/Placement.h"
 #include "shell/Reglages.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace {
 
@@ -39,10 +42,23 @@ QLabel *etiquetteTitre(QWidget *parent, QColor couleur)
 
 QSize tailleEcran() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
+// On a first start the palette window stands on the backdrop where it stands
+// on an 800 x 600 screen, whatever the screen's size and the program's scale.
+QPoint placePaletteParDefaut()
+{
+    const QPoint surLeFond = calculerPlacement(tailleEcran()).fond + QPoint(DefautPaletteXpos, DefautPaletteYpos);
+    return versPixelsEcran(surLeFond, ratioEcran());
+}
+
 } // namespace
 
-TForm1::TForm1() : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this))
+TForm1::TForm1()
+    : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this))
 {
+    minuterieReprise = new QTimer(this);
+    minuterieReprise->setSingleShot(true);
+    minuterieReprise->setInterval(DelaiReprise);
+    connect(minuterieReprise, &QTimer::timeout, this, &TForm1::ecrireCopieReprise);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(Textes::Produit);
     fixerFichierAide(this, Textes::AideZinnabel);
@@ -75,7 +91,7 @@ TForm1::TForm1() : FileListBox1(Textes::MotifsImages), dialogues(std::make_uniqu
     copie = new VueImage(contenuScrollBox);
     copie->hide();
     feuille = new VueImage(contenuScrollBox);
-    feuille->setCursor(Qt::CrossCursor);
+    feuille->setCursor(Artwork::curseurCroix(QGuiApplication::primaryScreen()->devicePixelRatio()));
     connect(feuille, &VueImage::mouseDown, this, &TForm1::debut);
     ScrollBox1->setWidget(contenuScrollBox);
     ScrollBox1->setWidgetResizable(false);
@@ -96,7 +112,7 @@ void TForm1::creation()
         while (!logo.LogoTermine)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    LireReglages();
+    LireReglages(placePaletteParDefaut());
     FormResize();
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);
@@ -104,19 +120,33 @@ void TForm1::creation()
     Dossiers = emplacements(QCoreApplication::applicationDirPath());
     preparerDonnees(Dossiers);
     fixerDossierAide(Dossiers.aide);
-    choisirPremierDessin(FileListBox1, Dossiers, QCoreApplication::arguments().value(1));
-    chargerImageCourante(FileListBox1, feuille->image(), copie->image());
+    fixerDossierEtat(Dossiers.etat);
+    // An interrupted run is resumed on its picture, with its changes.
+    const Depart depart = demarrer(FileListBox1, Dossiers, QCoreApplication::arguments().value(1),
+                                   reprise_->magasin(), feuille->image(), copie->image());
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));
-    ImageModifiee = false;
+    ImageModifiee = depart.modifiee;
+    sourceReprise_ = depart.reprise;
+    if (!ImageModifiee)
+        oublierReprise(); // the recovered picture is in a file of its own
     CentrerFeuille();
 }
 
-void TForm1::resizeEvent(QResizeEvent *) { FormResize(); }
+// On Wayland alone the window's size is known only once the compositor has
+// given it: the title is centred again with the backdrop.
+void TForm1::resizeEvent(QResizeEvent *)
+{
+    FormResize();
+    if (placeeParLaFenetre())
+        AfficherTitre(NomImage);
+}
 
+// The backdrop is centred on the screen, which the main window covers; on
+// Wayland alone in the window's own area, which a panel may leave smaller.
 void TForm1::FormResize()
 {
-    const PlacementFond p = calculerPlacement(tailleEcran());
+    const PlacementFond p = calculerPlacement(placeeParLaFenetre() ? size() : tailleEcran());
     fond->move(p.fond);
     ScrollBox1->move(p.scrollBox);
     for (size_t i = 0; i < 11; ++i)

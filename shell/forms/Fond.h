@@ -4,8 +4,10 @@
 // picture buttons, the maker's logo and the two-label title. Its code is split
 // by concern: Fond.cpp (layout and title), Fond_Boutons.cpp (toolbar),
 // Fond_Commandes.cpp (the shell's commands and keys), Fond_Coloriage.cpp,
-// Fond_Navigation.cpp, Fond_Enregistrement.cpp and Fond_Restauration.cpp.
+// Fond_Navigation.cpp, Fond_Enregistrement.cpp, Fond_Restauration.cpp and
+// Fond_Reprise.cpp (the recovery copy and the ends the system asks for).
 #include "platform/ListeFichiers.h"
+#include "sheet/Reprise.h"
 
 #include <QWidget>
 #include <array>
@@ -14,6 +16,8 @@
 
 class BoutonImage;
 class Dialogues;
+class EcrivainReprise;
+class QTimer;
 class ImageFixe;
 class QLabel;
 class QScrollArea;
@@ -74,19 +78,25 @@ public:
     // open command's rule, so an undo right after opening gives the file as read.
     void ouvrirImage();
     // The leaving rule: keeps the child's work before the picture is left by
-    // previous or next (Navigation) or by quitting (Quitter). An error (a
-    // write that fails) escapes and stops the command that called it.
+    // previous, next or the open command (Navigation) or by quitting
+    // (Quitter). Returns false when the child cancelled a save it asked for:
+    // the picture is then not left. An error (a write that fails) escapes
+    // and stops the command that called it.
     enum class FormeDepart { Navigation, Quitter };
-    void QuitterImage(FormeDepart forme);
+    bool QuitterImage(FormeDepart forme);
 
     // Saving and printing: the save dialog with the filter's extension
     // forced, and the silent write of a .vlx drawing.
-    void EnregistrerSous();
+    enum class Sauvegarde { Ecrite, Refusee, Annulee }; // refused: a replacement was declined
+    Sauvegarde EnregistrerSous();
     // The file a save writes for the dialog's answer `choisi` once its
     // extension is forced into `nom` (fichierAEcrire, asking through the
     // dialogs); nothing when a replacement was refused.
     std::optional<QString> nomAEcrire(const QString &choisi, const QString &nom);
     void ecritureSilencieuse();
+    // Writes the sheet under `nom`; a sheet written as a .vlx drawing takes
+    // the form of one first (formeVlx), and its undo copy with it.
+    void ecrireFeuille(const QString &nom);
     void enregistrerImage(); // menu7
     void imprimerImage();    // menu8
     // The dialogs the commands ask through; tests replace them.
@@ -104,9 +114,28 @@ public:
     void quitter();               // menu10 and Escape
     void aPropos();               // Vorelund
 
+    // The recovery copy of a changed sheet, written a moment after the last
+    // change (Fond_Reprise.cpp), and the ends the system asks for.
+    static constexpr int DelaiReprise = 2000; // ms after the last change
+    // The copies are kept in `etat` (the creation gives the user's state
+    // folder); before that, none is written.
+    void fixerDossierEtat(const QString &etat);
+    void feuilleModifiee();
+    void ecrireCopieReprise();
+    // The changes are dealt with (written, saved or dropped): the copy goes.
+    void oublierReprise();
+    // The leaving rule that never asks: a changed .vlx drawing is written
+    // back, any other changed picture is kept as a recovery copy only.
+    void garderSansQuestion();
+    // A signal asked the program to end: the work is kept, the program ends
+    // with status 0.
+    void terminerSession();
+    QTimer *minuterieReprise;
+
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown
+    void closeEvent(QCloseEvent *evenement) override;
 
 private:
     void FormResize();
@@ -123,6 +152,20 @@ private:
     void VorelundMouseUp(QPoint position);
     void executerCommande(int i);
 
+    // The save dialogs of the leaving rule, shown again after a declined
+    // replacement; false when the child cancelled one.
+    bool enregistrerEnPartant(FormeDepart forme);
+    // The save dialog, then the sheet written under the name that `nommer`
+    // makes of the chosen name and filter entry; the list is re-read and the
+    // picture's entry found again by name.
+    Sauvegarde enregistrerFeuille(QString (*nommer)(const QString &choisi, int filtre));
+
     FenetresLiees fenetres_;
     bool finDemandee_ = false;
+    std::unique_ptr<EcrivainReprise> reprise_;
+    // The picture file the recovery copy belongs to, recorded at its first copy.
+    std::optional<SourceReprise> sourceReprise_;
+    bool finEnCours_ = false;
+    bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
+    bool travailGardeEnFinDeSession_ = false; // the session's end kept the work; cleared by a change
 };

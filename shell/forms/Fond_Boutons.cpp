@@ -22,12 +22,14 @@ void TForm1::creerBoutons()
     for (int i = 0; i < 11; ++i) {
         auto *bouton = new BoutonImage(this, bulles[i]);
         bouton->fixerImage(Artwork::bouton(i + 1, false, ratio));
+        bouton->setCursor(Artwork::curseurMain(ratio));
         connect(bouton, &BoutonImage::mouseDown, this, [this, i] { boutonMouseDown(i); });
         connect(bouton, &BoutonImage::mouseUp, this, [this, i](QPoint p) { boutonMouseUp(i, p); });
         *places[i] = bouton;
     }
     Vorelund = new BoutonImage(this, Textes::BulleVorelund);
     Vorelund->fixerImage(Artwork::logoVorelund(false, ratio));
+    Vorelund->setCursor(Artwork::curseurMain(ratio));
     connect(Vorelund, &BoutonImage::mouseDown, this, &TForm1::VorelundMouseDown);
     connect(Vorelund, &BoutonImage::mouseUp, this, &TForm1::VorelundMouseUp);
 }

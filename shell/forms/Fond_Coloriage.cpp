@@ -20,10 +20,12 @@ void TForm1::debut(Qt::MouseButton, QPoint position)
     if (couleur)
         feuille->update(remplir(image, position, *couleur));
     ImageModifiee = true;
+    feuilleModifiee();
 }
 
 void TForm1::annuler()
 {
     feuille->image() = copie->image();
     feuille->imageRemplacee();
+    feuilleModifiee();
 }

@@ -11,6 +11,7 @@
 #include "shell/Reglages.h"
 #include "shell/forms/Fond.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -25,13 +26,32 @@ void TForm1::aideSurZinnabel()
     demanderAide(CommandeAide::Rubriques);
 }
 
-// There is no way back: the leaving rule has only yes and no. A close that
-// comes from the system goes through neither step.
+// A save cancelled by the child while leaving keeps the program open, with
+// the picture still changed on the sheet.
 void TForm1::quitter()
 {
-    QuitterImage(FormeDepart::Quitter);
+    if (!QuitterImage(FormeDepart::Quitter))
+        return;
     EnregistrerReglages(fenetres_.palette->placeAGarder());
+    fermetureAcceptee_ = true;
     close();
+    fermetureAcceptee_ = false;
+}
+
+// A close asked for by the window manager (Alt+F4, the frame's button) is a
+// quit. It runs once this event is over: the window cannot be closed again
+// from inside its own close.
+//
+// Once the session's end has kept the work (a drawing written back, another
+// picture kept as a recovery copy), the close that ends the session is
+// accepted at once: no question may wait for an answer while the computer
+// shuts down.
+void TForm1::closeEvent(QCloseEvent *evenement)
+{
+    if (fermetureAcceptee_ || travailGardeEnFinDeSession_)
+        return;
+    evenement->ignore();
+    QMetaObject::invokeMethod(this, &TForm1::quitter, Qt::QueuedConnection);
 }
 
 void TForm1::aPropos()

@@ -3,35 +3,59 @@
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
-#include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
+#include "sheet/Conversion_Fichiers.h"
 #include "sheet/Enregistrement.h"
+#include "sheet/ImageCourante.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 
 #include <QPrinter>
 
-void TForm1::ecritureSilencieuse() { ecrireBitmap(feuille->image(), FichierCourant()); }
+// A drawing that cannot be written where it is goes into the user's drawings
+// folder, and the list follows it there.
+void TForm1::ecritureSilencieuse()
+{
+    const QString ecrit = ecrireDessin(feuille->image(), FichierCourant(), Dossiers.dessins);
+    if (ecrit == FichierCourant())
+        return;
+    selectionnerFichier(FileListBox1, ecrit);
+    AfficherTitre(partieNom(FichierCourant()));
+}
 
-void TForm1::EnregistrerSous()
+void TForm1::ecrireFeuille(const QString &nom)
+{
+    if (estImageVlx(nom) && feuille->image().format().bitsParPixel != 24) {
+        feuille->image() = formeVlx(feuille->image());
+        copie->image() = formeVlx(copie->image());
+        feuille->imageRemplacee();
+    }
+    ecrireImage(feuille->image(), nom);
+}
+
+TForm1::Sauvegarde TForm1::EnregistrerSous() { return enregistrerFeuille(nomForce); }
+
+TForm1::Sauvegarde TForm1::enregistrerFeuille(QString (*nommer)(const QString &, int))
 {
     int filtre = filtreEnregistrement;
     const std::optional<QString> choisi = dialogues->enregistrer(FichierCourant(), filtre);
     if (!choisi)
-        return;
+        return Sauvegarde::Annulee;
     filtreEnregistrement = filtre;
-    const std::optional<QString> nom = nomAEcrire(*choisi, nomAvecExtension(*choisi, extensionDuFiltre(filtre)));
+    const std::optional<QString> nom = nomAEcrire(*choisi, nommer(*choisi, filtre));
     if (!nom)
-        return;
+        return Sauvegarde::Refusee;
     const QString precedent = FichierCourant();
-    const int selection = FileListBox1.selection();
-    ecrireBitmap(feuille->image(), *nom);
+    ecrireFeuille(*nom);
     FileListBox1.relire();
     // The picture's entry is found again by name, so that a later silent
-    // write can only go to the file the title names.
-    if (!FileListBox1.selectionnerFichier(*nom) && !FileListBox1.selectionnerFichier(precedent))
-        FileListBox1.selectionner(selection);
+    // write can only go to the file the title names. When neither file is
+    // listed (the picture's own was removed meanwhile) nothing is selected:
+    // leaving then asks rather than writes.
+    if (!FileListBox1.selectionnerFichier(*nom))
+        FileListBox1.selectionnerFichier(precedent);
     AfficherTitre(partieNom(FichierCourant()));
+    return Sauvegarde::Ecrite;
 }
 
 std::optional<QString> TForm1::nomAEcrire(const QString &choisi, const QString &nom)
@@ -39,10 +63,15 @@ std::optional<QString> TForm1::nomAEcrire(const QString &choisi, const QString &
     return fichierAEcrire(choisi, nom, [this](const QString &existant) { return dialogues->questionRemplacer(existant); });
 }
 
+// Only a written file deals with the changes: after a cancelled dialog or a
+// refused replacement the picture is still changed, so that leaving it still
+// writes a drawing back or asks.
 void TForm1::enregistrerImage()
 {
-    EnregistrerSous();
+    if (EnregistrerSous() != Sauvegarde::Ecrite)
+        return;
     ImageModifiee = false;
+    oublierReprise();
 }
 
 void TForm1::imprimerImage()

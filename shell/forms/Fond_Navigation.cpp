@@ -3,9 +3,9 @@
 #include "globales/Globales.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
-#include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Conversion_Fichiers.h"
+#include "sheet/Enregistrement.h"
 #include "sheet/ImageCourante.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
@@ -20,7 +20,8 @@ void TForm1::chargerImageAffichee()
 
 void TForm1::ImagePrecedente()
 {
-    QuitterImage(FormeDepart::Navigation);
+    if (!QuitterImage(FormeDepart::Navigation))
+        return;
     if (FileListBox1.selection() <= 0)
         return;
     FileListBox1.selectionner(FileListBox1.selection() - 1);
@@ -29,20 +30,23 @@ void TForm1::ImagePrecedente()
 
 void TForm1::ImageSuivante()
 {
-    QuitterImage(FormeDepart::Navigation);
+    if (!QuitterImage(FormeDepart::Navigation))
+        return;
     if (FileListBox1.selection() + 1 >= FileListBox1.entrees().size())
         return;
     FileListBox1.selectionner(FileListBox1.selection() + 1);
     chargerImageAffichee();
 }
 
-// The open command leaves the picture shown without the leaving rule: its
-// changes are dropped, a .vlx drawing is not written back.
 void TForm1::ouvrirImage()
 {
     int filtre = filtreOuverture;
     if (const std::optional<QString> nom = dialogues->ouvrir(FileListBox1.dossier(), filtre)) {
         filtreOuverture = filtre;
+        // The picture shown is left as next leaves it: its work is kept
+        // first, and a cancelled save keeps it on the sheet.
+        if (!QuitterImage(FormeDepart::Navigation))
+            return;
         if (!selectionnerFichier(FileListBox1, *nom))
             throw Erreur(Textes::NomFichierIncorrectTiret.arg(*nom));
         std::optional<Bitmap> image = ConvertirFichier(FichierCourant());
@@ -52,36 +56,40 @@ void TForm1::ouvrirImage()
         copie->image() = seconde ? std::move(*seconde) : Bitmap();
         AfficherTitre(partieNom(FichierCourant()));
         ImageModifiee = false;
+        oublierReprise();
     }
     CentrerFeuille();
 }
 
-void TForm1::QuitterImage(FormeDepart forme)
+// Only a changed picture is dealt with: an unchanged drawing may lie where the
+// user cannot write, or be older than its file. A "Non" to the question drops
+// the changes; a cancelled save keeps them, and the picture with them.
+bool TForm1::QuitterImage(FormeDepart forme)
 {
-    const bool vlx = estImageVlx(FichierCourant());
-    if (forme == FormeDepart::Navigation) {
-        if (!ImageModifiee)
-            return;
-        if (vlx)
-            ecritureSilencieuse();
-        else if (dialogues->questionSauvegarde())
-            EnregistrerSous();
-        ImageModifiee = false;
-        return;
-    }
-    if (vlx) {
-        ecritureSilencieuse();
-        return;
-    }
     if (!ImageModifiee)
-        return;
-    if (dialogues->questionSauvegarde()) {
-        int filtre = filtreEnregistrement;
-        if (const std::optional<QString> choisi = dialogues->enregistrer(FichierCourant(), filtre)) {
-            filtreEnregistrement = filtre;
-            if (const std::optional<QString> nom = nomAEcrire(*choisi, *choisi))
-                ecrireBitmap(feuille->image(), *nom);
-        }
-    }
+        return true;
+    if (estImageVlx(FichierCourant()))
+        ecritureSilencieuse();
+    else if (dialogues->questionSauvegarde() && !enregistrerEnPartant(forme))
+        return false;
     ImageModifiee = false;
+    oublierReprise();
+    return true;
+}
+
+bool TForm1::enregistrerEnPartant(FormeDepart forme)
+{
+    const QString quittee = FichierCourant();
+    const auto nommer = forme == FormeDepart::Navigation ? nomForce : nomEnQuittant;
+    Sauvegarde resultat;
+    do
+        resultat = enregistrerFeuille(nommer);
+    while (resultat == Sauvegarde::Refusee);
+    if (resultat == Sauvegarde::Annulee)
+        return false;
+    // Previous and next step from the entry the child was leaving, wherever
+    // the saved file sorts.
+    if (FileListBox1.selectionnerFichier(quittee))
+        AfficherTitre(partieNom(FichierCourant()));
+    return true;
 }

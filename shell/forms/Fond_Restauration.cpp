@@ -23,5 +23,6 @@ void TForm1::restaurerImage()
         remplacerCouleur(feuille->image(), choix->aRemplacer, choix->remplacement);
     }
     ImageModifiee = true;
+    feuilleModifiee();
     feuille->update();
 }

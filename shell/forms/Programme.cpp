@@ -4,9 +4,13 @@
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
 #include "platform/InstanceUnique.h"
+#include "platform/SignauxFin.h"
 #include "platform/Textes.h"
 #include "platform/ui/ApplicationZinna.h"
+#include "platform/ui/Ecran.h"
 #include "replace/forms/Filtre.h"
+#include "shell/Placement.h"
+#include "shell/Reglages.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
@@ -43,11 +47,17 @@ int executerProgramme(int argc, char **argv)
     if (!verrou.acquerir(Textes::NomVerrouInstance))
         return 0;
 
+    // The platform and the scale are for this program's application object
+    // alone: the environment is put back once it exists.
+    VariablesDeDemarrage variables;
     const QByteArray plateforme =
         plateformeGraphique(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!plateforme.isEmpty())
-        qputenv("QT_QPA_PLATFORM", plateforme);
+        variables.fixer("QT_QPA_PLATFORM", plateforme);
+    if (lireAgrandir())
+        variables.fixer("QT_SCALE_FACTOR", facteurQt(qgetenv("QT_SCALE_FACTOR"), echelleEcran(mesurerEcran(argc, argv))));
     ApplicationZinna application(argc, argv);
+    variables.retablir();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     chargerTraductions(application);
     QCoreApplication::setApplicationName(Textes::Produit);
@@ -67,6 +77,13 @@ int executerProgramme(int argc, char **argv)
     TForm3 fenetre3;
     executerProtege([&] { fenetre3.FormCreate(); });
     fenetre1.lierFenetres({&fenetre6, &fenetre7, &fenetre5, &fenetre3});
+
+    // The end of the session (shutdown, logout) and the signals that end a
+    // program keep the child's work without a question; no dialog may wait
+    // for an answer there.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &fenetre1, &TForm1::garderSansQuestion);
+    const SignauxFin signaux;
+    QObject::connect(&signaux, &SignauxFin::finDemandee, &fenetre1, &TForm1::terminerSession);
 
     // The window covers the whole screen, above any panel, as the backdrop's
     // placement by the screen's size expects. Without a window manager the

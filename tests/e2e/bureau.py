@@ -99,6 +99,16 @@ class Ecran:
     def fenetre(self, titre, delai=20.0):
         return attendre(lambda: (self.fenetres(titre) or [None])[0], f'fenêtre « {titre} »', delai)
 
+    def couverte(self, titre):
+        """The first visible window whose title matches covers the screen from
+        its top left corner: exactly, or by one screen pixel more where the
+        program's scale rounds the window's size up."""
+        fenetres = self.fenetres(titre)
+        if not fenetres:
+            return False
+        x, y, largeur, hauteur = fenetres[0]
+        return (x, y) == (0, 0) and largeur - self.largeur in (0, 1) and hauteur - self.hauteur in (0, 1)
+
     def disparue(self, titre, delai=20.0):
         attendre(lambda: not self.fenetres(titre), f'fermeture de « {titre} »', delai)
 
@@ -321,14 +331,27 @@ class Programme:
         if self.temporaire:
             self.temporaire.cleanup()
 
-    def ecrire_reglages(self, x, y):
-        """The palette window's place as a previous run would have kept it."""
+    def dossier_etat(self):
+        """The program's state folder, where the recovery copies are kept."""
+        return self.chemin('maison', '.local', 'state', 'zinnabel')
+
+    def copies_reprise(self):
+        """The names of the files in the state folder."""
+        dossier = self.dossier_etat()
+        return sorted(os.listdir(dossier)) if os.path.isdir(dossier) else []
+
+    def ecrire_reglages(self, x=None, y=None, agrandir=None):
+        """The settings as a previous run or an adult would have left them:
+        the palette window's place, enlarging on or off; only the values
+        given."""
         dossier = self.chemin('config', 'zinnabel')
         os.makedirs(dossier, exist_ok=True)
+        valeurs = {'PaletteXpos': x, 'PaletteYpos': y, 'Agrandir': agrandir}
         with open(os.path.join(dossier, 'HKEY_CURRENT_USER.ini'), 'w') as f:
-            f.write('[SOFTWARE]\n'
-                    f'VORELUND\\ZINNABEL\\4.0\\PaletteXpos=dword:{x & 0xffffffff:08x}\n'
-                    f'VORELUND\\ZINNABEL\\4.0\\PaletteYpos=dword:{y & 0xffffffff:08x}\n')
+            f.write('[SOFTWARE]\n')
+            for nom, valeur in valeurs.items():
+                if valeur is not None:
+                    f.write(f'VORELUND\\ZINNABEL\\4.0\\{nom}=dword:{int(valeur) & 0xffffffff:08x}\n')
 
     def lire_reglages(self):
         valeurs = {}

@@ -2,7 +2,9 @@
 command line, is coloured with one click and written back by the Right key;
 the program is killed with SIGKILL at a random moment of that write, again
 and again. The drawing file must always be the old file or the new one,
-whole: never a mix, never cut short.
+whole: never a mix, never cut short. The first write starts once the
+recovery copy of the coloured drawing is written beside it, and removes that
+copy.
 
     python3 ecriture_test.py PROGRAM_FOLDER
 """
@@ -68,9 +70,10 @@ class EcritureInterrompue(unittest.TestCase):
         self.ecran = Ecran(1024, 768)
         self.addCleanup(self.ecran.fermer)
 
-    def ecriture(self):
+    def ecriture(self, apres_la_copie=False):
         """Starts the program on a fresh copy of the drawing, colours it and
-        presses Right; returns the descriptor of the write once it began."""
+        presses Right (once its recovery copy is written, if asked); returns
+        the descriptor of the write once it began."""
         for nom in os.listdir(self.dossier):
             os.remove(os.path.join(self.dossier, nom))
         shutil.copyfile(self.original, self.dessin)
@@ -78,18 +81,23 @@ class EcritureInterrompue(unittest.TestCase):
         pid = self.programme.demarrer(ecran, self.dessin).pid
         ecran.fenetre('^Palette', delai=60)
         attendre(lambda: ecran.fenetres('^ZINNABEL$'), 'fenêtre principale')
-        x, y = Disposition(1024, 768).origine_feuille(*TAILLE)
-        ecran.cliquer(x + 100, y + 100)
-        attendre(lambda: ecran.capture().pixel(x + 100, y + 100) != images.BLANC, 'remplissage', delai=60)
+        disposition = Disposition(1024, 768)
+        x, y = disposition.milieu(tuple(v + 100 for v in disposition.origine_feuille(*TAILLE)))
+        ecran.cliquer(x, y)
+        attendre(lambda: ecran.capture().pixel(x, y) != images.BLANC, 'remplissage', delai=60)
+        if apres_la_copie:
+            attendre(lambda: any(n.endswith('.zrp') for n in self.programme.copies_reprise()), 'la copie de reprise',
+                     delai=120)
         ecran.touche('Right')
         return attendre(lambda: descripteur_dans(pid, self.dossier), 'début de l’écriture', delai=60, pas=0.0005)
 
     def test_tuer_pendant_ecriture(self):
         ancien = empreinte(self.original)
         taille = os.path.getsize(self.original)
-        self.ecriture()
+        self.ecriture(apres_la_copie=True)
         pid = self.programme.processus.pid
         attendre(lambda: descripteur_dans(pid, self.dossier) is None, 'fin de l’écriture', delai=120)
+        attendre(lambda: not self.programme.copies_reprise(), 'la copie de reprise retirée')
         nouveau = empreinte(self.dessin)
         self.programme.tuer()
         self.assertNotEqual(nouveau, ancien)

@@ -1,30 +1,102 @@
 """Where things are on the main window, for a screen of a given size: the
-800 x 600 backdrop centred on the screen, the toolbar buttons along its top,
-the viewing area with the sheet centred in it."""
+800 x 600 backdrop centred on the screen and drawn at the program's scale,
+the toolbar buttons along its top, the viewing area with the sheet centred
+in it, the palette window's swatches. Places are worked out in window pixels
+(the program's 800 x 600 layout) and given in screen pixels."""
 
 BOUTONS = {
     'precedent': 343, 'plein_ecran': 383, 'annuler': 423, 'couleurs': 463, 'restaurer': 503,
     'ouvrir': 543, 'enregistrer': 583, 'imprimer': 623, 'aide': 663, 'quitter': 703, 'suivant': 743,
 }
 ZONE_DESSIN = (730, 460)
+PALETTE_PAR_DEFAUT = (282, 459)
+
+
+def echelle_ecran(largeur, hauteur):
+    """The program's scale on a screen of that size: the largest multiple of
+    0.25, at least 1, at which the 800 x 600 backdrop fits."""
+    return max(4, min(largeur // 200, hauteur // 150)) / 4
+
+
+def arrondi(valeur):
+    """Rounded as Qt rounds a place or a size: halves away from zero."""
+    return int(valeur + 0.5) if valeur >= 0 else -int(-valeur + 0.5)
 
 
 class Disposition:
-    def __init__(self, largeur_ecran, hauteur_ecran):
-        self.fond = ((largeur_ecran - 800) // 2, (hauteur_ecran - 600) // 2)
+    def __init__(self, largeur_ecran, hauteur_ecran, echelle=None):
+        """echelle: the program's scale, by default the one it chooses for
+        the screen (None); 1 when enlarging is turned off."""
+        self.echelle = echelle_ecran(largeur_ecran, hauteur_ecran) if echelle is None else echelle
+        largeur, hauteur = arrondi(largeur_ecran / self.echelle), arrondi(hauteur_ecran / self.echelle)
+        self.fond_fenetre = ((largeur - 800) // 2, (hauteur - 600) // 2)
+        self.fond = self.ecran(self.fond_fenetre)
+
+    def ecran(self, point):
+        """The screen pixel where a window pixel begins."""
+        return tuple(arrondi(v * self.echelle) for v in point)
+
+    def milieu(self, point):
+        """The screen pixel in the middle of a window pixel."""
+        return tuple(int((v + 0.5) * self.echelle) for v in point)
+
+    def taille(self, largeur, hauteur):
+        return arrondi(largeur * self.echelle), arrondi(hauteur * self.echelle)
+
+    def dans(self, fenetre, x, y):
+        """The screen pixel at window pixel (x, y) of a window (x, y, ...)
+        placed on the screen."""
+        dx, dy = self.milieu((x, y))
+        return fenetre[0] + dx, fenetre[1] + dy
 
     def bouton(self, nom):
         """The middle of a 29 x 34 toolbar button."""
-        return self.fond[0] + BOUTONS[nom] + 14, self.fond[1] + 8 + 17
+        return self.milieu((self.fond_fenetre[0] + BOUTONS[nom] + 14, self.fond_fenetre[1] + 8 + 17))
+
+    def pastille(self, palette, index):
+        """The middle of the palette window's swatch `index` (0 to 15)."""
+        return self.dans(palette, 25 + 25 * index + 12, 12)
+
+    def palette_par_defaut(self):
+        """The palette window's place on a first start, on the backdrop."""
+        return self.ecran((self.fond_fenetre[0] + PALETTE_PAR_DEFAUT[0], self.fond_fenetre[1] + PALETTE_PAR_DEFAUT[1]))
 
     def origine_feuille(self, largeur, hauteur):
+        """The sheet's top left corner, in window pixels."""
         gauche = 0 if largeur > ZONE_DESSIN[0] else (ZONE_DESSIN[0] - largeur) // 2
         haut = 0 if hauteur > ZONE_DESSIN[1] else (ZONE_DESSIN[1] - hauteur) // 2
-        return self.fond[0] + 34 + gauche, self.fond[1] + 72 + haut
+        return self.fond_fenetre[0] + 34 + gauche, self.fond_fenetre[1] + 72 + haut
 
     def point_feuille(self, image, point):
+        """The screen pixel in the middle of a picture pixel of the sheet."""
         x, y = self.origine_feuille(image.largeur, image.hauteur)
-        return x + point[0], y + point[1]
+        return self.milieu((x + point[0], y + point[1]))
+
+    def montre_feuille(self, capture, image, caches=()):
+        """The screen shows the picture on the sheet, except under the windows
+        of caches that may float above it. At scale 1 every pixel is
+        compared; on a scaled screen, where the picture is smoothed, the
+        picture pixels whose neighbours are all of their colour, every other
+        one, each at the screen pixel in its middle."""
+        origine = self.origine_feuille(image.largeur, image.hauteur)
+        if self.echelle == 1:
+            return montre(capture, image, origine, caches)
+        for y in range(1, image.hauteur - 1, 2):
+            dessus, ligne, dessous = image.lignes[y - 1:y + 2]
+            for x in range(1, image.largeur - 1, 2):
+                couleur = ligne[3 * x:3 * x + 3]
+                bloc = couleur * 3
+                if not (ligne[3 * x - 3:3 * x + 6] == dessus[3 * x - 3:3 * x + 6] == dessous[3 * x - 3:3 * x + 6]
+                        == bloc):
+                    continue
+                ex, ey = self.milieu((origine[0] + x, origine[1] + y))
+                if ex >= capture.largeur or ey >= capture.hauteur:
+                    continue
+                if any(cx <= ex < cx + cl and cy <= ey < cy + ch for cx, cy, cl, ch in caches):
+                    continue
+                if capture.lignes[ey][3 * ex:3 * ex + 3] != couleur:
+                    return False
+        return True
 
 
 def montre(capture, image, origine, caches=()):

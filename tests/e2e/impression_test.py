@@ -22,7 +22,7 @@ import unittest
 
 import images
 from bureau import Delai, Ecran, Programme, arreter, attendre, executer_tests
-from fenetre_principale import Disposition, montre
+from fenetre_principale import Disposition
 from page import verifier_page
 
 DOSSIER_PROGRAMME = None
@@ -159,13 +159,12 @@ class Impression(unittest.TestCase):
             programme.demarrer(ecran)
             palette = ecran.fenetre('^Palette', delai=60)
             ecran.fenetre('^ZINNABEL$')
-            origine = disposition.origine_feuille(dessin.largeur, dessin.hauteur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille montre le dessin')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre le dessin')
 
-            ecran.cliquer(palette[0] + 25 + 25 * SWATCH + 12, palette[1] + 12)
+            ecran.cliquer(*disposition.pastille(palette, SWATCH))
             ecran.cliquer(*disposition.point_feuille(dessin, point))
             images.colorier_vlx(dessin, *point, couleur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille est coloriée')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
 
             # The queue is the default printer: the dialog opens on it.
             ecran.cliquer(*disposition.bouton('imprimer'))

@@ -4,6 +4,10 @@ other, and the program is quit with Escape. The saved file holds the
 coloured picture and every other drawing of the folder is unchanged, byte
 for byte.
 
+Opening another picture keeps the child's work: a drawing is coloured, then
+another picture is chosen in the open dialog; the drawing's file holds the
+colouring once the other picture is shown.
+
     python3 sauvegarde_test.py PROGRAM_FOLDER
 """
 import os
@@ -12,7 +16,7 @@ import unittest
 
 import images
 from bureau import Ecran, Programme, attendre
-from fenetre_principale import Disposition, montre
+from fenetre_principale import Disposition
 
 DOSSIER_PROGRAMME = None
 SWATCH = 2
@@ -37,13 +41,12 @@ class Sauvegarde(unittest.TestCase):
             palette = ecran.fenetre('^Palette', delai=60)
             ecran.fenetre('^ZINNABEL$')
             dessin = images.lire_bmp(os.path.join(dossier, 'c.bmp'))
-            origine = disposition.origine_feuille(dessin.largeur, dessin.hauteur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille montre c.bmp')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre c.bmp')
 
-            ecran.cliquer(palette[0] + 25 + 25 * SWATCH + 12, palette[1] + 12)
+            ecran.cliquer(*disposition.pastille(palette, SWATCH))
             ecran.cliquer(*disposition.point_feuille(dessin, (10, 10)))
             images.remplir(dessin, 10, 10, couleur)
-            attendre(lambda: montre(ecran.capture(), dessin, origine, [palette]), 'la feuille est coloriée')
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
 
             ecran.cliquer(*disposition.bouton('enregistrer'))
             ecran.fenetre('^Enregistrer sous')
@@ -58,6 +61,40 @@ class Sauvegarde(unittest.TestCase):
         self.assertEqual(images.lire_bmp(os.path.join(dossier, 'a.BMP')), dessin, 'le dessin enregistré')
         for nom, octets in originaux.items():
             self.assertEqual(lire(os.path.join(dossier, nom)), octets, f'{nom} a changé')
+
+    def test_ouvrir_une_autre_image_garde_le_coloriage(self):
+        programme = Programme(DOSSIER_PROGRAMME)
+        self.addCleanup(programme.fermer)
+        dossier = programme.chemin('dessins')
+        os.makedirs(dossier)
+        images.ecrire_bmp_uni(os.path.join(dossier, 'a.vlx'), 50, 40, images.BLANC)
+        images.ecrire_bmp_uni(os.path.join(dossier, 'b.bmp'), 60, 44, images.BLANC)
+        couleur = tuple(images.lire_couleurs(os.path.join(DOSSIER_PROGRAMME, 'Zinnabel.col'))[SWATCH])
+
+        taille = (1024, 768)
+        disposition = Disposition(*taille)
+        with Ecran(*taille) as ecran:
+            programme.demarrer(ecran, os.path.join(dossier, 'a.vlx'))
+            palette = ecran.fenetre('^Palette', delai=60)
+            ecran.fenetre('^ZINNABEL$')
+            dessin = images.lire_bmp(os.path.join(dossier, 'a.vlx'))
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre a.vlx')
+
+            ecran.cliquer(*disposition.pastille(palette, SWATCH))
+            ecran.cliquer(*disposition.point_feuille(dessin, (10, 10)))
+            images.remplir(dessin, 10, 10, couleur)
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
+
+            ecran.cliquer(*disposition.bouton('ouvrir'))
+            ecran.fenetre('^Ouvrir')
+            ecran.saisir('^Ouvrir', os.path.join(dossier, 'b.bmp'))
+            ecran.touche('Return')
+            ecran.disparue('^Ouvrir')
+            autre = images.lire_bmp(os.path.join(dossier, 'b.bmp'))
+            attendre(lambda: disposition.montre_feuille(ecran.capture(), autre, [palette]), 'la feuille montre b.bmp')
+            self.assertEqual(images.lire_bmp(os.path.join(dossier, 'a.vlx')), dessin, 'le dessin colorié')
+            ecran.touche('Escape')
+            self.assertEqual(programme.fin(), 0, programme.journal())
 
 
 def lire(chemin):

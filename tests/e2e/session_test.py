@@ -2,8 +2,9 @@
 swatch, colour areas, undo, go to the next drawing and back, change a colour
 in the colour editor, restore a drawing, save it under a new name, print it
 to a PDF file and quit with Escape. Then the files alone are checked: the
-coloured drawings hold exactly the pixels the clicks give, the saved file and
-the PDF are right, the settings hold the palette window's place, and no
+drawing left coloured holds exactly the pixels the clicks give, the one saved
+under a new name and left unchanged keeps its file, the saved file and the PDF
+are right, the settings hold the palette window's place, and no
 other file of the program folder changed. A second instance started during
 the run ends at once.
 
@@ -23,7 +24,7 @@ import unittest
 
 import images
 from bureau import Bureau, Ecran, Programme, attendre, noms_dessins
-from fenetre_principale import Disposition, montre
+from fenetre_principale import Disposition
 from page import verifier_page
 
 DOSSIER_PROGRAMME = None
@@ -51,7 +52,7 @@ class Session(unittest.TestCase):
 
     def test_session_complete(self):
         for taille, palette_gardee, palette_attendue in (
-                ((1024, 768), None, (282, 459)),
+                ((1024, 768), None, None),
                 ((800, 600), (300, 700), (300, 570)),
                 ((1280, 1024), (600, 900), (600, 900))):
             with self.subTest(ecran=taille):
@@ -60,11 +61,14 @@ class Session(unittest.TestCase):
     def test_session_sur_un_bureau(self):
         for taille, palette_gardee, palette_attendue in (
                 ((800, 600), (300, 700), (300, 570)),
-                ((1024, 768), None, (282, 459))):
+                ((1024, 768), None, None)):
             with self.subTest(ecran=taille):
                 self.session(taille, palette_gardee, palette_attendue, sur_un_bureau=True)
 
     def session(self, taille, palette_gardee, palette_attendue, sur_un_bureau=False):
+        """palette_attendue: the palette window's place, None for its place
+        on the backdrop on a first start."""
+        palette_attendue = palette_attendue or Disposition(*taille).palette_par_defaut()
         programme = Programme(DOSSIER_PROGRAMME)
         self.addCleanup(programme.fermer)
         if palette_gardee:
@@ -78,12 +82,12 @@ class Session(unittest.TestCase):
                 self.palette_resiste_a_la_fermeture()
             self.seconde_instance()
             attendus = self.colorier_et_naviguer()
-            attendus[1], sauve = self.restaurer_enregistrer_imprimer(attendus[1])
+            enregistre, sauve = self.restaurer_enregistrer_imprimer(attendus[1].copie())
             ecran.touche('Escape')
             self.assertEqual(programme.fin(), 0, programme.journal())
             if bureau:
                 self.redemarrage(palette_attendue)
-        self.verifier_fichiers(attendus, sauve, palette_attendue)
+        self.verifier_fichiers(attendus, enregistre, sauve, palette_attendue)
 
     # The steps of the session.
 
@@ -96,7 +100,7 @@ class Session(unittest.TestCase):
         self.palette = ecran.fenetre('^Palette', delai=60)
         self.assertEqual(self.place_palette(), palette_attendue)
         ecran.fenetre('^ZINNABEL$')
-        attendre(lambda: ecran.fenetres('^ZINNABEL$')[0] == (0, 0, ecran.largeur, ecran.hauteur), 'fenêtre principale')
+        attendre(lambda: ecran.couverte('^ZINNABEL$'), 'fenêtre principale')
         if self.bureau:
             principale, = ecran.identifiants('^ZINNABEL$')
             palette, = ecran.identifiants('^Palette')
@@ -191,8 +195,7 @@ class Session(unittest.TestCase):
     # A person's gestures.
 
     def cliquer_pastille(self, index):
-        x, y = self.palette[:2]
-        self.ecran.cliquer(x + 25 + 25 * index + 12, y + 12)
+        self.ecran.cliquer(*self.disposition.pastille(self.palette, index))
 
     def colorier(self, image, point, couleur):
         self.ecran.cliquer(*self.disposition.point_feuille(image, point))
@@ -204,15 +207,15 @@ class Session(unittest.TestCase):
         green and blue (track bar positions start at 1) and confirm."""
         ecran = self.ecran
         ecran.cliquer(*self.disposition.bouton('couleurs'))
-        x, y, _, _ = ecran.fenetre('^Couleurs')
-        ecran.cliquer(x + 10 + 1 + 12 * (index % 16) + 5, y + 40 + 1 + 12 * (index // 16) + 5)
+        d = self.disposition
+        editeur = ecran.fenetre('^Couleurs')
+        ecran.cliquer(*d.dans(editeur, 10 + 1 + 12 * (index % 16) + 5, 40 + 1 + 12 * (index // 16) + 5))
         for boite, valeur in zip((95, 146, 198), couleur):
             ecran.saisir('^Couleurs', str(valeur + 1),
-                         viser=lambda haut=y + boite + 10: ecran.cliquer(x + 557 + 12, haut))
-        ecran.cliquer(x + 169 + 37, y + 252 + 12)
+                         viser=lambda haut=boite + 10: ecran.cliquer(*d.dans(editeur, 557 + 12, haut)))
+        ecran.cliquer(*d.dans(editeur, 169 + 37, 252 + 12))
         ecran.disparue('^Couleurs')
-        px, py = self.palette[:2]
-        attendre(lambda: ecran.capture().pixel(px + 25 + 25 * index + 12, py + 12) == couleur,
+        attendre(lambda: ecran.capture().pixel(*d.pastille(self.palette, index)) == couleur,
                  'la pastille montre la nouvelle couleur')
 
     def enregistrer_sous(self, nom):
@@ -233,21 +236,21 @@ class Session(unittest.TestCase):
         attendre(lambda: subprocess.run(['pdfinfo', nom], capture_output=True).returncode == 0, 'fichier PDF')
 
     def attendre_feuille(self, image):
-        origine = self.disposition.origine_feuille(image.largeur, image.hauteur)
         # On a desktop the palette window's frame covers the sheet too.
         dessus = self.bureau.rectangle_cadre(self.ecran.identifiants('^Palette')[0]) if self.bureau else self.palette
-        attendre(lambda: montre(self.ecran.capture(), image, origine, [dessus]), 'la feuille montre le dessin')
+        attendre(lambda: self.disposition.montre_feuille(self.ecran.capture(), image, [dessus]),
+                 'la feuille montre le dessin')
 
     def fichier_dessin(self, i):
         return os.path.join(self.programme.dossier, 'Images', self.dessins.noms[i])
 
     # The files after the run.
 
-    def verifier_fichiers(self, attendus, sauve, palette_attendue):
+    def verifier_fichiers(self, attendus, enregistre, sauve, palette_attendue):
         for i, attendu in enumerate(attendus):
             self.assertEqual(images.lire_bmp(self.fichier_dessin(i)), attendu, self.dessins.noms[i])
-        self.assertEqual(images.lire_bmp(sauve), attendus[1], 'dessin enregistré')
-        verifier_page(self, self.programme.chemin('sortie', 'page.pdf'), attendus[1], self.dessins.zones[1][1],
+        self.assertEqual(images.lire_bmp(sauve), enregistre, 'dessin enregistré')
+        verifier_page(self, self.programme.chemin('sortie', 'page.pdf'), enregistre, self.dessins.zones[1][1],
                       NOUVELLE_COULEUR)
         reglages = self.programme.lire_reglages()
         self.assertEqual((reglages['PaletteXpos'], reglages['PaletteYpos']), palette_attendue)

@@ -7,7 +7,9 @@ Escape typed on the X display quits it. With WAYLAND_DISPLAY alone it runs
 on Wayland itself, in a maximised window (a full-screen one would hide the
 palette window, which no Wayland client can place above it): the drawing
 shows in it, and so does the palette window with its swatches; with no input
-device in a headless compositor, it is ended by a signal there. Weston places the X windows
+device in a headless compositor, it is ended by a signal there. On a
+1920 x 1080 screen there, the program takes its scale from the window the
+compositor gives it below its panel, and its backdrop shows whole. Weston places the X windows
 itself, whatever place they ask for, so the palette window's place is not
 checked here.
 
@@ -164,11 +166,16 @@ class SessionWayland(unittest.TestCase):
         programme.demarrer(self.ecran)
         return programme
 
-    def le_dessin_se_montre(self, programme):
+    def le_dessin_se_montre(self, programme, palette):
+        """The drawing shows, but where weston's frame and shadow around the
+        palette window cover it."""
         dessin = programme.premier_dessin()
-        origine = Disposition(*TAILLE).origine_feuille(dessin.largeur, dessin.hauteur)
+        disposition = Disposition(*TAILLE)
+        x, y, largeur, hauteur = palette
+        autour = (x - 40, y - 40, largeur + 80, hauteur + 80)
         try:
-            attendre(lambda: (capture := self.weston.capture()) is not None and montre(capture, dessin, origine),
+            attendre(lambda: (capture := self.weston.capture()) is not None
+                     and disposition.montre_feuille(capture, dessin, [autour]),
                      'l’écran de weston montre le dessin', 60)
         except Delai as erreur:
             raise Delai(f'{erreur}\n{programme.journal()}') from None
@@ -176,9 +183,10 @@ class SessionWayland(unittest.TestCase):
     def test_par_xwayland_quand_il_est_la(self):
         programme = self.demarrer(avec_x=True)
         ecran = self.ecran
-        self.assertEqual(ecran.fenetre('^Palette', delai=60)[2:], (450, 24))
+        palette = ecran.fenetre('^Palette', delai=60)
+        self.assertEqual(palette[2:], Disposition(*TAILLE).taille(450, 24))
         attendre(lambda: ecran.fenetres('^ZINNABEL$') == [(0, 0, *TAILLE)], 'la fenêtre principale, fenêtre X')
-        self.le_dessin_se_montre(programme)
+        self.le_dessin_se_montre(programme, palette)
         # Without input devices weston gives no window the X input focus, and
         # XWayland does not take pointer moves from xdotool: the key is sent
         # to the main window itself.
@@ -191,9 +199,11 @@ class SessionWayland(unittest.TestCase):
         dessin = programme.premier_dessin()
         # The compositor places the maximised window below its panel: the
         # drawing's top rows (above where the palette window may stand) are
-        # looked for a little lower than in a full-screen window.
+        # looked for a little lower than in a full-screen window. The
+        # program is scaled by the window's own height, which the panel
+        # leaves too small for 1.25 on this screen.
         haut = images.Image(dessin.largeur, 40, dessin.lignes[:40])
-        ox, oy = Disposition(*TAILLE).origine_feuille(dessin.largeur, dessin.hauteur)
+        ox, oy = Disposition(*TAILLE, echelle=1).origine_feuille(dessin.largeur, dessin.hauteur)
         couleurs = images.lire_couleurs(os.path.join(programme.dossier, 'Zinnabel.col'))
 
         def montre_tout(capture):
@@ -202,6 +212,42 @@ class SessionWayland(unittest.TestCase):
         try:
             attendre(lambda: (capture := self.weston.capture()) is not None and montre_tout(capture),
                      'l’écran de weston montre le dessin et la palette', 60)
+        except Delai as erreur:
+            raise Delai(f'{erreur}\n{programme.journal()}') from None
+        # Asked to end by a signal, the program keeps the work and ends well.
+        programme.processus.send_signal(signal.SIGTERM)
+        self.assertEqual(programme.fin(), 0, programme.journal())
+
+
+class GrandEcranWayland(unittest.TestCase):
+    """On Wayland alone at 1920 x 1080 the compositor's panel leaves the
+    maximised window too low for the scale the screen alone would give
+    (1.75): the program takes its scale and place from the window, and the
+    backdrop shows whole, the window's black below it."""
+
+    def test_echelle_de_la_fenetre(self):
+        weston = Weston(1920, 1080)
+        self.addCleanup(weston.fermer)
+        programme = ProgrammeSousWayland(DOSSIER_PROGRAMME, weston, avec_x=False)
+        self.addCleanup(programme.fermer)
+        programme.demarrer(EcranXWayland(weston))
+
+        def fond_entier(capture):
+            """Down a column near the backdrop's left edge at 1.5: the panel,
+            the window's black, at least 890 rows of backdrop (600 at 1.5
+            less rounding), then black again above the screen's bottom."""
+            colonne = [capture.pixel(370, y) != (0, 0, 0) for y in range(capture.hauteur)]
+            if False not in colonne:
+                return False
+            sous_le_panneau = colonne.index(False)
+            if True not in colonne[sous_le_panneau:]:
+                return False
+            haut = colonne.index(True, sous_le_panneau)
+            bas = max(y for y, vu in enumerate(colonne) if vu)
+            return bas < capture.hauteur - 10 and bas - haut + 1 >= 890 and all(colonne[haut:bas + 1])
+        try:
+            attendre(lambda: (capture := weston.capture()) is not None and fond_entier(capture),
+                     'le fond entier sur l’écran de weston', 60)
         except Delai as erreur:
             raise Delai(f'{erreur}\n{programme.journal()}') from None
         programme.processus.send_signal(signal.SIGTERM)

@@ -4,7 +4,9 @@ program as each of them on an X server of its own. The first child colours
 an area of the first drawing and quits; the coloured drawing is in that
 child's pictures folder and the package's files are unchanged; the second
 child still gets the blank drawing, and sees it in the full-screen view of
-the maker's library, loaded from its private folder. A reinstall keeps the
+the maker's library, loaded from its private folder. The thumbnailer of the
+package's entry, run as a file manager runs it, makes the small picture of a
+drawing. A reinstall keeps the
 first child's drawing; a purge removes every file of the package and leaves
 the children's drawings alone. The face the colour editor's labels are set in
 is the one a child's font configuration finds, from a package the program
@@ -15,6 +17,7 @@ depends on.
 import os
 import pwd
 import shutil
+import struct
 import subprocess
 import sys
 import time
@@ -23,7 +26,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 import images  # noqa: E402
 from bureau import Ecran, attendre  # noqa: E402
-from fenetre_principale import Disposition, montre  # noqa: E402
+from fenetre_principale import Disposition  # noqa: E402
 
 PAQUET = None
 PARTAGE = '/usr/share/zinnabel'
@@ -134,7 +137,8 @@ class Installation(unittest.TestCase):
                        '/usr/share/icons/hicolor/scalable/apps/zinnabel.svg',
                        '/usr/share/icons/hicolor/48x48/apps/zinnabel.png',
                        '/usr/share/mime/packages/zinnabel.xml',
-                       '/usr/share/metainfo/fr.vorelund.zinnabel.metainfo.xml', '/usr/share/man/man1/zinna.1.gz'):
+                       '/usr/share/metainfo/fr.vorelund.zinnabel.metainfo.xml', '/usr/share/man/man1/zinna.1.gz',
+                       '/usr/bin/zinna-vignette', '/usr/share/thumbnailers/zinnabel.thumbnailer'):
             self.assertIn(chemin, fichiers)
         self.assertTrue(any(f.endswith('/zinnabel/libVorlWindows.so') and f.startswith('/usr/lib/') for f in fichiers))
         noms = sorted(n for n in os.listdir(f'{PARTAGE}/Images') if n.lower().endswith('.vlx'))
@@ -145,6 +149,8 @@ class Installation(unittest.TestCase):
         a, b = (Enfant(nom, francais) for nom, francais in zip(ENFANTS, (True, False)))
         self.addCleanup(a.fermer)
         self.addCleanup(b.fermer)
+        self.vignette_du_gestionnaire(b, os.path.join(PARTAGE, 'Images', noms[0]), original)
+        self.etape(f'la vignette de {noms[0]} est faite comme par un gestionnaire de fichiers')
 
         self.verifier_police(a)
 
@@ -152,7 +158,7 @@ class Installation(unittest.TestCase):
         images.colorier_vlx(colorie, *point, palette[SWATCH])
         with Ecran(*TAILLE) as ecran:
             cadre_palette = self.demarrer(a, ecran, original)
-            ecran.cliquer(cadre_palette[0] + 25 + 25 * SWATCH + 12, cadre_palette[1] + 12)
+            ecran.cliquer(*Disposition(*TAILLE).pastille(cadre_palette, SWATCH))
             ecran.cliquer(*Disposition(*TAILLE).point_feuille(original, point))
             self.attendre_feuille(ecran, colorie, cadre_palette)
             ecran.touche('Escape')
@@ -205,6 +211,60 @@ class Installation(unittest.TestCase):
                       f'{fichier} vient de {fournisseur}, dont zinnabel ne dépend pas')
         self.etape(f'police {famille} : {fichier}')
 
+    def test_parent_cree_un_coloriage(self):
+        createur = os.path.join(os.path.dirname(os.path.abspath(PAQUET)),
+                                os.path.basename(PAQUET).replace('zinnabel_', 'zinnabel-createur_', 1))
+        apt('install', os.path.abspath(PAQUET), createur)
+        self.addCleanup(lambda: apt('purge', 'zinnabel-createur'))
+        self.etape('paquets installés')
+        for bibliotheque in ('opencv', 'potrace', 'poppler'):
+            self.assertNotIn(bibliotheque, lancer(['ldd', '/usr/bin/zinna']).stdout)
+        self.assertIn('/usr/bin/zinna-creer', lancer(['dpkg', '-L', 'zinnabel-createur']).stdout)
+        self.assertIn('/usr/share/man/man1/zinna-creer.1.gz', lancer(['dpkg', '-L', 'zinnabel-createur']).stdout)
+
+        parent = Enfant('zinna-essai-parent', True)
+        self.addCleanup(parent.fermer)
+        # A drawing photographed: soft, on grey paper, saved as a JPEG.
+        dessin = sorted(n for n in os.listdir(f'{PARTAGE}/Images') if n.lower().endswith('.vlx'))[0]
+        photo = os.path.join(parent.maison, 'photo.jpg')
+        resultat = lancer(['convert', f'bmp:{PARTAGE}/Images/{dessin}', '-resize', '200%', '-blur', '0x2',
+                           '-fill', 'gray75', '-colorize', '15', '-quality', '60', photo])
+        self.assertEqual(resultat.returncode, 0, resultat.stderr)
+        os.chown(photo, parent.uid, parent.gid)
+        page = os.path.join(parent.maison, 'photo.vlx')
+        resultat = lancer(['runuser', '-u', parent.nom, '--', 'zinna-creer', photo],
+                          env={'PATH': '/usr/sbin:/usr/bin:/sbin:/bin', 'HOME': parent.maison, 'XDG_RUNTIME_DIR': parent.runtime})
+        self.assertEqual(resultat.returncode, 0, resultat.stderr)
+        self.assertIn('zones', resultat.stdout)
+        self.assertEqual(os.stat(page).st_uid, parent.uid)
+        image = images.lire_bmp(page)
+        self.assertEqual((image.largeur, image.hauteur), (730, 460))
+        self.assertLessEqual({image.pixel(x, y) for y in range(image.hauteur) for x in range(image.largeur)},
+                             {(0, 0, 0), (255, 255, 255)})
+        self.etape('un coloriage créé par un parent')
+
+    def vignette_du_gestionnaire(self, enfant, dessin, original):
+        """Runs the command of the package's thumbnailer entry as a file
+        manager does: %s, %i and %o filled in, as the user, with no display.
+        The PNG holds the drawing fitted into the size asked for."""
+        with open('/usr/share/thumbnailers/zinnabel.thumbnailer') as f:
+            entree = dict(ligne.strip().split('=', 1) for ligne in f if '=' in ligne)
+        self.assertIn('image/x-zinnabel-vlx', entree['MimeType'].split(';'))
+        sortie = os.path.join(enfant.runtime, 'vignette.png')
+        valeurs = {'%s': '256', '%i': dessin, '%o': sortie}
+        commande = [valeurs.get(mot, mot) for mot in entree['Exec'].split()]
+        env = {'HOME': enfant.maison, 'PATH': '/usr/bin:/bin', 'LANG': 'C.UTF-8', 'XDG_RUNTIME_DIR': enfant.runtime}
+        resultat = lancer(commande, env=env, user=enfant.uid, group=enfant.gid, extra_groups=[])
+        self.assertEqual(resultat.returncode, 0, resultat.stderr)
+        with open(sortie, 'rb') as f:
+            png = f.read()
+        self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
+        taille = struct.unpack('>II', png[16:24])
+        l, h = original.largeur, original.hauteur
+        if max(l, h) > 256:
+            l, h = (256, h * 256 // l) if l >= h else (l * 256 // h, 256)
+        self.assertEqual(taille, (l, h))
+
     def demarrer(self, enfant, ecran, premier):
         """Starts the program as the child; waits for the palette window and
         for the main window showing the first drawing. Gives the palette
@@ -217,8 +277,8 @@ class Installation(unittest.TestCase):
 
     @staticmethod
     def attendre_feuille(ecran, image, cadre_palette):
-        origine = Disposition(*TAILLE).origine_feuille(image.largeur, image.hauteur)
-        attendre(lambda: montre(ecran.capture(), image, origine, [cadre_palette]), 'la feuille montre le dessin', 60)
+        attendre(lambda: Disposition(*TAILLE).montre_feuille(ecran.capture(), image, [cadre_palette]),
+                 'la feuille montre le dessin', 60)
 
 
 if __name__ == '__main__':

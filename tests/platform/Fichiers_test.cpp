@@ -62,3 +62,23 @@ TEST(Fichiers, theFileASaveWritesAndWhatIsAsked)
         EXPECT_EQ(ecrit, c.ecrit ? std::optional<QString>(chemin(c.ecrit)) : std::nullopt) << c.nom;
     }
 }
+
+// A new file's name never takes the place of a file already there, nor of its
+// look-alike in another letter case.
+TEST(Fichiers, aFreeNameBesideTheOthers)
+{
+    const QTemporaryDir d;
+    creerFichiers(d.path(), {QStringLiteral("chat.vlx"), QStringLiteral("Chat (2).VLX"), QStringLiteral("lapin.vlx"),
+                             QStringLiteral("sans"), QStringLiteral("a.b.vlx")});
+    QDir(d.path()).mkdir(QStringLiteral("dossier.vlx"));
+    const std::pair<const char *, const char *> cas[] = {
+        {"chien.vlx", "chien.vlx"},
+        {"lapin.vlx", "lapin (2).vlx"},
+        {"CHAT.vlx", "CHAT (3).vlx"}, // (2) is taken in another letter case
+        {"sans", "sans (2)"},
+        {"a.b.vlx", "a.b (2).vlx"},
+        {"dossier.vlx", "dossier (2).vlx"}, // a folder takes a name too
+    };
+    for (const auto &[nom, attendu] : cas)
+        EXPECT_EQ(nomLibre(d.path() + u'/' + QString::fromUtf8(nom)), d.path() + u'/' + QString::fromUtf8(attendu)) << nom;
+}

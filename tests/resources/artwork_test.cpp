@@ -159,3 +159,31 @@ TEST(Artwork, theHighDensitySplashKeepsTheShapeOfTheSimpleOne)
             differences += (dense.pixel(x, y) == CouleurCle) != (simple.pixel(x / 2, y / 2) == CouleurCle);
     EXPECT_EQ(differences, 0);
 }
+
+// On a scaled screen the cursors are ours, drawn with the screen's pixels,
+// their hot spot on the same point of the drawing: the cross's middle, the
+// finger's tip. At one pixel to a pixel they are the system's.
+TEST(Artwork, cursorsAtTheScreensScale)
+{
+    EXPECT_EQ(Artwork::curseurCroix(1.0).shape(), Qt::CrossCursor);
+    EXPECT_EQ(Artwork::curseurMain(1.0).shape(), Qt::PointingHandCursor);
+    const struct {
+        const char *nom;
+        QCursor (*fabrique)(qreal ratio);
+        qreal ratio;
+        QSize taille;
+        QPoint pointChaud;
+    } cas[] = {
+        {"croix 1.75", &Artwork::curseurCroix, 1.75, {37, 37}, {18, 18}},
+        {"croix 2", &Artwork::curseurCroix, 2, {42, 42}, {20, 20}},
+        {"main 1.25", &Artwork::curseurMain, 1.25, {25, 28}, {8, 1}},
+        {"main 3.5", &Artwork::curseurMain, 3.5, {70, 77}, {21, 4}},
+    };
+    for (const auto &c : cas) {
+        const QCursor curseur = c.fabrique(c.ratio);
+        EXPECT_EQ(curseur.shape(), Qt::BitmapCursor) << c.nom;
+        EXPECT_EQ(curseur.pixmap().size(), c.taille) << c.nom;
+        EXPECT_EQ(curseur.hotSpot(), c.pointChaud) << c.nom;
+        EXPECT_GT(qAlpha(curseur.pixmap().toImage().pixel(c.pointChaud)), 128) << c.nom << ": drawn under the hot spot";
+    }
+}

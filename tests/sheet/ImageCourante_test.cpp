@@ -1,10 +1,13 @@
 // The start-up choice of the first drawing, the picture named on the command
-// line, and loading the current picture.
+// line, loading the current picture, and the start on an interrupted one.
 #include "platform/bmp/EcritureBitmap.h"
+#include "sheet/Conversion_Fichiers.h"
 #include "sheet/ImageCourante.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,4 +103,89 @@ TEST(ImageCourante, loadingFillsTheSheetAndTheUndoCopy)
     chargerImageCourante(liste, feuille, copie);
     EXPECT_TRUE(feuille.vide());
     EXPECT_TRUE(copie.vide());
+}
+
+TEST(Demarrage, commandLineThenRecoveryThenFirstDrawing)
+{
+    const Couleur Fichier = Couleur::rgb(9, 8, 7);
+    const Couleur Reprise = Couleur::rgb(200, 30, 40);
+    enum class Copie { Aucune, Bonne, Abimee };
+    struct Cas {
+        const char *nom;
+        const char *source; // the picture the copy belongs to, relative to the folder
+        Copie copie;
+        std::function<void(const QString &dossier)> ensuite; // what happened to the files since
+        bool argument;      // the source named on the command line
+        const char *choisi; // the picture started on, relative to the folder
+        Couleur feuille, annulation;
+        bool modifiee, reprise;
+    };
+    const auto rien = [](const QString &) {};
+    const auto reecrire = [](const char *n) {
+        return [n](const QString &d) { ecrireBitmap(Bitmap(6, 6), d + QString::fromUtf8(n)); };
+    };
+    const Cas cas[] = {
+        {"no copy: the first drawing", "dessins/canard.vlx", Copie::Aucune, rien, false, "prog/Images/a.vlx", Fichier,
+         Fichier, false, false},
+        {"the command line wins over a copy", "dessins/canard.vlx", Copie::Bonne, rien, true, "dessins/canard.vlx",
+         Fichier, Fichier, false, false},
+        {"copy of an unchanged drawing", "dessins/canard.vlx", Copie::Bonne, rien, false, "dessins/canard.vlx", Reprise,
+         Fichier, true, true},
+        {"copy of a drawing changed since", "dessins/canard.vlx", Copie::Bonne, reecrire("dessins/canard.vlx"), false,
+         "dessins/canard (récupéré).vlx", Reprise, Reprise, false, true},
+        {"copy of a drawing removed since", "dessins/canard.vlx", Copie::Bonne,
+         [](const QString &d) { QFile::remove(d + QStringLiteral("dessins/canard.vlx")); }, false,
+         "dessins/canard (récupéré).vlx", Reprise, Reprise, false, true},
+        {"its folder removed: the drawings folder", "dessins/canard.vlx", Copie::Bonne,
+         [](const QString &d) { QDir(d + QStringLiteral("dessins")).removeRecursively(); }, false,
+         "prog/Images/canard (récupéré).vlx", Reprise, Reprise, false, true},
+        {"a JPEG changed since: a bitmap beside it", "dessins/photo.jpg", Copie::Bonne,
+         [](const QString &d) { ecrireOctets(d + QStringLiteral("dessins/photo.jpg"), {1, 2, 3}); }, false,
+         "dessins/photo (récupéré).bmp", Reprise, Reprise, false, true},
+        {"damaged copy: the first drawing", "dessins/canard.vlx", Copie::Abimee, rien, false, "prog/Images/a.vlx",
+         Fichier, Fichier, false, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir d;
+        const QString dossier = QDir(d.path()).absolutePath() + u'/';
+        QDir(dossier).mkpath(QStringLiteral("prog/Images"));
+        QDir(dossier).mkpath(QStringLiteral("dessins"));
+        dessin(dossier + QStringLiteral("prog/Images/a.vlx"), Fichier);
+        dessin(dossier + QStringLiteral("dessins/canard.vlx"), Fichier);
+        ecrireOctets(dossier + QStringLiteral("dessins/photo.jpg"), {0});
+        const QString source = dossier + QString::fromUtf8(c.source);
+        const MagasinReprise magasin(dossier + QStringLiteral("etat"));
+        if (c.copie != Copie::Aucune) {
+            Bitmap colorie(4, 3);
+            colorie.fixerPixel(1, 1, Reprise);
+            magasin.ecrire(decrireSource(source), colorie);
+        }
+        if (c.copie == Copie::Abimee)
+            ecrireOctets(magasin.fichier(source), {'Z', 'I', 'N', 'N', 'A'});
+        c.ensuite(dossier);
+
+        QDir::setCurrent(dossier);
+        ListeFichiers liste(Motifs);
+        Bitmap feuille(10, 10), copie(10, 10);
+        const Depart depart =
+            demarrer(liste, emplacements(dossier + QStringLiteral("prog/")), c.argument ? source : QString(), magasin,
+                     feuille, copie);
+
+        EXPECT_EQ(liste.fichierCourant(), dossier + QString::fromUtf8(c.choisi));
+        EXPECT_EQ(feuille.pixel(1, 1), c.feuille);
+        EXPECT_EQ(copie.pixel(1, 1), c.annulation);
+        EXPECT_EQ(depart.modifiee, c.modifiee);
+        EXPECT_EQ(depart.reprise.has_value(), c.reprise);
+        if (depart.reprise) {
+            EXPECT_EQ(depart.reprise->chemin, source);
+        }
+        // A recovered picture that could not go back to its file is in a new one.
+        if (c.reprise && !c.modifiee) {
+            EXPECT_EQ(ConvertirFichier(liste.fichierCourant())->pixel(1, 1), Reprise);
+        }
+        // The copy stays for the caller to remove once the work is safe; a
+        // damaged one is set aside.
+        EXPECT_EQ(QFileInfo::exists(magasin.fichier(source)), c.copie == Copie::Bonne);
+    }
 }

@@ -30,11 +30,46 @@ FormatPixel indexe8()
     return f;
 }
 
-FormatPixel seize()
+FormatPixel seize(std::array<uint32_t, 3> masques = {0, 0, 0})
 {
     FormatPixel f;
     f.bitsParPixel = 16;
+    f.masques = masques;
     return f;
+}
+
+FormatPixel trenteDeux(std::array<uint32_t, 3> masques = {0, 0, 0})
+{
+    FormatPixel f;
+    f.bitsParPixel = 32;
+    f.masques = masques;
+    return f;
+}
+
+// 16 bits in 5-6-5, and 32 bits with ten bits a channel: channels wider than
+// a colour's byte give one colour to several words.
+const std::array<uint32_t, 3> Masques565 = {0xF800, 0x07E0, 0x001F};
+const std::array<uint32_t, 3> Masques101010 = {0x3FF00000, 0x000FFC00, 0x000003FF};
+
+// The forms of picture every fill case runs in.
+std::vector<std::pair<const char *, FormatPixel>> formes()
+{
+    return {{"24 bits", {}},
+            {"8 bits", indexe8()},
+            {"16 bits", seize()},
+            {"16 bits, 5-6-5 bit fields", seize(Masques565)},
+            {"32 bits", trenteDeux()},
+            {"32 bits, 10-10-10 bit fields", trenteDeux(Masques101010)}};
+}
+
+// Bits of a pixel's word that no colour mask covers: a file may hold anything there.
+uint32_t horsMasques(const Bitmap &image)
+{
+    if (image.format().indexe() || image.octetsParPixel() == 3)
+        return 0;
+    const auto m = image.format().masquesEffectifs();
+    const uint32_t mot = image.octetsParPixel() == 2 ? 0xFFFFu : 0xFFFFFFFFu;
+    return ~(m[0] | m[1] | m[2]) & mot;
 }
 
 struct Cas {
@@ -74,8 +109,7 @@ const Cas TousLesCas[] = {
 
 TEST(Remplir, areasByFourConnectivityInEveryForm)
 {
-    const std::pair<const char *, FormatPixel> formes[] = {{"24 bits", {}}, {"8 bits", indexe8()}, {"16 bits", seize()}};
-    for (const auto &[forme, format] : formes)
+    for (const auto &[forme, format] : formes())
         for (const Cas &c : TousLesCas) {
             // Sixteen bits cannot tell RGB(1, 1, 1) from black.
             const bool presqueNoir = std::any_of(c.grille.begin(), c.grille.end(),
@@ -150,22 +184,25 @@ std::vector<Couleur> pixels(const Bitmap &image)
 TEST(Remplir, randomPicturesAgreeWithAPlainBreadthFirstFill)
 {
     // Pictures of white and black in every form the fill has a path for; in
-    // "8 bits, two whites" white pixels take either of two indexes. Widths
+    // "8 bits, two whites" white pixels take either of two indexes, and in 16-
+    // and 32-bit pictures half the white pixels have the bits outside the
+    // colour masks set. Widths
     // up to 100 give runs longer than the 16-pixel vectors and rows whose
     // padding varies; few walls give long runs, many walls short ones.
     FormatPixel deuxBlancs = indexe8();
     deuxBlancs.tableCouleurs.push_back(Blanc);
-    const std::pair<const char *, FormatPixel> formes[] = {
-        {"24 bits", {}}, {"8 bits", indexe8()}, {"8 bits, two whites", deuxBlancs}, {"16 bits", seize()}};
+    auto toutes = formes();
+    toutes.emplace_back("8 bits, two whites", deuxBlancs);
     const std::pair<const char *, Chemin> chemins[] = {{"portable", Chemin::Portable}, {"SSE2", Chemin::Sse2}};
     std::mt19937 hasard(7);
-    for (const auto &[forme, format] : formes)
+    for (const auto &[forme, format] : toutes)
         for (const auto &[chemin, leChemin] : chemins)
             for (int essai = 0; essai < 60; ++essai) {
                 const int l = 1 + int(hasard() % 100), h = 1 + int(hasard() % 30);
                 const unsigned murs = std::array{3u, 40u, 70u}[essai % 3];
                 Bitmap image(l, h, format);
-                const uint32_t autreBlanc = format.tableCouleurs.size() > 5 ? 5 : image.valeurDe(Blanc);
+                const uint32_t autreBlanc =
+                    format.tableCouleurs.size() > 5 ? 5 : image.valeurDe(Blanc) | horsMasques(image);
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < l; ++x) {
                         if (hasard() % 100 < murs)
@@ -184,11 +221,13 @@ TEST(Remplir, randomPicturesAgreeWithAPlainBreadthFirstFill)
 
 namespace {
 
-// A row of random pixels of the value sought, of other values, and (24 bits)
-// of values one byte off it, followed by the bytes a bitmap may have past its
-// last pixel, here the value sought so that a scan that counts them fails.
+// A row of random pixels of the value sought (with random bits outside
+// `masque`), of other values, and of values one bit off it in one of its
+// bytes, followed by the bytes a bitmap may have past its last pixel, here
+// the value sought so that a scan that counts them fails.
 template <int Octets>
-std::vector<uint8_t> ligneAuHasard(std::mt19937 &hasard, int largeur, uint32_t valeur, unsigned egaux)
+std::vector<uint8_t> ligneAuHasard(std::mt19937 &hasard, int largeur, uint32_t valeur, uint32_t masque,
+                                   unsigned egaux)
 {
     std::vector<uint8_t> ligne;
     auto ajouter = [&](uint32_t v) {
@@ -197,30 +236,31 @@ std::vector<uint8_t> ligneAuHasard(std::mt19937 &hasard, int largeur, uint32_t v
     };
     for (int x = 0; x < largeur; ++x) {
         const uint32_t presque = valeur ^ (1u << (8 * (hasard() % Octets)));
-        ajouter(hasard() % 100 < egaux ? valeur : hasard() % 2 ? presque : valeur ^ 0x808080u);
+        const uint32_t egal = valeur ^ (hasard() % 2 ? uint32_t(hasard()) & ~masque : 0u);
+        ajouter(hasard() % 100 < egaux ? egal : hasard() % 2 ? presque : valeur ^ 0x808080u);
     }
     for (int i = 0; i < 16; i += Octets)
         ajouter(valeur);
     return ligne;
 }
 
-// Every scan of both paths against its definition, for every start and end
-// of rows of 1 to 70 pixels.
+// Every scan of both paths against its definition (the bits under `masque`
+// equal), for every start and end of rows of 1 to 70 pixels.
 template <int Octets, class Portable, class Sse2>
-void verifierBalayages(uint32_t valeur)
+void verifierBalayages(const Portable &portable, const Sse2 &sse2, uint32_t valeur, uint32_t masque)
 {
     std::mt19937 hasard(11);
-    const Portable portable{decltype(Portable::valeur)(valeur)};
-    const Sse2 sse2{decltype(Sse2::valeur)(valeur)};
     for (int essai = 0; essai < 300; ++essai) {
         const int largeur = 1 + essai % 70;
-        const auto octets = ligneAuHasard<Octets>(hasard, largeur, valeur, std::array{5u, 50u, 95u}[essai % 3]);
+        const auto octets =
+            ligneAuHasard<Octets>(hasard, largeur, valeur, masque, std::array{5u, 50u, 95u}[essai % 3]);
         const uint8_t *ligne = octets.data();
         for (int x = 0; x < largeur; ++x) {
             SCOPED_TRACE("width " + std::to_string(largeur) + ", x " + std::to_string(x));
-            bool pareil = true;
+            uint32_t mot = 0;
             for (int i = 0; i < Octets; ++i)
-                pareil = pareil && ligne[Octets * x + i] == uint8_t(valeur >> (8 * i));
+                mot |= uint32_t(ligne[Octets * x + i]) << (8 * i);
+            const bool pareil = ((mot ^ valeur) & masque) == 0;
             ASSERT_EQ(portable.egal(ligne, x), pareil);
             ASSERT_EQ(sse2.egal(ligne, x), pareil);
             for (int fin = x; fin <= largeur; ++fin) {
@@ -251,11 +291,21 @@ TEST(Balayage, bothPathsFindTheSameRunsAsTheirDefinition)
 {
     {
         SCOPED_TRACE("8 bits");
-        verifierBalayages<1, balayage::Portable8, balayage::Sse2_8>(0xC3);
+        verifierBalayages<1>(balayage::Portable8{0xC3}, balayage::Sse2_8{0xC3}, 0xC3, 0xFF);
     }
     {
         SCOPED_TRACE("24 bits");
-        verifierBalayages<3, balayage::Portable24, balayage::Sse2_24>(0x12F0A5);
+        verifierBalayages<3>(balayage::Portable24(0x12F0A5), balayage::Sse2_24{0x12F0A5}, 0x12F0A5, 0xFFFFFF);
+    }
+    {
+        SCOPED_TRACE("16 bits, top bit outside the masks");
+        verifierBalayages<2>(balayage::PortableMot<2>(0x5A3C, 0x7FFF), balayage::Sse2Mot<2>(0x5A3C, 0x7FFF), 0x5A3C,
+                             0x7FFF);
+    }
+    {
+        SCOPED_TRACE("32 bits, top byte outside the masks");
+        verifierBalayages<4>(balayage::PortableMot<4>(0x00F0A512, 0xFFFFFF), balayage::Sse2Mot<4>(0x00F0A512, 0xFFFFFF),
+                             0x00F0A512, 0xFFFFFF);
     }
 }
 

@@ -18,6 +18,42 @@ TEST(EcranSuffisant, limits)
             << c.largeur << "x" << c.hauteur << "x" << c.profondeur;
 }
 
+TEST(EchelleEcran, largestQuarterStepAtWhichTheBackdropFits)
+{
+    struct Cas {
+        const char *nom;
+        QSize pixels;
+        qreal ratio;
+        qreal echelle;
+    };
+    const Cas cas[] = {
+        {"800 x 600", {800, 600}, 1, 1},
+        {"1024 x 768", {1024, 768}, 1, 1.25},
+        {"1366 x 768", {1366, 768}, 1, 1.25},
+        {"1920 x 1080", {1920, 1080}, 1, 1.75},
+        {"2560 x 1440", {2560, 1440}, 1, 2.25},
+        {"3840 x 2160", {3840, 2160}, 1, 3.5},
+        {"portrait 1080 x 1920", {1080, 1920}, 1, 1.25},
+        {"one pixel short of a step", {999, 750}, 1, 1.0},
+        {"exactly at a step", {1000, 750}, 1, 1.25},
+        {"3840 x 2160 at a ratio of 2", {3840, 2160}, 2, 1.75},
+        {"2560 x 1440 at a ratio of 1.5", {2560, 1440}, 1.5, 1.5},
+        {"1600 x 1200 at a ratio of 2", {1600, 1200}, 2, 1},
+        {"too small: 799 x 600", {799, 600}, 1, 1},
+        {"too small at a ratio: 1920 x 1080 at 2", {1920, 1080}, 2, 1},
+    };
+    for (const Cas &c : cas) {
+        const QSizeF logique = QSizeF(c.pixels) / c.ratio;
+        EXPECT_EQ(echelleEcran(logique), c.echelle) << c.nom;
+        // The backdrop fits at the scale chosen, unless the screen is refused.
+        if (ecranSuffisant(int(logique.width()), int(logique.height()), 24)) {
+            EXPECT_TRUE(c.echelle * 800 <= logique.width() && c.echelle * 600 <= logique.height()) << c.nom;
+        }
+    }
+    EXPECT_FALSE(ecranSuffisant(799, 600, 24));
+    EXPECT_FALSE(ecranSuffisant(960, 540, 24)) << "1920 x 1080 at a ratio of 2";
+}
+
 TEST(Placement, backdropAndControlsFollowTheScreen)
 {
     struct Cas {

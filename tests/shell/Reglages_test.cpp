@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 namespace {
 
@@ -50,6 +51,45 @@ TEST_F(Reglages, firstRunGivesTheDefaultsAndAQuitKeepsThePlace)
     EXPECT_EQ(lu(), QPoint(600, 20));
     EnregistrerReglages(QPoint(-30, 2000));
     EXPECT_EQ(lu(), QPoint(-30, 2000));
+}
+
+// With no place kept, the palette goes where the main window says, on its
+// backdrop; a place kept wins.
+TEST_F(Reglages, theDefaultPlaceIsTheOneGiven)
+{
+    PaletteXpos = PaletteYpos = -1;
+    LireReglages(QPoint(430, 467));
+    EXPECT_EQ(QPoint(PaletteXpos, PaletteYpos), QPoint(430, 467));
+    EnregistrerReglages(QPoint(600, 20));
+    LireReglages(QPoint(430, 467));
+    EXPECT_EQ(QPoint(PaletteXpos, PaletteYpos), QPoint(600, 20));
+}
+
+// Enlarging is on unless the settings hold 0; a quit writes it on where it
+// is missing, so that an adult finds it, and keeps an adult's choice.
+TEST_F(Reglages, agrandirIsOnUnlessTurnedOff)
+{
+    const auto ecrire = [](auto valeur) {
+        std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
+        ASSERT_TRUE(cle);
+        if constexpr (std::is_same_v<decltype(valeur), int>)
+            cle->ecrireEntier(Textes::ValeurAgrandir, valeur);
+        else
+            cle->ecrireTexte(Textes::ValeurAgrandir, QString::fromLatin1(valeur));
+    };
+    EXPECT_TRUE(lireAgrandir()) << "no settings";
+    EnregistrerReglages(QPoint(1, 2));
+    EXPECT_EQ(CleRegistre::ouvrir(RacineRegistre::HkeyCurrentUser, Textes::CleReglages)
+                  ->lireEntier(Textes::ValeurAgrandir),
+              1);
+    ecrire(0);
+    EXPECT_FALSE(lireAgrandir()) << "0";
+    EnregistrerReglages(QPoint(1, 2));
+    EXPECT_FALSE(lireAgrandir()) << "kept off by a quit";
+    ecrire(2);
+    EXPECT_TRUE(lireAgrandir()) << "2";
+    ecrire("0");
+    EXPECT_TRUE(lireAgrandir()) << "a text is not a value";
 }
 
 // Values that are missing or not 32-bit integers, and a product key without

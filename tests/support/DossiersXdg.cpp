@@ -19,16 +19,19 @@ void remettre(const char *variable, const std::optional<QByteArray> &ancienne)
 
 } // namespace
 
-DossiersXdg::DossiersXdg() : config_(valeur("XDG_CONFIG_HOME")), donnees_(valeur("XDG_DATA_HOME"))
+DossiersXdg::DossiersXdg()
+    : config_(valeur("XDG_CONFIG_HOME")), donnees_(valeur("XDG_DATA_HOME")), cache_(valeur("XDG_CACHE_HOME"))
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(chemin(QStringLiteral("donnees"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache()));
 }
 
 DossiersXdg::~DossiersXdg()
 {
     remettre("XDG_CONFIG_HOME", config_);
     remettre("XDG_DATA_HOME", donnees_);
+    remettre("XDG_CACHE_HOME", cache_);
 }
 
 QString DossiersXdg::configurationNeuve()

@@ -1,8 +1,8 @@
 #pragma once
-// The user's configuration and data folders (XDG_CONFIG_HOME, XDG_DATA_HOME)
-// moved into a temporary folder for as long as this object lives, so that a
-// test writes its settings, file types and desktop entries there and never in
-// the home folder of whoever runs it. The earlier values come back at its end.
+// The user's configuration, data and cache folders (XDG_CONFIG_HOME,
+// XDG_DATA_HOME, XDG_CACHE_HOME) moved into a temporary folder for as long as
+// this object lives, so that a test writes its settings, file types, desktop
+// entries and thumbnails there and never in the home folder of whoever runs it. The earlier values come back at its end.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -20,6 +20,7 @@ public:
     // folders the variables name.
     QString chemin(const QString &relatif) const { return temp_.filePath(relatif); }
     QString configuration() const { return chemin(QStringLiteral("config")); }
+    QString cache() const { return chemin(QStringLiteral("cache")); }
     // Points XDG_CONFIG_HOME at a new empty folder, for a row of a table that
     // must not see the settings the rows before it wrote; returns that folder.
     QString configurationNeuve();
@@ -28,5 +29,6 @@ private:
     QTemporaryDir temp_;
     std::optional<QByteArray> config_;
     std::optional<QByteArray> donnees_;
+    std::optional<QByteArray> cache_;
     int neuves_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "tests/support/Palettes.h"
 
 #include <QFile>
+#include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -117,6 +118,27 @@ TEST_F(FenetrePalette, takesTheColourUnderThePressedSwatchOnRelease)
     QTest::mouseRelease(fenetre.ToolButton18, Qt::LeftButton);
     EXPECT_TRUE(fenetre.pastilles[2]->isChecked());
     EXPECT_EQ(CouleurActive, TablePalette[7]);
+}
+
+// On a touch screen a tap on a swatch chooses it, and a finger held on a
+// scroll button scrolls until it is lifted.
+TEST_F(FenetrePalette, aTapChoosesASwatchAndAHeldFingerScrolls)
+{
+    static QPointingDevice *const ecranTactile = QTest::createTouchDevice();
+    fenetre.FormCreate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    const QPoint milieu(12, 12);
+    QTest::touchEvent(fenetre.pastilles[3], ecranTactile).press(0, milieu);
+    QTest::touchEvent(fenetre.pastilles[3], ecranTactile).release(0, milieu);
+    EXPECT_TRUE(fenetre.pastilles[3]->isChecked());
+    EXPECT_EQ(CouleurActive, TablePalette[3]);
+
+    QTest::touchEvent(fenetre.ToolButton18, ecranTactile).press(0, milieu);
+    EXPECT_TRUE(fenetre.Timer2.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.defilement.premier >= 2; }));
+    QTest::touchEvent(fenetre.ToolButton18, ecranTactile).release(0, milieu);
+    EXPECT_FALSE(fenetre.Timer2.isActive());
+    EXPECT_EQ(CouleurActive, TablePalette[fenetre.defilement.premier + 3]);
 }
 
 TEST_F(FenetrePalette, withoutAColourFileTheSwatchesStayEmpty)

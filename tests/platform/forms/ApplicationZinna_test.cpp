@@ -10,7 +10,7 @@ TEST(PlateformeGraphique, xWaylandIsPreferredUnlessTheUserChose)
         const char *choix, *wayland, *x;
         const char *attendu;
     } cas[] = {
-        {"Wayland avec XWayland", "", "wayland-0", ":0", "xcb"},
+        {"Wayland avec XWayland", "", "wayland-0", ":0", "xcb;wayland"},
         {"Wayland seul", "", "wayland-0", "", ""},
         {"X seul", "", "", ":0", ""},
         {"aucun affichage", "", "", "", ""},

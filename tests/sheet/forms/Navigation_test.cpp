@@ -97,6 +97,7 @@ struct Fenetre {
         if (selection >= 0) {
             form.feuille->image() = *ConvertirFichier(form.FichierCourant());
             form.copie->image() = form.feuille->image();
+            form.AfficherTitre(partieNom(form.FichierCourant()));
         }
         ImageModifiee = false;
     }
@@ -147,55 +148,6 @@ TEST(Navigation, arrowKeysOfThePaletteWindowBrowseTheDrawings)
     EXPECT_EQ(f.courant(), QStringLiteral("a.bmp"));
 }
 
-TEST(Navigation, leavingRuleInBothForms)
-{
-    using F = TForm1::FormeDepart;
-    struct Cas {
-        const char *nom;
-        bool vlx, modifiee;
-        F forme;
-        std::optional<bool> reponse; // the answer to the question, if asked
-        bool sauvegardeConfirmee;
-        bool questionPosee, fichierEcrit;
-    };
-    const Cas cas[] = {
-        {"vlx changed, next", true, true, F::Navigation, {}, false, false, true},
-        {"vlx unchanged, next", true, false, F::Navigation, {}, false, false, false},
-        {"vlx unchanged, quit", true, false, F::Quitter, {}, false, false, true},
-        {"bmp changed, next, yes", false, true, F::Navigation, true, true, true, true},
-        {"bmp changed, next, yes then cancel", false, true, F::Navigation, true, false, true, false},
-        {"bmp changed, next, no", false, true, F::Navigation, false, false, true, false},
-        {"bmp unchanged, next", false, false, F::Navigation, {}, false, false, false},
-        {"bmp changed, quit, yes", false, true, F::Quitter, true, true, true, true},
-        {"bmp changed, quit, no", false, true, F::Quitter, false, false, true, false},
-        {"bmp unchanged, quit", false, false, F::Quitter, {}, false, false, false},
-    };
-    for (const Cas &c : cas) {
-        SCOPED_TRACE(c.nom);
-        const QString nom = c.vlx ? QStringLiteral("a.vlx") : QStringLiteral("a.bmp");
-        Fenetre f({nom});
-        if (c.modifiee)
-            f.colorier();
-        const QString sauve = f.chemin(QStringLiteral("sauve"));
-        if (c.reponse)
-            f.dialogues->reponses.push_back(*c.reponse);
-        if (c.reponse.value_or(false))
-            f.dialogues->noms.push_back(c.sauvegardeConfirmee ? std::optional<QString>(sauve) : std::nullopt);
-        // The file on disk now differs from the sheet: a write shows.
-        ecrireBitmap(Bitmap(2, 2), f.chemin(nom));
-        f.form.QuitterImage(c.forme);
-        EXPECT_EQ(f.dialogues->questions > 0, c.questionPosee);
-        const bool ecrit = c.vlx ? ConvertirFichier(f.chemin(nom))->largeur() == 6
-                                 : QFile::exists(sauve) || QFile::exists(sauve + QStringLiteral(".BMP"));
-        EXPECT_EQ(ecrit, c.fichierEcrit);
-        // The quit form names the file exactly as given; the navigation form forces the extension.
-        if (!c.vlx && c.fichierEcrit) {
-            EXPECT_TRUE(QFile::exists(c.forme == F::Quitter ? sauve : sauve + QStringLiteral(".BMP")));
-        }
-        EXPECT_FALSE(ImageModifiee && c.forme == F::Navigation);
-    }
-}
-
 // The bytes of every file under a folder, by path relative to it.
 std::map<QString, std::vector<uint8_t>> contenus(const QString &dossier)
 {
@@ -206,6 +158,106 @@ std::map<QString, std::vector<uint8_t>> contenus(const QString &dossier)
         fichiers[QDir(dossier).relativeFilePath(nom)] = lireOctets(nom);
     }
     return fichiers;
+}
+
+// Every road out of a picture, from the middle entry of three: what is
+// written, which picture the sheet is on afterwards and whether the picture
+// was left (for a quit: whether the program may close). The drawings folder
+// already holds a b.vlx, so a drawing that cannot be written back lands there
+// under a name of its own.
+TEST(Navigation, leavingRuleRoads)
+{
+    enum Depart { Suivant, Precedent, Quitter };
+    struct Cas {
+        const char *nom;
+        bool vlx, modifiee, lectureSeule;
+        Depart depart;
+        std::vector<bool> reponses;     // the question, then any replacement asked about
+        std::vector<const char *> noms; // the save dialogs' answers; nullptr cancels
+        const char *ecrit;              // the file that then holds the colouring, if any
+        const char *montre;             // the current file afterwards
+        bool parti;
+    };
+    const Cas cas[] = {
+        {"vlx changed, next", true, true, false, Suivant, {}, {}, "b.vlx", "c.bmp", true},
+        {"vlx unchanged, next", true, false, false, Suivant, {}, {}, nullptr, "c.bmp", true},
+        {"vlx unchanged, quit: not rewritten", true, false, false, Quitter, {}, {}, nullptr, "b.vlx", true},
+        {"vlx changed, quit", true, true, false, Quitter, {}, {}, "b.vlx", "b.vlx", true},
+        {"read-only vlx, next", true, true, true, Suivant, {}, {}, "programme/Images/b (2).vlx",
+         "programme/Images/b.vlx", true},
+        {"read-only vlx, quit", true, true, true, Quitter, {}, {}, "programme/Images/b (2).vlx",
+         "programme/Images/b (2).vlx", true},
+        {"bmp unchanged, next", false, false, false, Suivant, {}, {}, nullptr, "c.bmp", true},
+        {"bmp unchanged, quit", false, false, false, Quitter, {}, {}, nullptr, "b.bmp", true},
+        {"bmp changed, next, no", false, true, false, Suivant, {false}, {}, nullptr, "c.bmp", true},
+        {"bmp changed, quit, no", false, true, false, Quitter, {false}, {}, nullptr, "b.bmp", true},
+        {"bmp changed, next, yes", false, true, false, Suivant, {true}, {"sauve"}, "sauve.BMP", "c.bmp", true},
+        {"bmp changed, quit, yes: the extension added", false, true, false, Quitter, {true}, {"sauve"}, "sauve.BMP",
+         "b.bmp", true},
+        {"bmp changed, quit, yes: a typed extension kept", false, true, false, Quitter, {true}, {"sauve.vlx"},
+         "sauve.vlx", "b.bmp", true},
+        {"bmp changed, next, yes then cancel", false, true, false, Suivant, {true}, {nullptr}, nullptr, "b.bmp", false},
+        {"bmp changed, previous, yes then cancel", false, true, false, Precedent, {true}, {nullptr}, nullptr, "b.bmp",
+         false},
+        {"bmp changed, quit, yes then cancel", false, true, false, Quitter, {true}, {nullptr}, nullptr, "b.bmp", false},
+        {"replacement refused, the dialog again, next", false, true, false, Suivant, {true, false}, {"A", "sauve"},
+         "sauve.BMP", "c.bmp", true},
+        {"replacement refused, then cancel, next", false, true, false, Suivant, {true, false}, {"A", nullptr}, nullptr,
+         "b.bmp", false},
+        {"replacement refused, then cancel, quit", false, true, false, Quitter, {true, false}, {"C", nullptr}, nullptr,
+         "b.bmp", false},
+        {"saved under a name that sorts first, next", false, true, false, Suivant, {true}, {"a0"}, "a0.BMP", "c.bmp",
+         true},
+        {"saved under a name that sorts first, previous", false, true, false, Precedent, {true}, {"a0"}, "a0.BMP",
+         "a0.BMP", true},
+        {"saved under a name that sorts last, next", false, true, false, Suivant, {true}, {"z"}, "z.BMP", "c.bmp", true},
+    };
+    const QString dessinsAvant = Dossiers.dessins;
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString nom = c.vlx ? QStringLiteral("b.vlx") : QStringLiteral("b.bmp");
+        Fenetre f({QStringLiteral("a.bmp"), nom, QStringLiteral("c.bmp")}, 1);
+        Dossiers.dessins = f.chemin(QStringLiteral("programme/Images/"));
+        QDir().mkpath(f.chemin(QStringLiteral("programme/Images")));
+        ecrireBitmap(Bitmap(6, 4), f.chemin(QStringLiteral("programme/Images/b.vlx")));
+        if (c.lectureSeule)
+            QFile::setPermissions(f.chemin(nom), QFileDevice::ReadOwner);
+        if (c.modifiee)
+            f.colorier();
+        const Couleur peinte = f.form.feuille->image().pixel(3, 2);
+        for (bool r : c.reponses)
+            f.dialogues->reponses.push_back(r);
+        for (const char *n : c.noms)
+            f.dialogues->noms.push_back(n ? std::optional<QString>(f.chemin(QString::fromUtf8(n))) : std::nullopt);
+        const auto avant = contenus(f.dossier.path());
+
+        switch (c.depart) {
+        case Suivant: f.form.ImageSuivante(); break;
+        case Precedent: f.form.ImagePrecedente(); break;
+        case Quitter:
+            EXPECT_EQ(f.form.QuitterImage(TForm1::FormeDepart::Quitter), c.parti) << "whether the program may close";
+            break;
+        }
+
+        EXPECT_TRUE(f.dialogues->reponses.empty() && f.dialogues->noms.empty()) << "every scripted answer used";
+        const auto apres = contenus(f.dossier.path());
+        for (const auto &[fichier, octets] : apres) {
+            if (!c.ecrit || fichier != QString::fromUtf8(c.ecrit)) {
+                EXPECT_TRUE(avant.count(fichier) && avant.at(fichier) == octets) << qPrintable(fichier) << " written";
+            }
+        }
+        if (c.ecrit) {
+            ASSERT_EQ(apres.count(QString::fromUtf8(c.ecrit)), 1u);
+            EXPECT_EQ(ConvertirFichier(f.chemin(QString::fromUtf8(c.ecrit)))->pixel(3, 2), peinte);
+        }
+        EXPECT_EQ(QDir(f.dossier.path()).relativeFilePath(f.form.FichierCourant()), QString::fromUtf8(c.montre));
+        EXPECT_EQ(f.form.Label1->text(), partieNom(f.form.FichierCourant()));
+        EXPECT_EQ(ImageModifiee, !c.parti);
+        if (!c.parti) {
+            EXPECT_EQ(f.form.feuille->image().pixel(3, 2), peinte) << "the picture stays on the sheet";
+        }
+    }
+    Dossiers.dessins = dessinsAvant;
 }
 
 // After a save the entry of the picture is found again by name, so that
@@ -328,7 +380,7 @@ TEST(Navigation, forcedExtensionDoesNotReplaceSilently)
     f.dialogues->reponses = {false}; // "replace chat.VLX?" no
     f.form.enregistrerImage();
     EXPECT_EQ(lireOctets(f.chemin(QStringLiteral("chat.VLX"))), avant);
-    EXPECT_FALSE(ImageModifiee) << "the save command clears the flag whatever happened";
+    EXPECT_TRUE(ImageModifiee) << "nothing was written: leaving must still deal with the changes";
     EXPECT_EQ(f.form.filtreEnregistrement, 1);
 }
 
@@ -352,25 +404,109 @@ TEST(Navigation, openCommandWithMissingAndOtherKindFiles)
     EXPECT_TRUE(f.erreurDe(&TForm1::ouvrirImage).startsWith(QStringLiteral("Echec de l'assert")));
     EXPECT_EQ(f.form.FileListBox1.entrees(), QStringList{QStringLiteral("dessin.gif")});
     EXPECT_EQ(f.form.feuille->image().largeur(), 3);
-
-    // Opening a picture after colouring another asks nothing and starts clean.
-    f.colorier();
-    f.dialogues->noms = {f.chemin(QStringLiteral("a.bmp"))};
-    f.form.ouvrirImage();
-    EXPECT_FALSE(ImageModifiee);
-    EXPECT_EQ(f.dialogues->questions, 0);
-    EXPECT_EQ(f.form.feuille->image().largeur(), 6);
 }
 
-TEST(Navigation, readOnlyVlxStopsTheMoveAndTheQuit)
+// The open command leaves the picture shown as next does, once a picture is
+// chosen: a drawing is written back, another picture brings the question, and
+// a cancelled save keeps the picture and the list where they were.
+TEST(Navigation, openCommandLeavesThePictureFirst)
+{
+    struct Cas {
+        const char *nom;
+        const char *depart;
+        bool choisi; // a picture chosen in the open dialog, or the dialog cancelled
+        std::vector<bool> reponses;
+        std::vector<const char *> noms; // the save dialogs' answers; nullptr cancels
+        const char *ecrit;
+        const char *montre;
+    };
+    const Cas cas[] = {
+        {"drawing", "a.vlx", true, {}, {}, "a.vlx", "autre/x.bmp"},
+        {"open dialog cancelled", "a.vlx", false, {}, {}, nullptr, "a.vlx"},
+        {"picture, no", "a.bmp", true, {false}, {}, nullptr, "autre/x.bmp"},
+        {"picture, yes", "a.bmp", true, {true}, {"sauve"}, "sauve.BMP", "autre/x.bmp"},
+        {"picture, yes then cancel", "a.bmp", true, {true}, {nullptr}, nullptr, "a.bmp"},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Fenetre f({QString::fromUtf8(c.depart)});
+        QDir(f.dossier.path()).mkdir(QStringLiteral("autre"));
+        ecrireBitmap(Bitmap(3, 3), f.chemin(QStringLiteral("autre/x.bmp")));
+        f.colorier();
+        const Couleur peinte = f.form.feuille->image().pixel(3, 2);
+        f.dialogues->noms.push_back(c.choisi ? std::optional<QString>(f.chemin(QStringLiteral("autre/x.bmp")))
+                                             : std::nullopt);
+        for (bool r : c.reponses)
+            f.dialogues->reponses.push_back(r);
+        for (const char *n : c.noms)
+            f.dialogues->noms.push_back(n ? std::optional<QString>(f.chemin(QString::fromUtf8(n))) : std::nullopt);
+        const auto avant = contenus(f.dossier.path());
+
+        f.form.ouvrirImage();
+
+        EXPECT_TRUE(f.dialogues->reponses.empty() && f.dialogues->noms.empty()) << "every scripted answer used";
+        const auto apres = contenus(f.dossier.path());
+        for (const auto &[fichier, octets] : apres) {
+            if (!c.ecrit || fichier != QString::fromUtf8(c.ecrit)) {
+                EXPECT_TRUE(avant.count(fichier) && avant.at(fichier) == octets) << qPrintable(fichier) << " written";
+            }
+        }
+        if (c.ecrit) {
+            ASSERT_EQ(apres.count(QString::fromUtf8(c.ecrit)), 1u);
+            EXPECT_EQ(ConvertirFichier(f.chemin(QString::fromUtf8(c.ecrit)))->pixel(3, 2), peinte);
+        }
+        EXPECT_EQ(QDir(f.dossier.path()).relativeFilePath(f.form.FichierCourant()), QString::fromUtf8(c.montre));
+        const bool ouvert = c.montre == std::string("autre/x.bmp");
+        EXPECT_EQ(f.form.feuille->image().largeur(), ouvert ? 3 : 6);
+        EXPECT_EQ(ImageModifiee, !ouvert);
+    }
+}
+
+// A drawing that can be written neither where it is nor in the drawings
+// folder stops the move and the quit with the writer's error.
+TEST(Navigation, aDrawingWrittenNowhereStopsTheMoveAndTheQuit)
 {
     Fenetre f({QStringLiteral("a.vlx"), QStringLiteral("b.vlx")});
+    const QString dessinsAvant = Dossiers.dessins;
+    Dossiers.dessins = f.chemin(QStringLiteral("programme/Images/"));
+    ecrireOctets(f.chemin(QStringLiteral("programme/Images")), {0}); // a file where the folder should be
     QFile::setPermissions(f.chemin(QStringLiteral("a.vlx")), QFileDevice::ReadOwner);
     f.colorier();
     EXPECT_TRUE(f.erreurDe(&TForm1::ImageSuivante).startsWith(QStringLiteral("Impossible de créer le fichier")));
     EXPECT_EQ(f.courant(), QStringLiteral("a.vlx"));
     EXPECT_TRUE(ImageModifiee);
     EXPECT_THROW(f.form.QuitterImage(TForm1::FormeDepart::Quitter), Erreur);
+    Dossiers.dessins = dessinsAvant;
+}
+
+// A picture saved as a drawing takes a drawing's form, undo copy included, so
+// that the drawing's rules hold on the sheet: black paints RGB(1, 1, 1).
+TEST(Navigation, aPictureSavedAsADrawingTakesADrawingsForm)
+{
+    for (const int bits : {8, 16}) {
+        SCOPED_TRACE(bits);
+        Fenetre f({QStringLiteral("a.bmp")});
+        FormatPixel forme;
+        forme.bitsParPixel = bits;
+        if (bits == 8)
+            forme.tableCouleurs = {Noir, Blanc};
+        ecrireBitmap(Bitmap(6, 4, forme), f.chemin(QStringLiteral("a.bmp")));
+        f.form.feuille->image() = *ConvertirFichier(f.chemin(QStringLiteral("a.bmp")));
+        f.form.copie->image() = f.form.feuille->image();
+        ASSERT_EQ(f.form.feuille->image().format().bitsParPixel, bits);
+        f.dialogues->noms = {f.chemin(QStringLiteral("chat"))};
+        f.dialogues->filtres = {1};
+        f.form.enregistrerImage();
+        ASSERT_EQ(f.courant(), QStringLiteral("chat.VLX"));
+        EXPECT_EQ(f.form.feuille->image().format().bitsParPixel, 24);
+        EXPECT_EQ(f.form.copie->image().format().bitsParPixel, 24);
+        EXPECT_EQ(lireOctets(f.chemin(QStringLiteral("chat.VLX")))[28], 24) << "bits per pixel in the file";
+        const Couleur couleurAvant = CouleurActive;
+        CouleurActive = Noir;
+        f.colorier();
+        CouleurActive = couleurAvant;
+        EXPECT_EQ(f.form.feuille->image().pixel(3, 2), Couleur::rgb(1, 1, 1));
+    }
 }
 
 TEST(Impression, pdfPageHoldsThePictureStretchedOver3200By2400)

@@ -1,10 +1,13 @@
 // The open dialog's icon view: a small picture for each picture file, made in
 // the background, a plain icon for a damaged file, kept for the session and
-// made again when the file changes.
+// in the desktop's cache, made again when the file changes, and no longer
+// made once the dialog is closed.
 #include "platform/Bitmap.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "shell/forms/Apercus.h"
+#include "platform/cache/CacheVignettes.h"
 #include "shell/forms/Dialogues.h"
+#include "tests/support/DossiersXdg.h"
 #include "tests/support/Modales.h"
 #include "tests/support/Outils.h"
 
@@ -17,6 +20,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -77,6 +81,7 @@ class Apercus : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(xdg.valide());
         ASSERT_TRUE(dossier.isValid());
         ecrireBitmap(uni(80, 60, Couleur::rgb(255, 0, 0)), chemin("rouge.vlx"));
         ecrireBitmap(uni(30, 90, Couleur::rgb(0, 0, 255)), chemin("bleu.bmp"));
@@ -108,6 +113,7 @@ protected:
         return vue;
     }
 
+    DossiersXdg xdg;
     QTemporaryDir dossier;
 };
 
@@ -148,6 +154,70 @@ TEST_F(Apercus, KeptForTheSessionAndMadeAgainWhenTheFileChanges)
 
     const Vue vue = ouvrir();
     EXPECT_EQ(centre(vue.images.at("rouge.vlx")), qRgb(0, 255, 0));
+}
+
+TEST_F(Apercus, TakenFromAndKeptInTheDesktopsCache)
+{
+    // The file manager already made a picture of the JPEG: it is the one shown.
+    QImage duGestionnaire(64, 48, QImage::Format_RGB32);
+    duGestionnaire.fill(qRgb(255, 0, 255));
+    ecrireVignetteEnCache(QFileInfo(chemin("vert.jpg")), duGestionnaire);
+
+    const Vue vue = ouvrir();
+    EXPECT_EQ(centre(vue.images.at("vert.jpg")), qRgb(255, 0, 255));
+    for (const char *nom : {"rouge.vlx", "bleu.bmp", "jaune.ico", "dessin.wmf", "dessin.emf"}) {
+        SCOPED_TRACE(nom);
+        const QImage enCache = lireVignetteEnCache(QFileInfo(chemin(nom)), CoteApercu);
+        ASSERT_FALSE(enCache.isNull()) << "not kept for the next time";
+        EXPECT_EQ(centre(enCache), centre(vue.images.at(nom)));
+    }
+    EXPECT_FALSE(QFile::exists(cheminEnCache(chemin("abime.bmp"), CoteApercu)));
+}
+
+TEST_F(Apercus, ClosingTheDialogDropsThePicturesNotBegun)
+{
+    // Noisy photos, slow enough to decode that a worker is still on the first
+    // ones when the dialog closes, a few microseconds after they were asked for.
+    QImage bruit(2400, 1800, QImage::Format_RGB32);
+    uint32_t graine = 1;
+    for (int y = 0; y < bruit.height(); ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(bruit.scanLine(y));
+        for (int x = 0; x < bruit.width(); ++x)
+            ligne[x] = 0xFF000000u | (graine = graine * 1664525u + 1013904223u) >> 8;
+    }
+    ASSERT_TRUE(bruit.save(chemin("photo.jpg"), "JPG", 95));
+    constexpr int Photos = 24;
+    QStringList photos;
+    for (int i = 0; i < Photos; ++i) {
+        photos << dossier.filePath(QStringLiteral("photo%1.jpg").arg(i));
+        ASSERT_TRUE(QFile::copy(chemin("photo.jpg"), photos.back()));
+    }
+    FabriqueApercus &fabrique = FabriqueApercus::instance();
+    QFileDialog dialogue;
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    montrerApercus(dialogue);
+    dialogue.open();
+    for (const QString &photo : photos)
+        ASSERT_EQ(fabrique.etat(QFileInfo(photo)), EtatApercu::EnCours);
+    dialogue.reject();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fabrique.auRepos(); }, 60000));
+    QCoreApplication::processEvents();
+    int faites = 0;
+    for (const QString &photo : photos)
+        faites += QFile::exists(cheminEnCache(photo, CoteApercu));
+    EXPECT_LE(faites, 2 * nombreTravailleurs(QThread::idealThreadCount()));
+    // Those dropped are asked for again by the next view, and come.
+    const QFileInfo derniere(photos.back());
+    ASSERT_EQ(fabrique.etat(derniere), EtatApercu::EnCours);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fabrique.etat(derniere) == EtatApercu::Image; }, 60000));
+}
+
+TEST(NombreTravailleurs, oneCoreLeftToTheProgramAndTwoAtMost)
+{
+    const std::pair<int, int> lignes[] = {{1, 1}, {2, 1}, {3, 2}, {4, 2}, {64, 2}};
+    for (const auto &[coeurs, travailleurs] : lignes)
+        EXPECT_EQ(nombreTravailleurs(coeurs), travailleurs) << coeurs << " cores";
 }
 
 } // namespace

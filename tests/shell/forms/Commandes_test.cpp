@@ -8,6 +8,7 @@
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/VueImage.h"
 #include "shell/Reglages.h"
+#include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 #include "tests/support/DossiersXdg.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -29,6 +31,34 @@ QUrl pageAttendue(const char *relatif)
 {
     return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide/") + QLatin1String(relatif));
 }
+
+// The close a window manager asks for (Alt+F4, the frame's button); the quit
+// it brings runs once the close event is over.
+void fermerParLeGestionnaire(TForm1 &f)
+{
+    f.close();
+    QCoreApplication::processEvents();
+}
+
+// The answers to the quit's question, in order; its save dialog is cancelled.
+struct ReponsesQuitter : Dialogues {
+    ReponsesQuitter() : Dialogues(nullptr) {}
+    std::deque<bool> questions;
+    int dialogues = 0;
+    bool questionSauvegarde() override
+    {
+        EXPECT_FALSE(questions.empty());
+        const bool r = !questions.empty() && questions.front();
+        if (!questions.empty())
+            questions.pop_front();
+        return r;
+    }
+    std::optional<QString> enregistrer(const QString &, int &) override
+    {
+        ++dialogues;
+        return std::nullopt;
+    }
+};
 
 class Commandes : public ::testing::Test {
 protected:
@@ -110,8 +140,8 @@ TEST_F(Commandes, helpIsServedByTheActiveWindowsFile)
     EXPECT_EQ(capteur.urls, QList<QUrl>({pageAttendue("zinna/index.html")}));
 }
 
-// A quit by the button and one by Escape both close the window and keep the
-// palette window's place for the next start.
+// A quit by the button, by Escape and by the window manager's close all close
+// the window and keep the palette window's place for the next start.
 TEST_F(Commandes, quittingClosesTheWindowAndKeepsThePalettesPlace)
 {
     const struct {
@@ -120,6 +150,7 @@ TEST_F(Commandes, quittingClosesTheWindowAndKeepsThePalettesPlace)
     } cas[] = {
         {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
         {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"gestionnaire de fenetres", fermerParLeGestionnaire},
     };
     int decalage = 0;
     for (const auto &c : cas) {
@@ -130,6 +161,44 @@ TEST_F(Commandes, quittingClosesTheWindowAndKeepsThePalettesPlace)
         LireReglages();
         EXPECT_EQ(QPoint(PaletteXpos, PaletteYpos), QPoint(600 + decalage, 20)) << c.nom;
         decalage += 10;
+    }
+}
+
+// A save cancelled while quitting keeps the program open with the picture
+// still changed, and the settings unwritten; "Non" to the question then quits.
+TEST_F(Commandes, aCancelledSaveKeepsTheProgramOpen)
+{
+    const struct {
+        const char *nom;
+        std::function<void(TForm1 &)> quitter;
+    } cas[] = {
+        {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
+        {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"gestionnaire de fenetres", fermerParLeGestionnaire},
+    };
+    for (const auto &c : cas) {
+        xdg.configurationNeuve();
+        auto scriptes = std::make_unique<ReponsesQuitter>();
+        ReponsesQuitter &reponses = *scriptes;
+        fenetre.dialogues = std::move(scriptes);
+        montrer();
+        palette.move(600, 20);
+        ImageModifiee = true; // a changed picture that is no drawing: the question comes
+        reponses.questions = {true};
+        c.quitter(fenetre);
+        EXPECT_TRUE(fenetre.isVisible()) << c.nom;
+        EXPECT_TRUE(ImageModifiee) << c.nom;
+        EXPECT_EQ(reponses.dialogues, 1) << c.nom;
+        LireReglages();
+        EXPECT_EQ(QPoint(PaletteXpos, PaletteYpos), QPoint(DefautPaletteXpos, DefautPaletteYpos)) << c.nom;
+
+        reponses.questions = {false};
+        c.quitter(fenetre);
+        EXPECT_FALSE(fenetre.isVisible()) << c.nom;
+        EXPECT_FALSE(ImageModifiee) << c.nom;
+        EXPECT_EQ(reponses.dialogues, 1) << c.nom;
+        LireReglages();
+        EXPECT_EQ(QPoint(PaletteXpos, PaletteYpos), QPoint(600, 20)) << c.nom;
     }
 }
 

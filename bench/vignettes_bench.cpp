@@ -1,0 +1,237 @@
+// Photos from a phone, 12 and 24 megapixel JPEG files made here with Qt:
+// - small pictures of them at 128 and 256 pixels: ours (vignette) beside Qt's
+//   own reader asked for the small size (QImageReader::setScaledSize) and
+//   beside the way the open dialog made them before (the whole photo decoded,
+//   a 32-bit copy, a smooth scale), in paired rounds of one run. Counters:
+//   "vs_qt" and "vs_entier", their time over ours (higher is better), and
+//   "pic_mo", the peak memory one small picture adds, in megabytes;
+// - the thumbnailer as the file manager runs it, zinna-vignette beside the
+//   desktop's gdk-pixbuf-thumbnailer, whole processes, paired: "vs_gdk";
+// All times are processor time (of the thread, or of the whole child
+// process), so that a busy machine does not blur the comparison.
+// - Next onto a photo: the program's loader and the undo copy beside Qt's
+//   reader and one copy of its picture, paired: "ratio", ours over Qt's
+//   (lower is better).
+#include "sheet/Conversion_Fichiers.h"
+#include "sheet/Vignettes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <ctime>
+
+namespace {
+
+// Time spent by this thread on the processor (every decoder measured runs on
+// the calling thread): other programs on a busy machine then delay a round
+// without counting in it.
+struct Horloge {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Horloge, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+    }
+};
+
+double secondesDepuis(Horloge::time_point debut)
+{
+    return std::chrono::duration<double>(Horloge::now() - debut).count();
+}
+
+// Processor time of the finished child processes, user and system, in seconds.
+double tempsEnfants()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+QGuiApplication &application()
+{
+    static int argc = 1;
+    static char nom[] = "vignettes_bench";
+    static char *argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+const QTemporaryDir &dossier()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// A photo-like picture: smooth light, a few shapes and the sensor's grain,
+// saved as a phone does (quality 90). Made once per size.
+QString photo(int largeur, int hauteur)
+{
+    const QString nom = dossier().filePath(QStringLiteral("photo-%1x%2.jpg").arg(largeur).arg(hauteur));
+    if (QFile::exists(nom))
+        return nom;
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    std::mt19937 hasard(5);
+    for (int y = 0; y < hauteur; ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < largeur; ++x) {
+            const int grain = int(hasard() % 9) - 4;
+            ligne[x] = qRgb(std::clamp(x * 200 / largeur + 30 + grain, 0, 255),
+                            std::clamp(y * 180 / hauteur + 40 + grain, 0, 255), std::clamp(120 + grain, 0, 255));
+        }
+    }
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < 40; ++i) {
+            p.setBrush(QColor::fromHsv(i * 9 % 360, 160, 60 + i * 4));
+            p.drawEllipse(QPoint(int(hasard() % unsigned(largeur)), int(hasard() % unsigned(hauteur))),
+                          largeur / 12, hauteur / 10);
+        }
+    }
+    image.save(nom, "JPG", 90);
+    return nom;
+}
+
+QSize ajustee(QSize taille, int cote) { return taille.scaled(cote, cote, Qt::KeepAspectRatio); }
+
+QImage parQt(const QString &nom, int cote)
+{
+    QImageReader lecteur(nom);
+    lecteur.setScaledSize(ajustee(lecteur.size(), cote));
+    return lecteur.read();
+}
+
+QImage entiere(const QString &nom, int cote)
+{
+    const std::optional<Bitmap> image = ConvertirFichier(nom, 96);
+    return image->versImageQt().scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// The process's resident memory, and its peak since the last reset, in kB.
+long memoire(const char *champ)
+{
+    std::ifstream statut("/proc/self/status");
+    for (std::string ligne; std::getline(statut, ligne);)
+        if (ligne.rfind(champ, 0) == 0)
+            return std::stol(ligne.substr(std::string(champ).size()));
+    return -1;
+}
+
+// Megabytes one call adds at its peak over what the process held before.
+template <class Travail>
+double picMo(Travail travail)
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long avant = memoire("VmRSS:");
+    travail();
+    return double(memoire("VmHWM:") - avant) / 1024.0;
+}
+
+void Vignette(benchmark::State &etat, int largeur, int hauteur)
+{
+    application();
+    const QString nom = photo(largeur, hauteur);
+    const int cote = int(etat.range(0));
+    double nous = 0, qt = 0, avant = 0;
+    const double pic = picMo([&] { benchmark::DoNotOptimize(vignette(nom, cote, 96)); });
+    for (auto _ : etat) {
+        auto t = Horloge::now();
+        benchmark::DoNotOptimize(vignette(nom, cote, 96));
+        const double n = secondesDepuis(t);
+        nous += n;
+        t = Horloge::now();
+        benchmark::DoNotOptimize(parQt(nom, cote));
+        qt += secondesDepuis(t);
+        t = Horloge::now();
+        benchmark::DoNotOptimize(entiere(nom, cote));
+        avant += secondesDepuis(t);
+        etat.SetIterationTime(n);
+    }
+    etat.counters["vs_qt"] = qt / nous;
+    etat.counters["vs_entier"] = avant / nous;
+    etat.counters["pic_mo"] = pic;
+}
+
+void Vignette12Mpx(benchmark::State &etat) { Vignette(etat, 4000, 3000); }
+void Vignette24Mpx(benchmark::State &etat) { Vignette(etat, 6000, 4000); }
+
+// Processor seconds a whole process takes, start-up included.
+double processus(const QString &programme, const QStringList &arguments)
+{
+    const double avant = tempsEnfants();
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        throw std::runtime_error(programme.toStdString() + " failed: " + p.readAllStandardError().toStdString());
+    return tempsEnfants() - avant;
+}
+
+void Vignetteur(benchmark::State &etat)
+{
+    application();
+    const QString gdk = QStandardPaths::findExecutable(QStringLiteral("gdk-pixbuf-thumbnailer"));
+    if (gdk.isEmpty()) {
+        etat.SkipWithError("gdk-pixbuf-thumbnailer is missing (package libgdk-pixbuf2.0-bin)");
+        return;
+    }
+    const QString nom = photo(4000, 3000);
+    const QString sortie = dossier().filePath(QStringLiteral("vignette.png"));
+    const QStringList arguments = {QStringLiteral("-s"), QString::number(etat.range(0)), nom, sortie};
+    double nous = 0, eux = 0;
+    for (auto _ : etat) {
+        const double n = processus(QStringLiteral(ZINNA_VIGNETTE), arguments);
+        nous += n;
+        eux += processus(gdk, arguments);
+        etat.SetIterationTime(n);
+    }
+    etat.counters["vs_gdk"] = eux / nous;
+}
+
+// Next onto a photo: what the program does to show it (its loader, then the
+// undo copy of the sheet), beside Qt's reader and one copy of its picture.
+void SuivantePhoto12Mpx(benchmark::State &etat)
+{
+    application();
+    const QString nom = photo(4000, 3000);
+    Bitmap feuille, copie;
+    double nous = 0, qt = 0;
+    for (auto _ : etat) {
+        auto t = Horloge::now();
+        feuille = *ConvertirFichier(nom, 96);
+        copie = feuille;
+        benchmark::DoNotOptimize(copie.ligne(0));
+        const double n = secondesDepuis(t);
+        nous += n;
+        t = Horloge::now();
+        const QImage image = QImageReader(nom).read();
+        QImage copieQt = image.copy();
+        benchmark::DoNotOptimize(copieQt.bits());
+        qt += secondesDepuis(t);
+        etat.SetIterationTime(n);
+    }
+    etat.counters["ratio"] = nous / qt;
+}
+
+} // namespace
+
+BENCHMARK(Vignette12Mpx)->Arg(128)->Arg(256)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Vignette24Mpx)->Arg(128)->Arg(256)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Vignetteur)->Arg(128)->Arg(256)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SuivantePhoto12Mpx)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

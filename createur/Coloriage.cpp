@@ -1,0 +1,317 @@
+#include "createur/Coloriage.h"
+
+#include "createur/Trace.h"
+#include "platform/Erreur.h"
+
+#include <QPainter>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The work is done at twice the page's size, so that the lines are placed to
+// half a pixel of the page and a gap of one page pixel is two pixels wide.
+constexpr int Facteur = 2;
+// Wider than any line of a drawing at the working size: closing the grey
+// levels with it removes the lines and keeps the lighting and large dark
+// areas, the reference each pixel is compared with.
+constexpr int FenetreFond = 21;
+// Below this difference with its surroundings a pixel is paper, however dark
+// the place (noise in a shadow).
+constexpr int ContrasteMin = 14;
+// Gaps in the ink up to this size (working pixels) are closed.
+constexpr int FermetureTrous = 5;
+
+// What the "details" setting changes, from 1 (few areas) to 10 (many).
+struct Sensibilite {
+    double seuilEncre;  // ink: darker than this fraction of the surroundings
+    int seuilCouleur;   // border between flat colours: a step this high in a channel
+    int tache;          // ink pieces smaller than this are specks (working pixels)
+    int aireMin;        // the smallest area kept (page pixels)
+};
+
+Sensibilite sensibilite(int details)
+{
+    static constexpr std::array<int, DetailsMax> AiresMin = {1300, 900, 600, 400, 280, 200, 200, 200, 200, 200};
+    return {0.70 + 0.02 * details, 150 - 9 * details, 8 * (11 - details), AiresMin[size_t(details - 1)]};
+}
+
+void verifier(const QImage &original, const Reglages &r)
+{
+    if (original.isNull() || original.width() <= 0 || original.height() <= 0)
+        throw Erreur(QStringLiteral("L'image est vide"));
+    if (r.details < DetailsMin || r.details > DetailsMax)
+        throw Erreur(QStringLiteral("Les détails vont de %1 à %2").arg(DetailsMin).arg(DetailsMax));
+    if (r.epaisseur < EpaisseurMin || r.epaisseur > EpaisseurMax)
+        throw Erreur(QStringLiteral("L'épaisseur des traits va de %1 à %2 pixels").arg(EpaisseurMin).arg(EpaisseurMax));
+    if (r.largeur < 1 || r.largeur > LargeurPage)
+        throw Erreur(QStringLiteral("La largeur va de 1 à %1 pixels").arg(LargeurPage));
+}
+
+// The picture on white, in RGB, at the working size.
+cv::Mat3b aTravailler(const QImage &original, cv::Size taille)
+{
+    QImage rgb(original.size(), QImage::Format_RGB888);
+    rgb.fill(Qt::white);
+    {
+        QPainter peintre(&rgb);
+        peintre.drawImage(0, 0, original);
+    }
+    const cv::Mat3b vue(rgb.height(), rgb.width(), reinterpret_cast<cv::Vec3b *>(rgb.bits()), size_t(rgb.bytesPerLine()));
+    cv::Mat3b resultat;
+    const bool reduire = taille.width < rgb.width();
+    cv::resize(vue, resultat, taille, 0, 0, reduire ? cv::INTER_AREA : cv::INTER_CUBIC);
+    return resultat;
+}
+
+// Ink: pixels clearly darker than their surroundings, and the borders between
+// flat colours.
+cv::Mat1b encre(const cv::Mat3b &couleur, const Sensibilite &s)
+{
+    cv::Mat1b gris;
+    cv::cvtColor(couleur, gris, cv::COLOR_RGB2GRAY);
+    cv::GaussianBlur(gris, gris, {3, 3}, 0);
+    cv::Mat1b fond;
+    cv::morphologyEx(gris, fond, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, {FenetreFond, FenetreFond}));
+
+    cv::Mat3b lisse;
+    cv::medianBlur(couleur, lisse, 5);
+    cv::Mat3b marches;
+    cv::morphologyEx(lisse, marches, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
+
+    cv::Mat1b resultat(gris.size());
+    for (int y = 0; y < gris.rows; ++y) {
+        const uint8_t *g = gris.ptr<uint8_t>(y);
+        const uint8_t *f = fond.ptr<uint8_t>(y);
+        const cv::Vec3b *m = marches.ptr<cv::Vec3b>(y);
+        uint8_t *e = resultat.ptr<uint8_t>(y);
+        for (int x = 0; x < gris.cols; ++x) {
+            const bool sombre = g[x] < s.seuilEncre * f[x] && f[x] - g[x] >= ContrasteMin;
+            const bool bord = std::max({m[x][0], m[x][1], m[x][2]}) >= s.seuilCouleur;
+            e[x] = sombre || bord ? 255 : 0;
+        }
+    }
+    return resultat;
+}
+
+// Drops the ink pieces (eight-connected) smaller than `tache`, then closes
+// small gaps.
+void nettoyer(cv::Mat1b &e, int tache)
+{
+    cv::Mat1i etiquettes;
+    cv::Mat stats, centres;
+    cv::connectedComponentsWithStats(e, etiquettes, stats, centres, 8, CV_32S);
+    for (int y = 0; y < e.rows; ++y) {
+        const int *l = etiquettes.ptr<int>(y);
+        uint8_t *p = e.ptr<uint8_t>(y);
+        for (int x = 0; x < e.cols; ++x)
+            if (l[x] && stats.at<int>(l[x], cv::CC_STAT_AREA) < tache)
+                p[x] = 0;
+    }
+    cv::morphologyEx(e, e, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, {FermetureTrous, FermetureTrous}));
+}
+
+// Every pixel's area: the white areas (four-connected) of at least `aireMin`
+// pixels are numbered from 1; ink and smaller areas go to the nearest of them
+// by a breadth-first walk over four neighbours. 0 everywhere when there is no
+// area at all. The smaller areas join the ink `e`.
+cv::Mat1i partager(cv::Mat1b &e, int aireMin)
+{
+    cv::Mat1b blanc;
+    cv::compare(e, 0, blanc, cv::CMP_EQ);
+    cv::Mat1i etiquettes;
+    cv::Mat stats, centres;
+    const int n = cv::connectedComponentsWithStats(blanc, etiquettes, stats, centres, 4, CV_32S);
+    std::vector<int> numero(size_t(n), 0);
+    int gardees = 0;
+    for (int i = 1; i < n; ++i)
+        if (stats.at<int>(i, cv::CC_STAT_AREA) >= aireMin)
+            numero[size_t(i)] = ++gardees;
+
+    const int largeur = e.cols;
+    const size_t total = e.total();
+    std::vector<int> aire(total);
+    std::vector<size_t> file;
+    file.reserve(total);
+    uint8_t *encre = e.ptr<uint8_t>();
+    for (size_t i = 0; i < total; ++i) {
+        aire[i] = numero[size_t(etiquettes.ptr<int>()[i])];
+        if (aire[i])
+            file.push_back(i);
+        else
+            encre[i] = 255;
+    }
+    for (size_t lu = 0; lu < file.size(); ++lu) {
+        const size_t i = file[lu];
+        const int x = int(i % size_t(largeur));
+        const auto visiter = [&](size_t v) {
+            if (!aire[v]) {
+                aire[v] = aire[i];
+                file.push_back(v);
+            }
+        };
+        if (x > 0)
+            visiter(i - 1);
+        if (x + 1 < largeur)
+            visiter(i + 1);
+        if (i >= size_t(largeur))
+            visiter(i - size_t(largeur));
+        if (i + size_t(largeur) < total)
+            visiter(i + size_t(largeur));
+    }
+    cv::Mat1i resultat(e.size());
+    std::copy(aire.begin(), aire.end(), resultat.ptr<int>());
+    return resultat;
+}
+
+// The borders between areas, one pixel thin: a pixel whose right or lower
+// neighbour is in another area. Removing them leaves every area apart from
+// its neighbours under four-connectivity.
+cv::Mat1b bords(const cv::Mat1i &aires)
+{
+    cv::Mat1b resultat(aires.size(), uint8_t(0));
+    for (int y = 0; y < aires.rows; ++y) {
+        const int *a = aires.ptr<int>(y);
+        const int *dessous = y + 1 < aires.rows ? aires.ptr<int>(y + 1) : a;
+        uint8_t *b = resultat.ptr<uint8_t>(y);
+        for (int x = 0; x < aires.cols; ++x)
+            b[x] = (x + 1 < aires.cols && a[x + 1] != a[x]) || dessous[x] != a[x] ? 255 : 0;
+    }
+    return resultat;
+}
+
+// Thins the ink to lines one pixel wide along its middle (Zhang and Suen's
+// two sub-steps, repeated until nothing changes), so that strokes that close
+// no area (whiskers, rays, a stem) are drawn again at the chosen width too.
+cv::Mat1b amincir(cv::Mat1b e)
+{
+    e /= 255;
+    std::vector<cv::Point> effaces;
+    for (bool change = true; change;) {
+        change = false;
+        for (int etape = 0; etape < 2; ++etape) {
+            effaces.clear();
+            for (int y = 1; y + 1 < e.rows; ++y) {
+                const uint8_t *h = e.ptr<uint8_t>(y - 1), *m = e.ptr<uint8_t>(y), *b = e.ptr<uint8_t>(y + 1);
+                for (int x = 1; x + 1 < e.cols; ++x) {
+                    if (!m[x])
+                        continue;
+                    // The eight neighbours clockwise from the one above.
+                    const int v[8] = {h[x], h[x + 1], m[x + 1], b[x + 1], b[x], b[x - 1], m[x - 1], h[x - 1]};
+                    int voisins = 0, passages = 0;
+                    for (int k = 0; k < 8; ++k) {
+                        voisins += v[k];
+                        passages += !v[k] && v[(k + 1) % 8];
+                    }
+                    const bool bord = etape == 0 ? !(v[0] && v[2] && v[4]) && !(v[2] && v[4] && v[6])
+                                                 : !(v[0] && v[2] && v[6]) && !(v[0] && v[4] && v[6]);
+                    if (voisins >= 2 && voisins <= 6 && passages == 1 && bord)
+                        effaces.push_back({x, y});
+                }
+            }
+            for (const cv::Point p : effaces)
+                e(p) = 0;
+            change = change || !effaces.empty();
+        }
+    }
+    e.setTo(255, e);
+    return e;
+}
+
+// The traced outlines drawn at the page's size, then made pure black and
+// white: every pixel the drawing touched is black, so that no grey edge lets
+// a fill through.
+QImage dessinerPage(const QPainterPath &traits, QSize taille)
+{
+    QImage page(taille, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter peintre(&page);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintre.scale(1.0 / Facteur, 1.0 / Facteur);
+        peintre.fillPath(traits, Qt::black);
+    }
+    for (int y = 0; y < page.height(); ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            ligne[x] = (ligne[x] & 0xFFFFFFu) == 0xFFFFFFu ? 0xFFFFFFFFu : 0xFF000000u;
+    }
+    return page;
+}
+
+// Areas of the page below AireMinimale (where a line pinched an area) join
+// the outlines; returns the count of areas left.
+int finirPage(QImage &page)
+{
+    const cv::Mat4b vue(page.height(), page.width(), reinterpret_cast<cv::Vec4b *>(page.bits()), size_t(page.bytesPerLine()));
+    cv::Mat1b blanc;
+    cv::extractChannel(vue, blanc, 0);
+    cv::Mat1i etiquettes;
+    cv::Mat stats, centres;
+    const int n = cv::connectedComponentsWithStats(blanc, etiquettes, stats, centres, 4, CV_32S);
+    int zones = 0;
+    std::vector<bool> petite(size_t(n), false);
+    for (int i = 1; i < n; ++i) {
+        petite[size_t(i)] = stats.at<int>(i, cv::CC_STAT_AREA) < AireMinimale;
+        zones += petite[size_t(i)] ? 0 : 1;
+    }
+    for (int y = 0; y < page.height(); ++y) {
+        const int *l = etiquettes.ptr<int>(y);
+        auto *ligne = reinterpret_cast<QRgb *>(page.scanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (petite[size_t(l[x])])
+                ligne[x] = 0xFF000000u;
+    }
+    return zones;
+}
+
+} // namespace
+
+QSize taillePage(QSize original, int largeurMax)
+{
+    if (original.isEmpty())
+        return {};
+    const double echelle = std::min(double(largeurMax) / original.width(), double(HauteurPage) / original.height());
+    const auto cote = [echelle](int n, int max) { return std::clamp(int(std::lround(n * echelle)), 1, max); };
+    return {cote(original.width(), largeurMax), cote(original.height(), HauteurPage)};
+}
+
+Coloriage creerColoriage(const QImage &original, const Reglages &reglages, const Progression &progression)
+{
+    const auto avancer = [&progression](int pourcent) {
+        if (progression)
+            progression(pourcent);
+    };
+    verifier(original, reglages);
+    const Sensibilite s = sensibilite(reglages.details);
+    const QSize taille = taillePage(original.size(), reglages.largeur);
+
+    avancer(0);
+    cv::Mat1b e = encre(aTravailler(original, {taille.width() * Facteur, taille.height() * Facteur}), s);
+    avancer(30);
+    nettoyer(e, s.tache);
+    avancer(45);
+    const cv::Mat1i aires = partager(e, s.aireMin * Facteur * Facteur);
+    avancer(55);
+    cv::Mat1b traits;
+    cv::bitwise_or(bords(aires), amincir(e), traits);
+    avancer(70);
+
+    // The lines widened to the chosen width (in working pixels, a little
+    // under twice it: drawing them again blackens the pixels they touch).
+    const int diametre = reglages.epaisseur * Facteur - 1;
+    cv::dilate(traits, traits, cv::getStructuringElement(cv::MORPH_ELLIPSE, {diametre, diametre}));
+    avancer(75);
+
+    Coloriage resultat;
+    resultat.page = dessinerPage(tracer(traits), taille);
+    avancer(90);
+    resultat.zones = finirPage(resultat.page);
+    avancer(100);
+    return resultat;
+}

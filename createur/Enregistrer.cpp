@@ -1,0 +1,19 @@
+#include "createur/Enregistrer.h"
+
+#include "platform/Erreur.h"
+
+QString fichierDuDessin(const QString &dossier, const QString &nom)
+{
+    QString propre;
+    for (const QChar c : nom)
+        if (c != u'/' && c != u'\\' && c != u':' && c.category() != QChar::Other_Control)
+            propre.append(c);
+    propre = propre.trimmed();
+    while (propre.startsWith(u'.')) // no hidden file, no way up
+        propre.remove(0, 1);
+    if (propre.isEmpty())
+        throw Erreur(QStringLiteral("Donnez un nom au dessin"));
+    if (!propre.endsWith(QLatin1String(".vlx"), Qt::CaseInsensitive))
+        propre += QStringLiteral(".vlx");
+    return dossier + propre;
+}

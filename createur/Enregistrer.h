@@ -1,0 +1,9 @@
+#pragma once
+// Where a page goes in the user's drawings, the folder the program browses.
+#include <QString>
+
+// The drawing file of the name the user typed, in `dossier` (ending in '/'):
+// the name trimmed, with the characters a file name cannot hold ('/', '\',
+// ':' and control characters) and its leading dots left out, and ".vlx" added unless it ends so
+// already. A name with nothing left raises the program's error.
+QString fichierDuDessin(const QString &dossier, const QString &nom);

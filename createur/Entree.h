@@ -1,0 +1,14 @@
+#pragma once
+// Every picture a parent may bring, read into one Qt image.
+#include <QImage>
+#include <QString>
+
+// Reads the picture of a file, chosen by its extension, then by its contents:
+//   .vlx, .ico, .wmf, .emf  the program's own loader (metafiles at 96 dpi);
+//   .svg, .svgz             drawn at twice the largest page's size;
+//   .pdf                    the first page, drawn at 150 dpi;
+//   anything else           Qt's image plugins (PNG, JPEG, BMP, GIF, TIFF,
+//                           WebP ...), a phone's rotation applied.
+// A missing file, an unknown kind or a damaged file raise the program's error
+// with a French text naming the file; nothing is returned half read.
+QImage lireImage(const QString &nom);

@@ -1,0 +1,80 @@
+#include "createur/LigneDeCommande.h"
+
+#include "createur/Entree.h"
+#include "createur/TextesCreateur.h"
+#include "platform/Bitmap.h"
+#include "platform/Erreur.h"
+#include "platform/Fichiers.h"
+#include "platform/bmp/EcritureBitmap.h"
+
+#include <QFileInfo>
+
+namespace {
+
+[[noreturn]] void usage()
+{
+    throw Erreur(TextesCreateur::Usage);
+}
+
+int entier(const QString &option, const QString &texte, int min, int max)
+{
+    bool ok = false;
+    const int valeur = texte.toInt(&ok);
+    if (!ok || valeur < min || valeur > max)
+        throw Erreur(TextesCreateur::ValeurIncorrecte.arg(option, texte));
+    return valeur;
+}
+
+QString nomVlx(const QString &entree)
+{
+    const QFileInfo info(entree);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".vlx");
+}
+
+} // namespace
+
+Commande lireCommande(const QStringList &arguments)
+{
+    Commande commande;
+    QStringList noms;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        if (!a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
+            noms.append(a);
+            continue;
+        }
+        struct Option {
+            QLatin1String nom;
+            int *valeur;
+            int min, max;
+        };
+        const Option options[] = {
+            {QLatin1String("--details"), &commande.reglages.details, DetailsMin, DetailsMax},
+            {QLatin1String("--largeur"), &commande.reglages.largeur, 1, LargeurPage},
+            {QLatin1String("--epaisseur"), &commande.reglages.epaisseur, EpaisseurMin, EpaisseurMax},
+        };
+        const auto option = std::find_if(std::begin(options), std::end(options), [&a](const Option &o) { return a == o.nom; });
+        if (option == std::end(options))
+            throw Erreur(TextesCreateur::OptionInconnue.arg(a));
+        if (i + 1 >= arguments.size())
+            throw Erreur(TextesCreateur::ValeurIncorrecte.arg(a, QString()));
+        *option->valeur = entier(a, arguments[++i], option->min, option->max);
+    }
+    if (noms.isEmpty() || noms.size() > 2)
+        usage();
+    commande.entree = noms[0];
+    commande.sortie = noms.size() == 2 ? noms[1] : nomVlx(noms[0]);
+    return commande;
+}
+
+QString executerCommande(const Commande &commande)
+{
+    if (fichierExiste(commande.sortie) || !fichierSansCasse(commande.sortie).isEmpty())
+        throw Erreur(TextesCreateur::SortieExistante.arg(commande.sortie));
+    const Coloriage coloriage = creerColoriage(lireImage(commande.entree), commande.reglages);
+    ecrireBitmap(Bitmap::depuisImageQt(coloriage.page), commande.sortie);
+    return TextesCreateur::Cree.arg(commande.sortie)
+        .arg(coloriage.page.width())
+        .arg(coloriage.page.height())
+        .arg(coloriage.zones);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The tool's command line, for scripts:
+//   zinna-creer ENTRÉE [SORTIE.vlx] [--details N] [--largeur L] [--epaisseur E]
+// Without arguments the tool opens its window.
+#include "createur/Coloriage.h"
+
+#include <QString>
+#include <QStringList>
+
+struct Commande {
+    QString entree;
+    QString sortie; // ENTRÉE with the extension .vlx when not given
+    Reglages reglages;
+};
+
+// The command of the arguments (the program's name left out). A missing
+// input, an unknown option, a value that is not a whole number in its range
+// or a third name raise the program's error with the text to show.
+Commande lireCommande(const QStringList &arguments);
+
+// Reads the input, makes its page and writes it as a 24-bit bitmap file,
+// never over an existing file. Returns the line to print.
+QString executerCommande(const Commande &commande);

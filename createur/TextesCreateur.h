@@ -1,0 +1,45 @@
+#pragma once
+// Every text the tool "Créer un coloriage" shows, spelled as the user reads
+// it. Formats use Qt's %1, %2 ...
+#include <QString>
+
+namespace TextesCreateur {
+inline const QString Titre = QStringLiteral("Créer un coloriage");
+
+// Reading the picture
+inline const QString Introuvable = QStringLiteral("Fichier introuvable : %1");
+inline const QString FormatInconnu = QStringLiteral("Ce type de fichier n'est pas une image connue : %1");
+inline const QString Endommagee = QStringLiteral("Image endommagée ou illisible : %1");
+inline const QString SvgIllisible = QStringLiteral("Dessin SVG endommagé ou illisible : %1");
+inline const QString PdfIllisible = QStringLiteral("Document PDF endommagé, protégé ou illisible : %1");
+inline const QString PdfVide = QStringLiteral("Ce document PDF n'a aucune page : %1");
+
+// Command line
+inline const QString Usage = QStringLiteral(
+    "usage : zinna-creer ENTRÉE [SORTIE.vlx] [--details N] [--largeur L]\n"
+    "  Fait de l'image ENTRÉE un coloriage SORTIE.vlx (par défaut : ENTRÉE avec l'extension .vlx).\n"
+    "  --details N   de 1 (moins de zones) à 10 (plus de zones), 6 par défaut\n"
+    "  --largeur L   largeur maximale du coloriage, de 1 à 730 pixels (730 par défaut)\n"
+    "  --epaisseur E épaisseur des traits, de 3 à 8 pixels (4 par défaut)\n"
+    "Sans argument, ouvre la fenêtre « Créer un coloriage ».");
+inline const QString ValeurIncorrecte = QStringLiteral("Valeur incorrecte pour %1 : %2");
+inline const QString OptionInconnue = QStringLiteral("Option inconnue : %1");
+inline const QString SortieExistante = QStringLiteral("Le fichier %1 existe déjà : il n'est pas remplacé");
+inline const QString Cree = QStringLiteral("%1 : %2 x %3 pixels, %4 zones");
+
+// The window
+inline const QString Ouvrir = QStringLiteral("Ouvrir une image…");
+inline const QString Details = QStringLiteral("Détails");
+inline const QString Epaisseur = QStringLiteral("Épaisseur des traits");
+inline const QString Zones = QStringLiteral("%1 zones à colorier");
+inline const QString Enregistrer = QStringLiteral("Enregistrer dans mes dessins");
+inline const QString Imprimer = QStringLiteral("Imprimer…");
+inline const QString Original = QStringLiteral("L'image");
+inline const QString Page = QStringLiteral("Le coloriage");
+inline const QString Calcul = QStringLiteral("Calcul du coloriage…");
+inline const QString NomDuDessin = QStringLiteral("Nom du dessin :");
+inline const QString Remplacer = QStringLiteral("Le dessin %1 existe déjà. Le remplacer ?");
+inline const QString Enregistre = QStringLiteral("Le coloriage est enregistré dans %1");
+inline const QString ParFeuille = QStringLiteral("Coloriages par feuille :");
+inline const QString Exemplaires = QStringLiteral("Nombre d'exemplaires :");
+} // namespace TextesCreateur

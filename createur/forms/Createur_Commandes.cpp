@@ -1,0 +1,106 @@
+#include "createur/forms/Createur.h"
+
+#include "createur/Enregistrer.h"
+#include "createur/Entree.h"
+#include "createur/Impression.h"
+#include "createur/TextesCreateur.h"
+#include "createur/forms/ImageAjustee.h"
+#include "platform/Bitmap.h"
+#include "platform/Erreur.h"
+#include "platform/Fichiers.h"
+#include "platform/Textes.h"
+#include "platform/bmp/EcritureBitmap.h"
+#include "platform/ui/Boites.h"
+#include "platform/ui/CurseurOccupe.h"
+#include "shell/forms/Apercus.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+const QStringList Filtres = {
+    QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz *.pdf *.vlx *.ico *.wmf *.emf)"),
+    QStringLiteral("Tous les fichiers (*)"),
+};
+
+} // namespace
+
+void FenetreCreateur::ouvrirFichier(const QString &nom)
+{
+    {
+        const CurseurOccupe occupe;
+        original_ = lireImage(nom);
+    }
+    nomOriginal_ = nom;
+    coloriage_ = {};
+    vueOriginal->montrer(original_);
+    vuePage->montrer({});
+    zones->clear();
+    enregistrer->setEnabled(false);
+    imprimer->setEnabled(false);
+    reglageChange();
+}
+
+void FenetreCreateur::ouvrirClick()
+{
+    QFileDialog dialogue(this);
+    dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    montrerApercus(dialogue);
+    dialogue.setNameFilters(Filtres);
+    dialogue.setDirectory(nomOriginal_.isEmpty() ? QDir::homePath() : QFileInfo(nomOriginal_).path());
+    if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
+        ouvrirFichier(dialogue.selectedFiles().constFirst());
+}
+
+void FenetreCreateur::enregistrerClick()
+{
+    bool ok = false;
+    const QString nom = QInputDialog::getText(this, TextesCreateur::Titre, TextesCreateur::NomDuDessin, QLineEdit::Normal,
+                                              QFileInfo(nomOriginal_).completeBaseName(), &ok);
+    if (!ok)
+        return;
+    QString fichier = fichierDuDessin(dessins_, nom);
+    // A drawing of that name, whatever its letter case, is replaced only when
+    // the user says so.
+    const QString existant = fichierSansCasse(fichier);
+    if (!existant.isEmpty()) {
+        if (!questionOuiNon(TextesCreateur::Remplacer.arg(QFileInfo(existant).fileName())))
+            return;
+        fichier = existant;
+    }
+    QDir().mkpath(dessins_);
+    ecrireBitmap(Bitmap::depuisImageQt(coloriage_.page), fichier);
+    etat->setText(TextesCreateur::Enregistre.arg(fichier));
+}
+
+void FenetreCreateur::imprimerClick()
+{
+    bool ok = false;
+    const QString parFeuille = QInputDialog::getItem(this, TextesCreateur::Titre, TextesCreateur::ParFeuille,
+                                                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}, 0, false, &ok);
+    if (!ok)
+        return;
+    QPrinter imprimante(QPrinter::HighResolution);
+    QPrintDialog dialogue(&imprimante, this);
+    if (dialogue.exec() != QDialog::Accepted)
+        return;
+    // The copies are printed as sheets of their own, so that every printer
+    // and a PDF file get them all.
+    const int exemplaires = imprimante.copyCount();
+    imprimante.setCopyCount(1);
+    // The program's 300 dots per inch, whatever the queue lists (see the main
+    // window's printing).
+    imprimante.setResolution(300);
+    imprimante.setFullPage(false);
+    if (!imprimerPages(imprimante, coloriage_.page, parFeuille.toInt(), exemplaires))
+        throw Erreur(Textes::ImpressionImpossible.arg(imprimante.printerName()));
+}

@@ -1,0 +1,62 @@
+#include "createur/forms/Createur.h"
+
+#include "createur/TextesCreateur.h"
+#include "createur/forms/ImageAjustee.h"
+#include "platform/Erreur.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+void FenetreCreateur::reglageChange()
+{
+    if (original_.isNull())
+        return;
+    // One piece of work at a time: a change during it is made once it ends.
+    if (enCours_)
+        aRefaire_ = true;
+    else
+        lancerCalcul();
+}
+
+void FenetreCreateur::lancerCalcul()
+{
+    enCours_ = true;
+    aRefaire_ = false;
+    progres->setValue(0);
+    progres->setVisible(true);
+    etat->setText(TextesCreateur::Calcul);
+    // The window waits for its worker when it closes, so the results it
+    // sends back always find it.
+    travailleur_.start([this, image = original_, r = reglages()] {
+        Coloriage c;
+        QString erreur;
+        try {
+            c = creerColoriage(image, r, [this](int pourcent) {
+                QMetaObject::invokeMethod(progres, [this, pourcent] { progres->setValue(pourcent); }, Qt::QueuedConnection);
+            });
+        } catch (const std::exception &e) {
+            erreur = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(this, [this, c, erreur] { recevoir(c, erreur); }, Qt::QueuedConnection);
+    });
+}
+
+void FenetreCreateur::recevoir(const Coloriage &c, const QString &erreur)
+{
+    enCours_ = false;
+    if (aRefaire_) {
+        lancerCalcul();
+        return;
+    }
+    progres->setVisible(false);
+    etat->clear();
+    if (!erreur.isEmpty())
+        throw Erreur(erreur);
+    coloriage_ = c;
+    vuePage->montrer(c.page);
+    zones->setText(TextesCreateur::Zones.arg(c.zones));
+    enregistrer->setEnabled(true);
+    imprimer->setEnabled(true);
+    Q_EMIT coloriagePret();
+}

@@ -1,0 +1,52 @@
+// zinna-creer: "Créer un coloriage". Without arguments, its window; with
+// arguments, the command line for scripts (see LigneDeCommande.h), where the
+// error text goes to the error stream and the exit status is 1, 2 for a
+// wrong command.
+#include "createur/LigneDeCommande.h"
+#include "createur/forms/Createur.h"
+#include "platform/DossiersUtilisateur.h"
+#include "platform/Erreur.h"
+#include "platform/ui/ApplicationZinna.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+
+namespace {
+
+int fenetre(int argc, char **argv)
+{
+    ApplicationZinna application(argc, argv);
+    FenetreCreateur fenetre(emplacements(QCoreApplication::applicationDirPath()).dessins);
+    fenetre.resize(QSize(1100, 700).boundedTo(fenetre.screen()->availableSize()));
+    fenetre.show();
+    return application.exec();
+}
+
+int ligneDeCommande(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Commande commande;
+    try {
+        commande = lireCommande(QCoreApplication::arguments().mid(1));
+    } catch (const Erreur &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    try {
+        std::printf("%s\n", qUtf8Printable(executerCommande(commande)));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return argc > 1 ? ligneDeCommande(argc, argv) : fenetre(argc, argv);
+}

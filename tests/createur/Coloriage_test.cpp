@@ -1,0 +1,292 @@
+// The colouring pages the tool makes of our own drawings, spoilt as a phone,
+// a scanner or a cartoon would spoil them, or brought as SVG or PDF files: two colours only, the page's size
+// and proportions, no area a child cannot hit, and every area of the drawing
+// found again as an area of its own (its centre white, not joined to a
+// neighbour), about as many areas as the drawing has.
+#include "createur/Coloriage.h"
+#include "createur/Entree.h"
+#include "platform/Bitmap.h"
+#include "resources/Dessins.h"
+#include "tests/support/Degradations.h"
+#include "tests/support/Outils.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+const QString DossierDessins = QStringLiteral(ZINNA_SOURCE_DIR "/resources/dessins/");
+
+// A drawing's areas: each one's number of pixels and its centre, the pixel
+// farthest from its outline.
+struct Zone {
+    int aire;
+    QPointF centre;
+    bool auBord; // closed by the page's edge, which a photo may not show
+};
+
+std::vector<Zone> zonesDe(const QImage &page)
+{
+    const ZonesBlanches z = zonesBlanches(Bitmap::depuisImageQt(page));
+    const int l = page.width(), h = page.height();
+    // Distance to the nearest pixel of another area or of a line, in steps.
+    std::vector<int> d(size_t(l) * size_t(h));
+    const auto i = [l](int x, int y) { return size_t(y) * size_t(l) + size_t(x); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x) {
+            const int e = z.etiquettes[i(x, y)];
+            const auto voisin = [&](int vx, int vy) {
+                return vx < 0 || vy < 0 ? 1 << 20 : (z.etiquettes[i(vx, vy)] == e ? d[i(vx, vy)] + 1 : 0);
+            };
+            d[i(x, y)] = e < 0 ? 0 : std::min({voisin(x - 1, y), voisin(x, y - 1), 1 << 20});
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = l - 1; x >= 0; --x) {
+            const int e = z.etiquettes[i(x, y)];
+            const auto voisin = [&](int vx, int vy) {
+                return vx >= l || vy >= h ? 1 << 20 : (z.etiquettes[i(vx, vy)] == e ? d[i(vx, vy)] + 1 : 0);
+            };
+            d[i(x, y)] = std::min({d[i(x, y)], voisin(x + 1, y), voisin(x, y + 1)});
+        }
+    std::vector<Zone> zones(z.aires.size(), Zone{0, {}, false});
+    std::vector<int> meilleure(z.aires.size(), -1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x) {
+            const int e = z.etiquettes[i(x, y)];
+            if (e < 0)
+                continue;
+            if (d[i(x, y)] > meilleure[size_t(e)]) {
+                meilleure[size_t(e)] = d[i(x, y)];
+                zones[size_t(e)].aire = z.aires[size_t(e)];
+                zones[size_t(e)].centre = QPointF(x + 0.5, y + 0.5);
+            }
+            zones[size_t(e)].auBord = zones[size_t(e)].auBord || x == 0 || y == 0 || x == l - 1 || y == h - 1;
+        }
+    return zones;
+}
+
+struct Cas {
+    const char *nom;
+    const char *dessin;
+    std::function<Photo(const QImage &page)> abimer;
+};
+
+Photo telephone(const QImage &page)
+{
+    Photo p = tourne(surFeuille(depuisPage(page), {1800, 1250}, 0.06), 2);
+    flouter(p.image, 1);
+    eclairer(p.image, 0.5);
+    bruiter(p.image, 10, 27);
+    jpeg(p.image, 50);
+    return p;
+}
+
+Photo scanA4(const QImage &page)
+{
+    Photo p = surFeuille(depuisPage(page), {3508, 2480}, 0.04);
+    flouter(p.image, 1);
+    eclairer(p.image, 0.8);
+    bruiter(p.image, 6, 5);
+    return p;
+}
+
+Photo traitsCoupes(const QImage &page)
+{
+    Photo p = depuisPage(page);
+    couperTraits(p.image, 23);
+    return p;
+}
+
+Photo dessinAnime(const QImage &page)
+{
+    Photo p = depuisPage(page);
+    colorier(p.image);
+    jpeg(p.image, 75);
+    return p;
+}
+
+Photo petite(const QImage &page)
+{
+    Photo p = depuisPage(page);
+    p.versImage.scale(0.6, 0.6);
+    p.image = p.image.scaled(p.image.size() * 0.6, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return p;
+}
+
+// The drawing itself, read from its SVG file as a parent would bring it.
+Photo svg(const QImage &page)
+{
+    Photo p{lireImage(DossierDessins + QStringLiteral("animaux-lapin.svg")), QTransform()};
+    p.versImage.scale(double(p.image.width()) / page.width(), double(p.image.height()) / page.height());
+    return p;
+}
+
+// The page printed into a PDF file, one point a pixel.
+Photo pdf(const QImage &page)
+{
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("page.pdf"));
+    {
+        QPdfWriter ecrivain(fichier);
+        ecrivain.setResolution(72);
+        ecrivain.setPageSize(QPageSize(QSizeF(page.size()), QPageSize::Point));
+        ecrivain.setPageMargins({});
+        QPainter(&ecrivain).drawImage(0, 0, page);
+    }
+    Photo p{lireImage(fichier), QTransform()};
+    p.versImage.scale(double(p.image.width()) / page.width(), double(p.image.height()) / page.height());
+    return p;
+}
+
+const Cas TousLesCas[] = {
+    {"propre", "animaux-chat", depuisPage},
+    {"telephone_chat", "animaux-chat", telephone},
+    {"telephone_voiture", "vehicules-voiture", telephone},
+    {"scan_a4", "jardin-fleur", scanA4},
+    {"traits_coupes", "vehicules-voiture", traitsCoupes},
+    {"dessin_anime", "mer-poisson", dessinAnime},
+    {"petite_image", "jardin-fleur", petite},
+    {"svg", "animaux-lapin", svg},
+    {"pdf", "mer-poisson", pdf},
+};
+
+class Pages : public ::testing::TestWithParam<Cas> {};
+
+TEST_P(Pages, LaPageGardeChaqueZoneDuDessin)
+{
+    const Cas &cas = GetParam();
+    const QImage dessin = rendreDessin(DossierDessins + QLatin1String(cas.dessin) + QStringLiteral(".svg")).versImageQt();
+    ASSERT_FALSE(dessin.isNull());
+    const Photo photo = cas.abimer(dessin);
+    const Coloriage c = creerColoriage(photo.image);
+    const QImage &page = c.page;
+
+    const QString echecs = QDir::temp().filePath(QStringLiteral("zinna-creer-echecs/"));
+    const auto garder = [&] {
+        QDir().mkpath(echecs);
+        photo.image.save(echecs + QLatin1String(cas.nom) + QStringLiteral("-image.jpg"));
+        page.save(echecs + QLatin1String(cas.nom) + QStringLiteral("-page.png"));
+        return echecs.toStdString();
+    };
+
+    // Size and proportions.
+    ASSERT_LE(page.width(), LargeurPage);
+    ASSERT_LE(page.height(), HauteurPage);
+    EXPECT_TRUE(page.width() == LargeurPage || page.height() == HauteurPage);
+    EXPECT_NEAR(double(page.width()) / page.height(), double(photo.image.width()) / photo.image.height(), 0.01);
+    // Two colours.
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ASSERT_TRUE(page.pixel(x, y) == 0xFFFFFFFFu || page.pixel(x, y) == 0xFF000000u) << x << "," << y;
+
+    // No area too small, and the count given is the page's.
+    const ZonesBlanches zones = zonesBlanches(Bitmap::depuisImageQt(page));
+    EXPECT_EQ(c.zones, int(zones.aires.size()));
+    EXPECT_GE(*std::min_element(zones.aires.begin(), zones.aires.end()), AireMinimale) << garder();
+
+    // The drawing's areas, each found on its own. An area that comes out
+    // hardly larger than the smallest allowed may join the outline; those the
+    // page's edge closes may join each other on a larger sheet.
+    const double echelle = double(page.width()) / photo.image.width();
+    const double echelleAire = std::pow(echelle * std::sqrt(std::abs(photo.versImage.determinant())), 2);
+    const std::vector<Zone> attendues = zonesDe(dessin);
+    std::set<int> trouvees;
+    int exigees = 0;
+    for (const Zone &z : attendues) {
+        if (z.aire * echelleAire < 2 * AireMinimale)
+            continue;
+        exigees += !z.auBord;
+        const QPointF p = photo.versImage.map(z.centre) * echelle;
+        const int x = int(p.x()), y = int(p.y());
+        ASSERT_TRUE(page.rect().contains(x, y));
+        const int e = zones.etiquettes[size_t(y) * size_t(page.width()) + size_t(x)];
+        EXPECT_GE(e, 0) << "centre (" << x << "," << y << ") sur un trait; " << garder();
+        EXPECT_TRUE(e < 0 || z.auBord || trouvees.insert(e).second) << "zones jointes en (" << x << "," << y << "); " << garder();
+    }
+    EXPECT_GE(c.zones, exigees) << garder();
+    EXPECT_LE(c.zones, int(attendues.size()) + std::max(2, int(attendues.size()) / 10)) << garder();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dessins, Pages, ::testing::ValuesIn(TousLesCas),
+                         [](const auto &essai) { return std::string(essai.param.nom); });
+
+TEST(TaillePage, ProportionsGardeesDansLaZoneDeVue)
+{
+    struct {
+        QSize original;
+        int largeurMax;
+        QSize attendue;
+    } const cas[] = {
+        {{730, 460}, 730, {730, 460}},
+        {{2480, 3508}, 730, {325, 460}},
+        {{3508, 2480}, 730, {651, 460}},
+        {{100, 100}, 730, {460, 460}},
+        {{4000, 1000}, 730, {730, 183}},
+        {{4000, 1000}, 400, {400, 100}},
+        {{100000, 10}, 730, {730, 1}},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(taillePage(c.original, c.largeurMax), c.attendue) << c.original.width() << "x" << c.original.height();
+}
+
+TEST(Coloriage, CasLimites)
+{
+    QImage blanche(300, 200, QImage::Format_RGB32);
+    blanche.fill(Qt::white);
+    EXPECT_EQ(creerColoriage(blanche).zones, 1);
+
+    // A picture all of ink has no area: a blank page of one area.
+    QImage noire(300, 200, QImage::Format_RGB32);
+    noire.fill(Qt::black);
+    EXPECT_EQ(creerColoriage(noire).zones, 1);
+
+    // Transparent pixels are paper.
+    QImage transparente(300, 200, QImage::Format_ARGB32);
+    transparente.fill(Qt::transparent);
+    EXPECT_EQ(creerColoriage(transparente).zones, 1);
+
+    QImage ligne(5000, 3, QImage::Format_RGB32);
+    ligne.fill(Qt::white);
+    EXPECT_EQ(creerColoriage(ligne).page.size(), QSize(730, 1));
+
+    EXPECT_EQ(messageDe([] { creerColoriage(QImage()); }), QStringLiteral("L'image est vide"));
+    EXPECT_EQ(messageDe([&] { creerColoriage(blanche, {0, 4, 730}); }), QStringLiteral("Les détails vont de 1 à 10"));
+    EXPECT_EQ(messageDe([&] { creerColoriage(blanche, {6, 9, 730}); }),
+              QStringLiteral("L'épaisseur des traits va de 3 à 8 pixels"));
+}
+
+TEST(Coloriage, DetailsEtEpaisseur)
+{
+    const QImage dessin = rendreDessin(DossierDessins + QStringLiteral("mer-fond-marin.svg")).versImageQt();
+    const Coloriage peu = creerColoriage(dessin, {1, 4, 730});
+    const Coloriage beaucoup = creerColoriage(dessin, {10, 4, 730});
+    EXPECT_LT(peu.zones, beaucoup.zones);
+
+    const auto noirs = [](const QImage &page) {
+        int n = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                n += page.pixel(x, y) == 0xFF000000u;
+        return n;
+    };
+    EXPECT_GT(noirs(creerColoriage(dessin, {6, 8, 730}).page), noirs(creerColoriage(dessin, {6, 3, 730}).page) * 3 / 2);
+}
+
+TEST(Coloriage, ProgressionJusquaCent)
+{
+    QImage blanche(100, 100, QImage::Format_RGB32);
+    blanche.fill(Qt::white);
+    std::vector<int> etapes;
+    creerColoriage(blanche, {}, [&](int p) { etapes.push_back(p); });
+    ASSERT_FALSE(etapes.empty());
+    EXPECT_TRUE(std::is_sorted(etapes.begin(), etapes.end()));
+    EXPECT_EQ(etapes.back(), 100);
+}
+
+} // namespace

@@ -1,0 +1,258 @@
+// The recovery store: copies written and read back in every pixel form, the
+// damaged files it sets aside, the links and foreign files it refuses, the
+// test of a changed picture file, and the writer thread.
+#include "platform/DossierPrive.h"
+#include "platform/Erreur.h"
+#include "platform/bmp/EcritureBitmap.h"
+#include "sheet/EcrivainReprise.h"
+#include "sheet/Reprise.h"
+#include "tests/support/Outils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+namespace {
+
+Bitmap dessin(Couleur c, FormatPixel format = {})
+{
+    Bitmap image(5, 3, std::move(format));
+    image.fixerPixel(2, 1, c);
+    return image;
+}
+
+// A temporary folder with a picture file and the store's folder in it.
+struct Bac {
+    QTemporaryDir temp;
+    QString image = temp.filePath(QStringLiteral("canard.vlx"));
+    QString etat = temp.filePath(QStringLiteral("etat/zinnabel"));
+    MagasinReprise magasin{etat};
+
+    Bac() { ecrireBitmap(dessin(Blanc), image); }
+    QStringList fichiersEtat() const { return QDir(etat).entryList(QDir::Files | QDir::System, QDir::Name); }
+};
+
+mode_t modeDe(const QString &chemin)
+{
+    struct stat etat {};
+    EXPECT_EQ(::lstat(QFile::encodeName(chemin).constData(), &etat), 0);
+    return etat.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(MagasinReprise, copyReadsBackInEveryPixelForm)
+{
+    FormatPixel indexe;
+    indexe.bitsParPixel = 8;
+    indexe.tableCouleurs = {Blanc, Noir, Couleur::rgb(200, 30, 40)};
+    FormatPixel seize;
+    seize.bitsParPixel = 16;
+    seize.masques = {0xf800, 0x07e0, 0x001f};
+    const std::pair<const char *, FormatPixel> cas[] = {{"24 bits", {}}, {"indexed", indexe}, {"16 bits with masks", seize}};
+    for (const auto &[nom, format] : cas) {
+        SCOPED_TRACE(nom);
+        Bac bac;
+        const SourceReprise source = decrireSource(bac.image);
+        const Bitmap image = dessin(Couleur::rgb(200, 30, 40), format);
+        bac.magasin.ecrire(source, image);
+
+        const std::optional<Reprise> lue = bac.magasin.plusRecente();
+        ASSERT_TRUE(lue);
+        EXPECT_EQ(lue->source, source);
+        EXPECT_TRUE(lue->source.vlx);
+        EXPECT_EQ(lue->image.format().bitsParPixel, format.bitsParPixel);
+        EXPECT_EQ(encoderBitmap(lue->image), encoderBitmap(image));
+        // Private to the user, and nothing left beside it.
+        EXPECT_EQ(modeDe(bac.etat), 0700u);
+        ASSERT_EQ(bac.fichiersEtat().size(), 1);
+        EXPECT_EQ(modeDe(bac.magasin.fichier(bac.image)), 0600u);
+    }
+}
+
+TEST(MagasinReprise, oneCopyPerPictureTheNewestResumed)
+{
+    Bac bac;
+    const QString autre = bac.temp.filePath(QStringLiteral("chat.bmp"));
+    ecrireBitmap(dessin(Blanc), autre);
+    bac.magasin.ecrire(decrireSource(bac.image), dessin(Couleur::rgb(1, 2, 3)));
+    bac.magasin.ecrire(decrireSource(autre), dessin(Couleur::rgb(4, 5, 6)));
+    // File times have a coarse grain on some file systems: the first copy is made older.
+    const struct utimbuf ancien {1000000, 1000000};
+    ASSERT_EQ(::utime(QFile::encodeName(bac.magasin.fichier(bac.image)).constData(), &ancien), 0);
+    bac.magasin.ecrire(decrireSource(autre), dessin(Couleur::rgb(7, 8, 9)));
+
+    std::optional<Reprise> lue = bac.magasin.plusRecente();
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->source.chemin, QFileInfo(autre).absoluteFilePath());
+    EXPECT_FALSE(lue->source.vlx);
+    EXPECT_EQ(lue->image.pixel(2, 1), Couleur::rgb(7, 8, 9));
+
+    bac.magasin.effacer(autre);
+    lue = bac.magasin.plusRecente();
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->image.pixel(2, 1), Couleur::rgb(1, 2, 3));
+    bac.magasin.effacer(bac.image);
+    EXPECT_FALSE(bac.magasin.plusRecente());
+    EXPECT_TRUE(bac.fichiersEtat().isEmpty());
+}
+
+TEST(MagasinReprise, damagedCopiesAreSetAsideNotRead)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void(std::vector<uint8_t> &)> abimer;
+    };
+    const Cas cas[] = {
+        {"empty", [](auto &o) { o.clear(); }},
+        {"cut in the header", [](auto &o) { o.resize(20); }},
+        {"cut in the pixels", [](auto &o) { o.resize(o.size() - 40); }},
+        {"checksum missing", [](auto &o) { o.resize(o.size() - 32); }},
+        {"a pixel changed", [](auto &o) { o[o.size() - 40] ^= 0x10; }},
+        {"another signature", [](auto &o) { o[0] = 'X'; }},
+        {"a bitmap file instead", [](auto &o) { o = encoderBitmap(dessin(Blanc)); }},
+        {"bytes added", [](auto &o) { o.push_back(0); }},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Bac bac;
+        // An older good copy of another picture is still resumed.
+        const QString autre = bac.temp.filePath(QStringLiteral("chat.bmp"));
+        ecrireBitmap(dessin(Blanc), autre);
+        bac.magasin.ecrire(decrireSource(autre), dessin(Couleur::rgb(4, 5, 6)));
+        const struct utimbuf ancien {1000000, 1000000};
+        ASSERT_EQ(::utime(QFile::encodeName(bac.magasin.fichier(autre)).constData(), &ancien), 0);
+
+        bac.magasin.ecrire(decrireSource(bac.image), dessin(Couleur::rgb(1, 2, 3)));
+        const QString fichier = bac.magasin.fichier(bac.image);
+        std::vector<uint8_t> octets = lireOctets(fichier);
+        c.abimer(octets);
+        ecrireOctets(fichier, octets);
+
+        EXPECT_FALSE(messageDe([&] { lireReprise(fichier); }).isEmpty());
+        const std::optional<Reprise> lue = bac.magasin.plusRecente();
+        ASSERT_TRUE(lue);
+        EXPECT_EQ(lue->source.chemin, QFileInfo(autre).absoluteFilePath());
+        EXPECT_FALSE(QFileInfo::exists(fichier));
+        EXPECT_EQ(lireOctets(fichier + QStringLiteral(".endommagee")), octets);
+    }
+}
+
+TEST(MagasinReprise, linksAndOtherUsersFilesRefused)
+{
+    const bool root = ::geteuid() == 0;
+    {
+        SCOPED_TRACE("state folder is a link");
+        Bac bac;
+        QDir().mkpath(bac.temp.filePath(QStringLiteral("ailleurs")));
+        QDir().mkpath(bac.temp.filePath(QStringLiteral("etat")));
+        ASSERT_TRUE(QFile::link(bac.temp.filePath(QStringLiteral("ailleurs")), bac.etat));
+        EXPECT_FALSE(messageDe([&] { bac.magasin.ecrire(decrireSource(bac.image), dessin(Noir)); }).isEmpty());
+        EXPECT_TRUE(QDir(bac.temp.filePath(QStringLiteral("ailleurs"))).isEmpty());
+    }
+    {
+        SCOPED_TRACE("copy is a link to a good copy");
+        Bac bac;
+        MagasinReprise ailleurs(bac.temp.filePath(QStringLiteral("ailleurs")));
+        ailleurs.ecrire(decrireSource(bac.image), dessin(Noir));
+        preparerDossierPrive(bac.etat);
+        ASSERT_TRUE(QFile::link(ailleurs.fichier(bac.image), bac.magasin.fichier(bac.image)));
+        EXPECT_FALSE(bac.magasin.plusRecente());
+        EXPECT_TRUE(QFileInfo::exists(ailleurs.fichier(bac.image)));
+    }
+    {
+        SCOPED_TRACE("an own folder open to others is closed");
+        Bac bac;
+        QDir().mkpath(bac.etat);
+        ASSERT_EQ(::chmod(QFile::encodeName(bac.etat).constData(), 0777), 0);
+        bac.magasin.ecrire(decrireSource(bac.image), dessin(Noir));
+        EXPECT_EQ(modeDe(bac.etat), 0700u);
+    }
+    if (!root)
+        GTEST_SKIP() << "files of another user need root to be made";
+    {
+        SCOPED_TRACE("state folder of another user");
+        Bac bac;
+        QDir().mkpath(bac.etat);
+        ASSERT_EQ(::chown(QFile::encodeName(bac.etat).constData(), 65534, 65534), 0);
+        EXPECT_FALSE(messageDe([&] { bac.magasin.ecrire(decrireSource(bac.image), dessin(Noir)); }).isEmpty());
+    }
+    {
+        SCOPED_TRACE("copy of another user");
+        Bac bac;
+        bac.magasin.ecrire(decrireSource(bac.image), dessin(Noir));
+        ASSERT_EQ(::chown(QFile::encodeName(bac.magasin.fichier(bac.image)).constData(), 65534, 65534), 0);
+        EXPECT_FALSE(bac.magasin.plusRecente());
+    }
+}
+
+TEST(MagasinReprise, sourceChangedOrGone)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void(const QString &)> changer;
+        bool inchangee;
+    };
+    const Cas cas[] = {
+        {"untouched", [](const QString &) {}, true},
+        // A rewrite within the same clock tick shows by its size only.
+        {"rewritten, another size", [](const QString &f) { ecrireBitmap(Bitmap(9, 3), f); }, false},
+        {"same size, other time", [](const QString &f) {
+             const struct utimbuf autre {2000000, 2000000};
+             ::utime(QFile::encodeName(f).constData(), &autre);
+         }, false},
+        {"removed", [](const QString &f) { QFile::remove(f); }, false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Bac bac;
+        const SourceReprise source = decrireSource(bac.image);
+        c.changer(bac.image);
+        EXPECT_EQ(sourceInchangee(source), c.inchangee);
+    }
+    EXPECT_FALSE(sourceInchangee(decrireSource(QStringLiteral("/nulle/part/absent.vlx"))));
+}
+
+TEST(MagasinReprise, recoveredNamesTakeNoExistingFile)
+{
+    QTemporaryDir d;
+    const QString dossier = QDir(d.path()).absolutePath();
+    const auto nom = [&](const char *n) { return dossier + u'/' + QString::fromUtf8(n); };
+    EXPECT_EQ(nomRecupere(nom("canard.vlx")), nom("canard (récupéré).vlx"));
+    creerFichiers(dossier, {QStringLiteral("canard (récupéré).vlx"), QStringLiteral("canard (récupéré 2).vlx")});
+    EXPECT_EQ(nomRecupere(nom("canard.vlx")), nom("canard (récupéré 3).vlx"));
+    EXPECT_EQ(nomRecupere(nom("sans extension")), nom("sans extension (récupéré)"));
+}
+
+TEST(EcrivainReprise, writesTheLastRequestAndRemovesItsCopy)
+{
+    Bac bac;
+    const SourceReprise source = decrireSource(bac.image);
+    {
+        EcrivainReprise ecrivain(bac.magasin);
+        for (uint8_t i = 1; i <= 20; ++i)
+            ecrivain.demander(source, dessin(Couleur::rgb(i, i, i)));
+        ecrivain.terminer();
+        const std::optional<Reprise> lue = bac.magasin.plusRecente();
+        ASSERT_TRUE(lue);
+        EXPECT_EQ(lue->image.pixel(2, 1), Couleur::rgb(20, 20, 20));
+
+        // A request still waiting when the picture is dealt with is dropped.
+        ecrivain.demander(source, dessin(Noir));
+        ecrivain.effacer(source.chemin);
+        ecrivain.terminer();
+        EXPECT_FALSE(bac.magasin.plusRecente());
+    }
+    {
+        SCOPED_TRACE("a folder that cannot be made: nothing thrown, nothing written");
+        QFile(bac.temp.filePath(QStringLiteral("fichier"))).open(QIODevice::WriteOnly);
+        EcrivainReprise ecrivain(MagasinReprise(bac.temp.filePath(QStringLiteral("fichier/zinnabel"))));
+        ecrivain.demander(source, dessin(Noir));
+        ecrivain.terminer();
+    }
+}
