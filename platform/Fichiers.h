@@ -1,4 +1,6 @@
 #pragma once
+// Whole files read into memory, and the names a save writes to: what every
+// reader and writer of the program shares about files on the disk.
 #include <QString>
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,5 @@
 #pragma once
+// The lock that keeps the program to one running copy per user.
 #include <QString>
 
 // A system-wide lock named by a text, held for the life of the process. The

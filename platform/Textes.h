@@ -8,7 +8,7 @@
 namespace Textes {
 // Product
 inline const QString Produit = QStringLiteral("ZINNABEL");
-inline const QString Version = QStringLiteral("4.0");
+extern const QString Version; // the project's version, given by the build (Textes.cpp)
 inline const QString Annees = QStringLiteral("2001-2026");
 inline const QString TitreSansNom = QStringLiteral("- ZINNABEL -");
 inline const QString SansNom = QStringLiteral("SansNom");

@@ -15,12 +15,16 @@ Bitmap rendreDessin(const QString &fichierSvg)
         QPainter peintre(&image);
         rendu.render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
     }
+    FormatPixel deuxCouleurs;
+    deuxCouleurs.bitsParPixel = 1;
+    deuxCouleurs.tableCouleurs = {Noir, Blanc};
+    Bitmap dessin(taille.width(), taille.height(), deuxCouleurs, Bitmap::Remplissage::Aucun);
     for (int y = 0; y < image.height(); ++y) {
-        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const auto *ligne = reinterpret_cast<const QRgb *>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            ligne[x] = (ligne[x] & 0xFFFFFFu) == 0xFFFFFFu ? 0xFFFFFFFFu : 0xFF000000u;
+            dessin.fixerValeur(x, y, (ligne[x] & 0xFFFFFFu) == 0xFFFFFFu ? 1 : 0);
     }
-    return Bitmap::depuisImageQt(image);
+    return dessin;
 }
 
 ZonesBlanches zonesBlanches(const Bitmap &dessin)

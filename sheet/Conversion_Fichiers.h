@@ -1,4 +1,6 @@
 #pragma once
+// The picture loader: a file of any kind the program opens becomes the bitmap
+// the sheet holds.
 #include "platform/Bitmap.h"
 
 #include <QString>

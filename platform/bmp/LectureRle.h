@@ -1,4 +1,6 @@
 #pragma once
+// The run-length encoded pixel data of 8- and 4-bit bitmap files; the bytes
+// and their escapes are described in LectureRle.cpp.
 #include "platform/Bitmap.h"
 
 #include <cstdint>

@@ -1,4 +1,6 @@
 #pragma once
+// One image of an icon file, a bitmap with its AND mask or a PNG, drawn onto
+// a picture; the file's directory is laid out in RepertoireIcone.h.
 #include "platform/Bitmap.h"
 
 #include <cstdint>

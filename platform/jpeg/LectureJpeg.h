@@ -1,4 +1,5 @@
 #pragma once
+// The JPEG reader, on libjpeg; its error exits stay inside the decode function.
 #include "platform/Bitmap.h"
 
 #include <cstdint>

@@ -42,6 +42,8 @@ public:
     Echantillon *Shape2; // the replacement colour
     QPushButton *Button4;
     QWidget *Panel1;
+    // The flat picture button of the bottom panel, named after that kind of
+    // button: it shows a child's face and opens the maker's web site.
     QToolButton *OutlookBtn1;
     QPushButton *Button5;
     QPushButton *Button6;

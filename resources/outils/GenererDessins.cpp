@@ -1,6 +1,6 @@
 // Renders the colouring pages into the program's Images folder:
 //   zinna-dessins DOSSIER_SVG DOSSIER_IMAGES
-// Each page.svg becomes page.vlx, a 24-bit bitmap file, only when that file is
+// Each page.svg becomes page.vlx, a 1-bit bitmap file, only when that file is
 // missing: a drawing a child has coloured is never replaced by a rebuild.
 #include "platform/Erreur.h"
 #include "platform/bmp/EcritureBitmap.h"

@@ -73,7 +73,10 @@ public:
     // Moving between pictures and the open command.
     void ImagePrecedente();
     void ImageSuivante();
-    void ouvrirImage(); // menu6
+    // The open command (menu6). It reads the file twice, once for the sheet and
+    // once more for the undo copy, rather than copying the sheet: that is the
+    // open command's rule, so an undo right after opening gives the file as read.
+    void ouvrirImage();
     // The leaving rule: keeps the child's work before the picture is left by
     // previous, next or the open command (Navigation) or by quitting
     // (Quitter). Returns false when the child cancelled a save it asked for:

@@ -1,4 +1,4 @@
-"""Pictures as the end-to-end tests see them: 24-bit bitmap files read and
+"""Pictures as the end-to-end tests see them: bitmap files read and
 written byte by byte, the colour file, the four-connected fill with the .vlx
 rules, and the areas of a drawing a child can press on.
 
@@ -35,25 +35,39 @@ class Image:
 
 
 def lire_bmp(chemin):
-    """Reads an uncompressed 24-bit Windows bitmap (bottom row first, rows
-    padded to four bytes, pixels as blue, green, red)."""
+    """Reads an uncompressed Windows bitmap of 24 bits, or of 1, 4 or 8 bits
+    with its colour table (bottom row first, rows padded to four bytes,
+    pixels as blue, green, red)."""
     with open(chemin, 'rb') as f:
         octets = f.read()
     if octets[:2] != b'BM' or len(octets) < 54:
         raise ValueError(f'{chemin}: pas un fichier bitmap')
     taille, = struct.unpack_from('<I', octets, 2)
     debut, = struct.unpack_from('<I', octets, 10)
-    largeur, hauteur, plans, bits, compression = struct.unpack_from('<iiHHI', octets, 18)
-    if taille != len(octets) or bits != 24 or compression != 0 or largeur <= 0 or hauteur == 0:
+    entete, largeur, hauteur, plans, bits, compression = struct.unpack_from('<IiiHHI', octets, 14)
+    if taille != len(octets) or bits not in (1, 4, 8, 24) or compression != 0 or largeur <= 0 or hauteur == 0:
         raise ValueError(f'{chemin}: en-tête inattendu ({taille} octets annoncés, {bits} bits, compression {compression})')
-    pas = (3 * largeur + 3) // 4 * 4
+    pas = (bits * largeur + 31) // 32 * 4
     if debut + pas * abs(hauteur) > len(octets):
         raise ValueError(f'{chemin}: fichier tronqué')
+    if bits < 24:
+        utilisees, = struct.unpack_from('<I', octets, 46)
+        table = octets[14 + entete:debut]
+        couleurs = [bytes((table[i + 2], table[i + 1], table[i]))
+                    for i in range(0, 4 * (utilisees or 1 << bits), 4)]
+        masque = (1 << bits) - 1
+        # Each byte of a row as the pixels it packs, the leftmost first.
+        developpe = [b''.join(couleurs[(o >> d) & masque] if (o >> d) & masque < len(couleurs) else bytes(3)
+                              for d in range(8 - bits, -1, -bits)) for o in range(256)]
     lignes = []
     for r in range(abs(hauteur)):
-        bgr = octets[debut + r * pas:debut + r * pas + 3 * largeur]
-        rgb = bytearray(len(bgr))
-        rgb[0::3], rgb[1::3], rgb[2::3] = bgr[2::3], bgr[1::3], bgr[0::3]
+        ligne = octets[debut + r * pas:debut + (r + 1) * pas]
+        if bits == 24:
+            bgr = ligne[:3 * largeur]
+            rgb = bytearray(len(bgr))
+            rgb[0::3], rgb[1::3], rgb[2::3] = bgr[2::3], bgr[1::3], bgr[0::3]
+        else:
+            rgb = bytearray(b''.join(developpe[o] for o in ligne)[:3 * largeur])
         lignes.append(rgb)
     if hauteur > 0:
         lignes.reverse()

@@ -8,7 +8,9 @@ the maker's library, loaded from its private folder. The thumbnailer of the
 package's entry, run as a file manager runs it, makes the small picture of a
 drawing. A reinstall keeps the
 first child's drawing; a purge removes every file of the package and leaves
-the children's drawings alone.
+the children's drawings alone. The face the colour editor's labels are set in
+is the one a child's font configuration finds, from a package the program
+depends on.
 
     python3 installation_test.py PACKAGE.deb
 """
@@ -30,6 +32,7 @@ PAQUET = None
 PARTAGE = '/usr/share/zinnabel'
 ENFANTS = ('zinna-essai-a', 'zinna-essai-b')
 SWATCH = 2
+POLICE = 'Liberation Sans'  # the colour editor's labels
 TAILLE = (1024, 768)
 
 
@@ -149,6 +152,8 @@ class Installation(unittest.TestCase):
         self.vignette_du_gestionnaire(b, os.path.join(PARTAGE, 'Images', noms[0]), original)
         self.etape(f'la vignette de {noms[0]} est faite comme par un gestionnaire de fichiers')
 
+        self.verifier_police(a)
+
         colorie = original.copie()
         images.colorier_vlx(colorie, *point, palette[SWATCH])
         with Ecran(*TAILLE) as ecran:
@@ -191,6 +196,20 @@ class Installation(unittest.TestCase):
         self.assertEqual([f for f in fichiers if os.path.lexists(f)], [])
         self.assertFalse(os.path.exists(PARTAGE))
         self.assertEqual(images.lire_bmp(os.path.join(a.dessins, noms[0])).lignes, colorie.lignes)
+
+    def verifier_police(self, enfant):
+        """The face fontconfig resolves for the child is the one asked for,
+        from a package zinnabel depends on: a test machine that has the font
+        for other reasons would otherwise hide a missing dependency."""
+        trouvee = lancer(['fc-match', '-f', '%{family[0]}\n%{file}', POLICE], user=enfant.uid, group=enfant.gid,
+                         extra_groups=[], env={'HOME': enfant.maison, 'PATH': '/usr/bin:/bin'})
+        famille, fichier = trouvee.stdout.split('\n')
+        self.assertEqual(famille, POLICE)
+        fournisseur = lancer(['dpkg-query', '-S', fichier]).stdout.split(':')[0]
+        dependances = lancer(['dpkg-query', '-W', '-f=${Depends}', 'zinnabel']).stdout
+        self.assertIn(fournisseur, [d.split()[0] for d in dependances.replace('|', ',').split(',') if d.strip()],
+                      f'{fichier} vient de {fournisseur}, dont zinnabel ne dépend pas')
+        self.etape(f'police {famille} : {fichier}')
 
     def test_parent_cree_un_coloriage(self):
         createur = os.path.join(os.path.dirname(os.path.abspath(PAQUET)),

@@ -1,9 +1,11 @@
 // The shipped colouring pages: two colours only, every area as large as a
 // small hand can hit, and exactly the areas each page is drawn with (a gap in
 // a line merges two areas and lowers the count). Also the build step that
-// writes them, which must never overwrite a page a child has coloured.
+// writes them, which must never overwrite a page a child has coloured, and a
+// page's way through the loader and the writer once coloured.
 #include "platform/bmp/EcritureBitmap.h"
 #include "resources/Dessins.h"
+#include "sheet/Conversion_Fichiers.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
@@ -158,6 +160,48 @@ TEST(Dessins, aCopyWithAFewMoreStrokesIsAlike)
             retouche.fixerPixel(x, y, Noir);
     EXPECT_TRUE(semblables(trait(chat), trait(retouche)));
     EXPECT_FALSE(semblables(trait(chat), trait(rendreDessin(fichierPage("animaux-chien")))));
+}
+
+// A page ships as a 1-bit bitmap file, a 24th of a 24-bit one. Loaded as the
+// sheet loads it (a .vlx drawing, or the same file named .bmp), coloured,
+// written back and loaded again, it shows its colours, a near-black beside the
+// black lines included, and its lines untouched.
+TEST(Dessins, aOneBitPageKeepsItsColoursOnceWrittenBack)
+{
+    const Bitmap rendu = rendreDessin(fichierPage("animaux-chat"));
+    ASSERT_EQ(rendu.format().bitsParPixel, 1);
+    // Headers, two table colours, then rows of one bit a pixel padded to 4 bytes.
+    EXPECT_EQ(encoderBitmap(rendu).size(), 14 + 40 + 8 + size_t((rendu.largeur() + 31) / 32 * 4) * size_t(rendu.hauteur()));
+    const ZonesBlanches zones = zonesBlanches(rendu);
+    ASSERT_GE(zones.aires.size(), 3u);
+    const std::vector<Couleur> couleurs{Couleur::rgb(230, 40, 30), Couleur::rgb(30, 120, 230), PresqueNoir};
+    auto zone = [&](int x, int y) { return zones.etiquettes[size_t(y) * size_t(rendu.largeur()) + size_t(x)]; };
+
+    QTemporaryDir dossier;
+    for (const char *extension : {"vlx", "bmp"}) {
+        SCOPED_TRACE(extension);
+        const QString fichier = dossier.filePath(QStringLiteral("page.") + QLatin1String(extension));
+        ecrireBitmap(rendu, fichier);
+        std::optional<Bitmap> page = ConvertirFichier(fichier);
+        ASSERT_TRUE(page);
+        for (size_t z = 0; z < couleurs.size(); ++z) {
+            page->accueillirCouleur(couleurs[z]);
+            for (int y = 0; y < rendu.hauteur(); ++y)
+                for (int x = 0; x < rendu.largeur(); ++x)
+                    if (zone(x, y) == int(z))
+                        page->fixerPixel(x, y, couleurs[z]);
+        }
+        ecrireBitmap(*page, fichier);
+
+        const std::optional<Bitmap> relue = ConvertirFichier(fichier);
+        ASSERT_TRUE(relue);
+        for (int y = 0; y < rendu.hauteur(); ++y)
+            for (int x = 0; x < rendu.largeur(); ++x) {
+                const int z = zone(x, y);
+                const Couleur attendue = z >= 0 && z < int(couleurs.size()) ? couleurs[size_t(z)] : rendu.pixel(x, y);
+                ASSERT_EQ(relue->pixel(x, y), attendue) << x << "," << y;
+            }
+    }
 }
 
 TEST(Dessins, whiteAreasByFourConnectivity)

@@ -1,7 +1,7 @@
-// Previews of the artwork, to look at it as a child will see it.
-//   zinna-apercu ecran SORTIE.png [DESSIN.svg]  the main screen with a drawing
-//   zinna-apercu pieces SORTIE.png              buttons, logo, face, arrows, splash
-//   zinna-apercu zones DESSIN.svg SORTIE.png    the drawing's areas in colours
+// Mock-ups of the artwork, to look at it as a child will see it.
+//   zinna-maquette ecran SORTIE.png [DESSIN.svg]  the main screen with a drawing
+//   zinna-maquette pieces SORTIE.png              buttons, logo, face, arrows, splash
+//   zinna-maquette zones DESSIN.svg SORTIE.png    the drawing's areas in colours
 #include "resources/Artwork.h"
 #include "resources/Dessins.h"
 
