@@ -115,7 +115,13 @@ class ServeurCups:
     def pret(self):
         if self.processus.poll() is not None:
             raise unittest.SkipTest(f'cupsd s’est arrêté ({self.processus.returncode}) : {self.journal()}')
-        return self.commande('lpstat', '-r').returncode == 0
+        # lpstat -r succeeds whether or not the scheduler answers: its words
+        # tell, in the C locale.
+        if not os.path.exists(self.socket):
+            return False
+        resultat = subprocess.run(['lpstat', '-r'], env={**self.environnement(), 'LC_ALL': 'C'},
+                                  capture_output=True, text=True, timeout=30)
+        return resultat.stdout.strip() == 'scheduler is running'
 
     def travaux_finis(self):
         """The queue's jobs that are done, as lpstat lists them."""
