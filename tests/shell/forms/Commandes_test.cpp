@@ -40,6 +40,16 @@ void fermerParLeGestionnaire(TForm1 &f)
     QCoreApplication::processEvents();
 }
 
+// The three ways a user quits: the button, Escape, the window manager's close.
+const struct {
+    const char *nom;
+    std::function<void(TForm1 &)> quitter;
+} FaconsDeQuitter[] = {
+    {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
+    {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+    {"gestionnaire de fenetres", fermerParLeGestionnaire},
+};
+
 // The answers to the quit's question, in order; its save dialog is cancelled.
 struct ReponsesQuitter : Dialogues {
     ReponsesQuitter() : Dialogues(nullptr) {}
@@ -144,16 +154,8 @@ TEST_F(Commandes, helpIsServedByTheActiveWindowsFile)
 // the window and keep the palette window's place for the next start.
 TEST_F(Commandes, quittingClosesTheWindowAndKeepsThePalettesPlace)
 {
-    const struct {
-        const char *nom;
-        std::function<void(TForm1 &)> quitter;
-    } cas[] = {
-        {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
-        {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-        {"gestionnaire de fenetres", fermerParLeGestionnaire},
-    };
     int decalage = 0;
-    for (const auto &c : cas) {
+    for (const auto &c : FaconsDeQuitter) {
         montrer();
         palette.move(600 + decalage, 20);
         c.quitter(fenetre);
@@ -168,15 +170,7 @@ TEST_F(Commandes, quittingClosesTheWindowAndKeepsThePalettesPlace)
 // still changed, and the settings unwritten; "Non" to the question then quits.
 TEST_F(Commandes, aCancelledSaveKeepsTheProgramOpen)
 {
-    const struct {
-        const char *nom;
-        std::function<void(TForm1 &)> quitter;
-    } cas[] = {
-        {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
-        {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-        {"gestionnaire de fenetres", fermerParLeGestionnaire},
-    };
-    for (const auto &c : cas) {
+    for (const auto &c : FaconsDeQuitter) {
         xdg.configurationNeuve();
         auto scriptes = std::make_unique<ReponsesQuitter>();
         ReponsesQuitter &reponses = *scriptes;
