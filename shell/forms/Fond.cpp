@@ -118,6 +118,7 @@ void TForm1::creation()
     copie->image() = Bitmap(10, 10);
     feuille->imageRemplacee();
     Dossiers = emplacements(QCoreApplication::applicationDirPath());
+    reglerEmplacements(Dossiers);
     preparerDonnees(Dossiers);
     fixerDossierAide(Dossiers.aide);
     fixerDossierEtat(Dossiers.etat);

@@ -54,6 +54,7 @@ int executerProgramme(int argc, char **argv)
         plateformeGraphique(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!plateforme.isEmpty())
         variables.fixer("QT_QPA_PLATFORM", plateforme);
+    chargerReglagesSysteme();
     if (lireAgrandir())
         variables.fixer("QT_SCALE_FACTOR", facteurQt(qgetenv("QT_SCALE_FACTOR"), echelleEcran(mesurerEcran(argc, argv))));
     ApplicationZinna application(argc, argv);
