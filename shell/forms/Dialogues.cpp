@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 
 namespace {
 
@@ -67,5 +68,12 @@ bool Dialogues::choisirImprimante(QPrinter &imprimante)
 {
     QPrintDialog dialogue(&imprimante, parent_);
     ajouterToucheAide(dialogue, RubriqueAide::Impression);
+    // The toolkit's dialog names its copies box "copies" and offers no bound
+    // of its own.
+    if (copiesMax)
+        for (QSpinBox *copies : dialogue.findChildren<QSpinBox *>(QStringLiteral("copies")))
+            copies->setMaximum(*copiesMax);
     return dialogue.exec() == QDialog::Accepted;
 }
+
+void Dialogues::information(const QString &texte) { boiteInformation(texte); }

@@ -22,8 +22,12 @@ public:
     // The open dialog in `dossier`, on filter entry `filtre` (0 to 7). A typed
     // name is returned even when no such file exists. Nothing when cancelled.
     virtual std::optional<QString> ouvrir(const QString &dossier, int &filtre);
-    // The print dialog; false when cancelled.
+    // The print dialog, offering at most copiesMax copies; false when
+    // cancelled.
     virtual bool choisirImprimante(QPrinter &imprimante);
+    std::optional<int> copiesMax;
+    // A short message in an "Information" box.
+    virtual void information(const QString &texte);
 
 private:
     QWidget *parent_;

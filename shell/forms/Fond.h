@@ -9,6 +9,7 @@
 #include "platform/ListeFichiers.h"
 #include "sheet/Reprise.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -111,7 +112,11 @@ public:
     void ouvrirEditeurCouleurs(); // menu4
     void pleinEcran();            // menu2
     void aideSurZinnabel();       // menu9
-    void quitter();               // menu10 and Escape
+    void quitterSiPermis();       // menu10 and Escape: a quit unless only an adult may
+    // The quit: the leaving rule, the settings, the window closed. Run by the
+    // window manager's close, by an adult's Ctrl+Shift+Escape, and by
+    // menu10 and Escape unless only an adult may quit.
+    void quitter();
     void aPropos();               // Vorelund
 
     // The recovery copy of a changed sheet, written a moment after the last
@@ -168,4 +173,5 @@ private:
     bool finEnCours_ = false;
     bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
     bool travailGardeEnFinDeSession_ = false; // the session's end kept the work; cleared by a change
+    std::optional<QElapsedTimer> derniereImpression_; // started by each print sent
 };

@@ -70,7 +70,7 @@ void TForm1::executerCommande(int i)
     case 6: enregistrerImage(); break;
     case 7: imprimerImage(); break;
     case 8: aideSurZinnabel(); break;
-    case 9: quitter(); break;
+    case 9: quitterSiPermis(); break;
     case 10: ImageSuivante(); break;
     }
 }

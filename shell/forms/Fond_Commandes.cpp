@@ -38,6 +38,14 @@ void TForm1::quitter()
     fermetureAcceptee_ = false;
 }
 
+// Where an adult has kept the end of the program for adults, the child's
+// quit button and Escape end nothing.
+void TForm1::quitterSiPermis()
+{
+    if (!quitterReserveAdulte())
+        quitter();
+}
+
 // A close asked for by the window manager (Alt+F4, the frame's button) is a
 // quit. It runs once this event is over: the window cannot be closed again
 // from inside its own close.
@@ -60,13 +68,17 @@ void TForm1::aPropos()
                                            QDir::toNativeSeparators(QCoreApplication::applicationFilePath())});
 }
 
-// FormKeyDown: each key tested on its own, modifiers ignored, repeats run
-// the command again; the key is passed on in every case.
+// FormKeyDown: each key tested on its own, modifiers ignored but for the
+// adult's Ctrl+Shift+Escape, repeats run the command again; the key is passed
+// on in every case.
 void TForm1::keyPressEvent(QKeyEvent *evenement)
 {
     const int touche = evenement->key();
-    if (touche == Qt::Key_Escape)
+    const Qt::KeyboardModifiers adulte = Qt::ControlModifier | Qt::ShiftModifier;
+    if (touche == Qt::Key_Escape && (evenement->modifiers() & adulte) == adulte)
         quitter();
+    else if (touche == Qt::Key_Escape)
+        quitterSiPermis();
     if (touche == Qt::Key_F1) {
         fixerFichierAideApplication(Textes::AideZinnaMaj);
         demanderAide(CommandeAide::Sommaire);

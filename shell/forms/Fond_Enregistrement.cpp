@@ -7,6 +7,7 @@
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Enregistrement.h"
 #include "sheet/ImageCourante.h"
+#include "shell/Reglages.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 
@@ -74,11 +75,22 @@ void TForm1::enregistrerImage()
     oublierReprise();
 }
 
+// An adult may forbid printing, space the prints of one run and cap the
+// copies; a refused print says why instead of opening the dialog.
 void TForm1::imprimerImage()
 {
+    const ReglesImpression regles = lireReglesImpression();
+    const std::optional<qint64> depuis =
+        derniereImpression_ ? std::optional(derniereImpression_->elapsed()) : std::nullopt;
+    if (const std::optional<QString> refus = refusImpression(regles, depuis)) {
+        dialogues->information(*refus);
+        return;
+    }
     QPrinter imprimante(QPrinter::HighResolution);
+    dialogues->copiesMax = regles.copiesMax;
     if (!dialogues->choisirImprimante(imprimante))
         return;
+    imprimante.setCopyCount(copiesPermises(imprimante.copyCount(), regles.copiesMax));
     imprimante.setPageOrientation(QPageLayout::Landscape);
     // 300 dots per inch puts the picture on the page at 10 2/3 by 8 inches.
     // A file has no resolution of its own, and a print queue gets a PDF laid
@@ -89,4 +101,5 @@ void TForm1::imprimerImage()
     imprimante.setFullPage(false);
     if (!imprimerFeuille(imprimante, feuille->image()))
         throw Erreur(Textes::ImpressionImpossible.arg(imprimante.printerName()));
+    derniereImpression_.emplace().start();
 }

@@ -17,10 +17,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,14 +44,22 @@ void fermerParLeGestionnaire(TForm1 &f)
 }
 
 // The three ways a user quits: the button, Escape, the window manager's close.
+// The first two are the child's, which an adult may take away.
 const struct {
     const char *nom;
     std::function<void(TForm1 &)> quitter;
+    bool parEnfant;
 } FaconsDeQuitter[] = {
-    {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
-    {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
-    {"gestionnaire de fenetres", fermerParLeGestionnaire},
+    {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }, true},
+    {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }, true},
+    {"gestionnaire de fenetres", fermerParLeGestionnaire, false},
 };
+
+void ecrireFichierSysteme(const DossiersXdg &xdg, const char *texte)
+{
+    ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(texte, texte + std::strlen(texte)));
+    chargerReglagesSysteme();
+}
 
 // The answers to the quit's question, in order; its save dialog is cancelled.
 struct ReponsesQuitter : Dialogues {
@@ -84,7 +95,11 @@ protected:
         fenetre.lierFenetres({nullptr, &images, &palette, nullptr});
         fixerFichierAideApplication(QStringLiteral("Zinna.hlp"));
     }
-    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        ReglagesAdulte = {};
+    }
     void montrer()
     {
         fenetre.show();
@@ -279,6 +294,109 @@ TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
             }
         }
     }
+}
+
+// Where only an adult may quit, the child's button and Escape end nothing
+// and ask nothing; the window manager's close still quits, and so does an
+// adult's Ctrl+Shift+Escape, running the leaving rule and keeping the
+// palette's place as Escape does.
+TEST_F(Commandes, whereOnlyAnAdultMayQuitTheChildsCommandsEndNothing)
+{
+    ecrireFichierSysteme(xdg, "[ZINNABEL]\nQuitter=adulte\n");
+    const std::function<void(TForm1 &)> adulte = [](TForm1 &f) {
+        QTest::keyClick(&f, Qt::Key_Escape, Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    std::vector<std::pair<std::string, std::function<void(TForm1 &)>>> facons;
+    for (const auto &c : FaconsDeQuitter)
+        facons.emplace_back(c.nom, c.quitter);
+    facons.emplace_back("Ctrl+Maj+Echap", adulte);
+    for (const auto &[nom, quitter] : facons) {
+        xdg.configurationNeuve();
+        auto scriptes = std::make_unique<ReponsesQuitter>();
+        ReponsesQuitter &reponses = *scriptes;
+        fenetre.dialogues = std::move(scriptes);
+        montrer();
+        palette.move(640, 30);
+        ImageModifiee = true;
+        reponses.questions = {false};
+        quitter(fenetre);
+        const bool parEnfant = nom == "bouton" || nom == "Echap";
+        EXPECT_EQ(fenetre.isVisible(), parEnfant) << nom;
+        EXPECT_EQ(reponses.questions.size(), parEnfant ? 1u : 0u) << nom << ": the leaving rule";
+        EXPECT_EQ(ImageModifiee, parEnfant) << nom;
+        LireReglages();
+        EXPECT_EQ(QPoint(PaletteXpos, PaletteYpos), parEnfant ? QPoint(282, 459) : QPoint(640, 30)) << nom;
+    }
+}
+
+// The print command under an adult's bounds: forbidden, it says so and opens
+// no dialog; with a delay, a second print of the run comes too early; the
+// dialog is told the most copies.
+TEST_F(Commandes, thePrintCommandKeepsToTheAdultsBounds)
+{
+    struct DialoguesImpression : Dialogues {
+        DialoguesImpression() : Dialogues(nullptr) {}
+        QString pdf;
+        int dialoguesOuverts = 0;
+        std::optional<int> copiesOffertes;
+        QStringList messages;
+        bool choisirImprimante(QPrinter &imprimante) override
+        {
+            ++dialoguesOuverts;
+            copiesOffertes = copiesMax;
+            imprimante.setOutputFormat(QPrinter::PdfFormat);
+            imprimante.setOutputFileName(pdf);
+            return true;
+        }
+        void information(const QString &texte) override { messages << texte; }
+    };
+    const QString refus = QStringLiteral("L'impression n'est pas possible ici. Demande à un adulte.");
+    const QString tropTot = QStringLiteral("Attends un peu avant d'imprimer encore.");
+    const struct {
+        const char *nom;
+        const char *systeme;
+        int dialogues; // of two prints in a row
+        QStringList messages;
+        std::optional<int> copiesOffertes;
+    } cas[] = {
+        {"sans reglage", "[ZINNABEL]\n", 2, {}, std::nullopt},
+        {"impression permise", "[ZINNABEL]\nImpression=oui\nDelaiImpression=0\n", 2, {}, std::nullopt},
+        {"impression interdite", "[ZINNABEL]\nImpression=non\nCopiesMax=2\n", 0, {refus, refus}, std::nullopt},
+        {"delai", "[ZINNABEL]\nDelaiImpression=3600\n", 1, {tropTot}, std::nullopt},
+        {"copies", "[ZINNABEL]\nCopiesMax=2\n", 2, {}, 2},
+    };
+    for (const auto &c : cas) {
+        ecrireFichierSysteme(xdg, c.systeme);
+        TForm1 f;
+        auto scriptes = std::make_unique<DialoguesImpression>();
+        DialoguesImpression &d = *scriptes;
+        d.pdf = xdg.chemin(QStringLiteral("page.pdf"));
+        f.dialogues = std::move(scriptes);
+        f.feuille->image() = Bitmap(8, 6);
+        f.imprimerImage();
+        f.imprimerImage();
+        EXPECT_EQ(d.dialoguesOuverts, c.dialogues) << c.nom;
+        EXPECT_EQ(d.messages, c.messages) << c.nom;
+        EXPECT_EQ(d.copiesOffertes, c.copiesOffertes) << c.nom;
+    }
+}
+
+// The toolkit's print dialog offers no more copies than the bound.
+TEST_F(Commandes, thePrintDialogOffersNoMoreCopiesThanTheBound)
+{
+    Dialogues dialogues(&fenetre);
+    dialogues.copiesMax = 3;
+    QPrinter imprimante;
+    int maximum = -1;
+    ASSERT_NE(pendantModale([&] { dialogues.choisirImprimante(imprimante); },
+                            [&](QWidget *dialogue) {
+                                const QList<QSpinBox *> copies = dialogue->findChildren<QSpinBox *>(QStringLiteral("copies"));
+                                if (copies.size() == 1)
+                                    maximum = copies[0]->maximum();
+                                dialogue->close();
+                            }),
+              nullptr);
+    EXPECT_EQ(maximum, 3);
 }
 
 } // namespace
