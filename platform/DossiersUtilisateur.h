@@ -38,6 +38,11 @@ struct Emplacements {
     QString etat;
     bool installe = false;       // the installed layout, shipped data apart
     bool parUtilisateur = false; // the user's own data folders
+    // The drawings folder is the one an adult named: the shipped drawings go
+    // there only when the folder is made, never again, so that a drawing the
+    // adult took away stays away and a shared folder is not filled with
+    // files of one child's own.
+    bool dessinsDeLAdulte = false;
 };
 
 // Works out the folders of the program whose file is in dossierProgramme.
@@ -45,7 +50,8 @@ struct Emplacements {
 Emplacements emplacements(const QString &dossierProgramme);
 
 // At each start: when the folders are the user's own, copies there the
-// shipped drawings, palettes and colour file that are missing, so that a new
+// shipped drawings (into an adult's drawings folder only when it is made),
+// palettes and colour file that are missing, so that a new
 // version brings its new drawings. A file already there is never replaced: a
 // coloured drawing or a changed palette stays. A copy that fails is left out
 // without a word; the program starts with what it finds.

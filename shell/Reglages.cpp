@@ -72,8 +72,10 @@ void reglerEmplacements(Emplacements &dossiers)
     QString dessins = lireReglage(Textes::ValeurDessins).value_or(QString());
     if (dessins == u'~' || dessins.startsWith(QStringLiteral("~/")))
         dessins.replace(0, 1, QDir::homePath());
-    if (!dessins.isEmpty())
+    if (!dessins.isEmpty()) {
         dossiers.dessins = QDir::cleanPath(dessins) + u'/';
+        dossiers.dessinsDeLAdulte = true;
+    }
 }
 
 bool quitterReserveAdulte() { return lireReglage(Textes::ValeurQuitter) == Textes::QuitterAdulte; }

@@ -10,7 +10,8 @@ drawing. A reinstall keeps the
 first child's drawing; a purge removes every file of the package and leaves
 the children's drawings alone. The face the colour editor's labels are set in
 is the one a child's font configuration finds, from a package the program
-depends on.
+depends on. The settings file an administrator edits survives a reinstall
+and is honoured for a child.
 
     python3 installation_test.py PACKAGE.deb
 """
@@ -194,6 +195,43 @@ class Installation(unittest.TestCase):
         self.assertEqual([f for f in fichiers if os.path.lexists(f)], [])
         self.assertFalse(os.path.exists(PARTAGE))
         self.assertEqual(images.lire_bmp(os.path.join(a.dessins, noms[0])).lignes, colorie.lignes)
+
+    def test_reglages_de_l_administrateur(self):
+        """The settings file an administrator edited is a conffile: an
+        upgrade keeps it without asking, and the program run by a child
+        honours it."""
+        reglages = '/etc/xdg/zinnabel/zinnabel.conf'
+        apt('install', os.path.abspath(PAQUET))
+        self.assertIn(f' {reglages} ', lancer(['dpkg-query', '-W', '-f=${Conffiles}', 'zinnabel']).stdout)
+        self.assertTrue(os.path.isfile('/usr/share/man/man5/zinnabel.conf.5.gz'))
+        modifie = '# la classe\n[ZINNABEL]\nDessins=~/Classe\nImpression=non\nVerrouiller=Dessins;Impression\n'
+        with open(reglages, 'w', encoding='utf-8') as f:
+            f.write(modifie)
+        apt('-o', 'Dpkg::Options::=--force-confdef', '-o', 'Dpkg::Options::=--force-confold',
+            'install', '--reinstall', os.path.abspath(PAQUET))
+        with open(reglages, encoding='utf-8') as f:
+            self.assertEqual(f.read(), modifie)
+        self.etape('paquet réinstallé, réglages de l’administrateur gardés')
+
+        enfant = Enfant(ENFANTS[0], True)
+        self.addCleanup(enfant.fermer)
+        noms = sorted(n for n in os.listdir(f'{PARTAGE}/Images') if n.lower().endswith('.vlx'))
+        with ecran_xvfb(*TAILLE) as ecran:
+            seance = self.demarrer(enfant, ecran, images.lire_bmp(os.path.join(PARTAGE, 'Images', noms[0])))
+            seance.cliquer_bouton('imprimer')
+            ecran.fenetre('^Information$')
+            self.assertEqual(ecran.fenetres('^Imprimer'), [])
+            ecran.touche('Return')
+            ecran.disparue('^Information$')
+            ecran.touche('Escape')
+            code, journal = enfant.fin()
+            self.assertEqual(code, 0, journal)
+            self.assertNotIn(reglages, journal, 'the file is read without a fault')
+        self.etape(f'{enfant.nom} colorie dans ~/Classe et ne peut pas imprimer')
+        classe = os.path.join(enfant.maison, 'Classe')
+        self.assertEqual(sorted(os.listdir(classe)), sorted(os.listdir(f'{PARTAGE}/Images')))
+        self.assertEqual(os.stat(classe).st_uid, enfant.uid)
+        self.assertFalse(os.path.exists(enfant.dessins))
 
     def verifier_police(self, enfant):
         """The face fontconfig resolves for the child is the one asked for,

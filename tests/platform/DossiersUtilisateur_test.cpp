@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
@@ -110,6 +111,34 @@ TEST_F(DossiersUtilisateur, theUsersFilesAreNeverReplacedAndNewOnesComeIn)
     EXPECT_EQ(lu(dessins() + QStringLiteral("tortue.vlx")), QStringLiteral("tortue vierge"));
     EXPECT_EQ(lu(dessins() + QStringLiteral("lapin.vlx")), QStringLiteral("lapin vierge"));
     EXPECT_EQ(QDir(dessins()).entryList(QDir::Files).size(), 3);
+}
+
+// An adult's drawings folder gets the shipped drawings when it is made,
+// installed or not, and never again: a drawing the adult took away, or a new
+// shipped one, does not come in.
+TEST_F(DossiersUtilisateur, anAdultsDrawingsFolderIsFilledOnlyWhenMade)
+{
+    installer();
+    const QString classe = xdg.chemin(QStringLiteral("srv/classe/dessins/"));
+    for (const bool installe : {true, false}) {
+        QDir(classe).removeRecursively();
+        Emplacements e = emplacements(bin);
+        if (!installe) {
+            e.livres = partage;
+            e.parUtilisateur = false;
+        }
+        e.dessins = classe;
+        e.dessinsDeLAdulte = true;
+        preparerDonnees(e);
+        EXPECT_EQ(QDir(classe).entryList(QDir::Files), QStringList({QStringLiteral("chat.vlx"), QStringLiteral("lapin.vlx")}))
+            << installe;
+        ASSERT_TRUE(QFile::remove(classe + QStringLiteral("lapin.vlx")));
+        ecrireOctets(partage + QStringLiteral("Images/tortue.vlx"), octets("tortue vierge"));
+        preparerDonnees(e);
+        EXPECT_EQ(QDir(classe).entryList(QDir::Files), QStringList({QStringLiteral("chat.vlx")})) << installe;
+        ASSERT_TRUE(QFile::remove(partage + QStringLiteral("Images/tortue.vlx")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(dessins())) << "the user's own drawings folder is left alone";
 }
 
 // The state folder is named, never made, for a build and an installed copy

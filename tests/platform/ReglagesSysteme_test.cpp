@@ -73,6 +73,31 @@ TEST(AnalyserReglagesSysteme, givesTheValuesOrIgnoresADamagedFile)
     }
 }
 
+// The file the package ships changes nothing as it stands, and each value
+// it shows in a comment is one the program takes.
+TEST(AnalyserReglagesSysteme, theShippedFileChangesNothingAndItsExamplesAreValid)
+{
+    QFile livre(QStringLiteral(ZINNA_SOURCE_DIR "/resources/installation/zinnabel.conf"));
+    ASSERT_TRUE(livre.open(QIODevice::ReadOnly));
+    const QByteArray texte = livre.readAll();
+    const ReglagesSysteme tel = analyserReglagesSysteme(texte);
+    EXPECT_TRUE(tel.valeurs.isEmpty());
+    EXPECT_TRUE(tel.verrouillees.isEmpty());
+    EXPECT_EQ(tel.erreurs, QStringList());
+
+    QByteArray decommente;
+    int exemples = 0;
+    for (const QByteArray &ligne : texte.split('\n')) {
+        const bool exemple = ligne.startsWith('#') && ligne.contains('=') && !ligne.contains(' ');
+        exemples += exemple;
+        decommente += (exemple ? ligne.mid(1) : ligne) + '\n';
+    }
+    const ReglagesSysteme r = analyserReglagesSysteme(decommente);
+    EXPECT_EQ(r.erreurs, QStringList());
+    EXPECT_EQ(r.valeurs.size() + 1, exemples) << "every example but Verrouiller is a value";
+    EXPECT_FALSE(r.verrouillees.isEmpty());
+}
+
 // The first folder of XDG_CONFIG_DIRS that holds the file gives it; a
 // relative folder is skipped; the file's errors name it.
 TEST(LireReglagesSysteme, takesTheFirstFileAlongTheFolders)
