@@ -2,9 +2,10 @@
 settings, spool and logs in a temporary folder, listening on a socket there
 only, so that a CUPS server of the machine is neither needed nor touched)
 with a cups-pdf queue as its default printer. A drawing is coloured and
-printed from the program's print dialog; the PDF the queue writes shows the
-picture as the print to a PDF file does: one landscape page, the picture at
-3200 x 2400 printer pixels at 300 dots per inch.
+printed from the program's print dialog in three copies; the PDF the queue
+writes shows the picture as the print to a PDF file does, once per copy: a
+landscape page, the picture at 3200 x 2400 printer pixels at 300 dots per
+inch.
 
 cupsd runs its backends as root only when it runs as root itself, and
 cups-pdf reads its settings from /etc/cups only: the test needs root (as the
@@ -30,6 +31,11 @@ SWATCH = 2
 FILE = 'ZinnaPDF'
 PILOTE = '/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd'
 DORSAL = '/usr/lib/cups/backend/cups-pdf'
+COPIES = 3
+# The print dialog at 1024 x 768: folded, it is no higher than this; unfolded,
+# a blank of the copies box is at this place from its top right corner.
+HAUTEUR_REPLIEE = 300
+CHAMP_COPIES = (-89, 279)
 
 
 class ServeurCups:
@@ -147,6 +153,12 @@ class ServeurCups:
         shutil.rmtree(self.dossier, ignore_errors=True)
 
 
+def case_des_copies(ecran, champ):
+    """The pixels of the copies box, left of champ, where its number shows."""
+    capture = ecran.capture()
+    return [capture.lignes[y][3 * (champ[0] - 80):3 * champ[0]] for y in range(champ[1] - 7, champ[1] + 8)]
+
+
 class Impression(unittest.TestCase):
     def test_imprimer_sur_une_file_cups_pdf(self):
         cups = ServeurCups()
@@ -165,10 +177,22 @@ class Impression(unittest.TestCase):
             seance.cliquer_pastille(SWATCH)
             seance.colorier(dessin, point, couleur)
 
-            # The queue is the default printer: the dialog opens on it.
+            # The queue is the default printer: the dialog opens on it. Its
+            # options open with Alt+O; three copies are typed in their box.
             seance.cliquer_bouton('imprimer')
             ecran.fenetre('^Imprimer')
             ecran.clavier('^Imprimer')
+            ecran.touche('alt+o')
+            x, y, largeur, _ = attendre(lambda: next((g for g in ecran.fenetres('^Imprimer') if g[3] > HAUTEUR_REPLIEE),
+                                                      None), 'les options de la fenêtre d’impression')
+            champ = (x + largeur + CHAMP_COPIES[0], y + CHAMP_COPIES[1])
+            # The window grows before its options are drawn: the box is there
+            # once its white shows.
+            attendre(lambda: ecran.capture().pixel(*champ) == images.BLANC, 'la case des copies')
+            ecran.cliquer(*champ)
+            un = case_des_copies(ecran, champ)
+            ecran.touche('ctrl+a', str(COPIES))
+            attendre(lambda: case_des_copies(ecran, champ) != un, 'la case montre les copies tapées')
             ecran.touche('Return')
             ecran.disparue('^Imprimer')
             try:
@@ -179,7 +203,7 @@ class Impression(unittest.TestCase):
             self.assertEqual(programme.fin(), 0, programme.journal())
 
         pdf, = cups.pdf_ecrits()
-        verifier_page(self, pdf, dessin, point, couleur, feuille_en_hauteur=True)
+        verifier_page(self, pdf, dessin, point, couleur, feuille_en_hauteur=True, pages=COPIES)
 
 
 if __name__ == '__main__':

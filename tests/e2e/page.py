@@ -7,15 +7,15 @@ import subprocess
 import images
 
 
-def verifier_page(cas, nom, attendu, point, couleur, feuille_en_hauteur=False):
-    """One landscape page; the picture stretched to 3200 x 2400 printer
+def verifier_page(cas, nom, attendu, point, couleur, feuille_en_hauteur=False, pages=1):
+    """pages landscape pages (one unless told), the first checked; the picture stretched to 3200 x 2400 printer
     pixels at 300 dots per inch, so 320 x 240 pixels at 30; the pixel of the
     picture at point shows couleur. cas is the unittest case that asserts.
     A print queue puts a landscape page on a sheet in portrait, turned a
     quarter turn anticlockwise, as paper goes through a printer: with
     feuille_en_hauteur the sheet must be so and is turned back first."""
     info = subprocess.run(['pdfinfo', nom], capture_output=True, text=True).stdout
-    cas.assertIn('Pages:           1', info)
+    cas.assertIn(f'Pages: {pages:>11}', info)
     rendu = images.lire_ppm(subprocess.run(['pdftoppm', '-r', '30', '-singlefile', nom],
                                            capture_output=True, check=True).stdout)
     if feuille_en_hauteur:
