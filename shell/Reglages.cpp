@@ -45,6 +45,14 @@ void ecrireEntierReglage(CleRegistre &cle, const QString &nom, int32_t valeur)
         cle.ecrireEntier(nom, valeur);
 }
 
+// A whole number of at least `minimum`; none for any other value.
+std::optional<int> entierAuMoins(const QString &nom, int minimum)
+{
+    bool ok = false;
+    const int valeur = lireReglage(nom).value_or(QString()).toInt(&ok);
+    return ok && valeur >= minimum ? std::optional(valeur) : std::nullopt;
+}
+
 } // namespace
 
 void chargerReglagesSysteme()
@@ -79,18 +87,6 @@ void reglerEmplacements(Emplacements &dossiers)
 }
 
 bool quitterReserveAdulte() { return lireReglage(Textes::ValeurQuitter) == Textes::QuitterAdulte; }
-
-namespace {
-
-// A whole number of at least `minimum`; none for any other value.
-std::optional<int> entierAuMoins(const QString &nom, int minimum)
-{
-    bool ok = false;
-    const int valeur = lireReglage(nom).value_or(QString()).toInt(&ok);
-    return ok && valeur >= minimum ? std::optional(valeur) : std::nullopt;
-}
-
-} // namespace
 
 ReglesImpression lireReglesImpression()
 {

@@ -25,7 +25,7 @@ public:
     // The print dialog, offering at most copiesMax copies; false when
     // cancelled.
     virtual bool choisirImprimante(QPrinter &imprimante);
-    std::optional<int> copiesMax;
+    std::optional<int> copiesMax; // set by the print command before it asks
     // A short message in an "Information" box.
     virtual void information(const QString &texte);
 
