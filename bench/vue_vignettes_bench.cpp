@@ -2,14 +2,14 @@
 // with the small pictures of the icon view and without them, in the same run.
 // Each time measured runs from showing the dialog until its view lists every
 // file: the counter "ratio" (with over without) shows that the small pictures
-// never hold the dialog back. "apercus_visibles_s" is how long the files in
+// never hold the dialog back. "vignettes_visibles_s" is how long the files in
 // sight took to show their small pictures the first time, made in the
 // background while the dialog was already in use.
 // "Premiere et seconde ouverture": the time from showing the dialog until the
 // files in sight show their small pictures, in a new session each time: the
 // first opening with the desktop's thumbnail cache empty, the second with the
 // pictures the first one left there (counters "premiere_s", "seconde_s").
-#include "shell/forms/Apercus.h"
+#include "shell/forms/VueVignettes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,7 +32,7 @@ constexpr int Photos = 500;
 QApplication &application()
 {
     static int argc = 1;
-    static char nom[] = "apercus_bench";
+    static char nom[] = "vue_vignettes_bench";
     static char *argv[] = {nom, nullptr};
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -74,14 +74,14 @@ double ouvrir(QFileDialog &dialogue)
     return double(chrono.nsecsElapsed()) / 1e9;
 }
 
-bool apercusVisiblesPrets(QListView *liste)
+bool vignettesVisiblesPretes(QListView *liste)
 {
     const QRect vue = liste->viewport()->rect();
     for (int ligne = 0; ligne < liste->model()->rowCount(liste->rootIndex()); ++ligne) {
         const QModelIndex index = liste->model()->index(ligne, 0, liste->rootIndex());
         if (!liste->visualRect(index).intersects(vue))
             continue;
-        if (EtatApercu(index.data(ModeleApercus::RoleEtat).toInt()) == EtatApercu::EnCours)
+        if (EtatVignette(index.data(ModeleVignettes::RoleEtat).toInt()) == EtatVignette::EnCours)
             return false;
     }
     return true;
@@ -103,12 +103,12 @@ void OuvertureDe500Photos(benchmark::State &etat)
             QFileDialog dialogue;
             dialogue.setOption(QFileDialog::DontUseNativeDialog);
             dialogue.resize(800, 560);
-            montrerApercus(dialogue);
+            montrerVignettes(dialogue);
             QElapsedTimer chrono;
             chrono.start();
             avec += ouvrir(dialogue);
             if (visibles < 0) {
-                if (!QTest::qWaitFor([&] { return apercusVisiblesPrets(listeDe(dialogue)); }, 120000))
+                if (!QTest::qWaitFor([&] { return vignettesVisiblesPretes(listeDe(dialogue)); }, 120000))
                     etat.SkipWithError("the small pictures never came");
                 visibles = double(chrono.nsecsElapsed()) / 1e9;
             }
@@ -116,22 +116,22 @@ void OuvertureDe500Photos(benchmark::State &etat)
         }
     }
     etat.counters["ratio"] = avec / sans;
-    etat.counters["apercus_visibles_s"] = visibles;
+    etat.counters["vignettes_visibles_s"] = visibles;
 }
 
 // Seconds from showing a new dialog, in a new session, until the files in
 // sight show their small pictures.
-double jusquAuxApercus()
+double jusquAuxVignettes()
 {
-    delete &FabriqueApercus::instance();
+    delete &FabriqueVignettes::instance();
     QFileDialog dialogue;
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.resize(800, 560);
-    montrerApercus(dialogue);
+    montrerVignettes(dialogue);
     QElapsedTimer chrono;
     chrono.start();
     ouvrir(dialogue);
-    if (!QTest::qWaitFor([&] { return apercusVisiblesPrets(listeDe(dialogue)); }, 120000))
+    if (!QTest::qWaitFor([&] { return vignettesVisiblesPretes(listeDe(dialogue)); }, 120000))
         throw std::runtime_error("the small pictures never came");
     const double secondes = double(chrono.nsecsElapsed()) / 1e9;
     dialogue.reject();
@@ -147,8 +147,8 @@ void PremiereEtSecondeOuverture(benchmark::State &etat)
     double premiere = 0, seconde = 0;
     for (auto _ : etat) {
         QDir(vignettes).removeRecursively();
-        premiere += jusquAuxApercus();
-        seconde += jusquAuxApercus();
+        premiere += jusquAuxVignettes();
+        seconde += jusquAuxVignettes();
     }
     etat.counters["premiere_s"] = premiere / double(etat.iterations());
     etat.counters["seconde_s"] = seconde / double(etat.iterations());
