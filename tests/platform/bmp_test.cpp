@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -439,5 +440,127 @@ TEST(EcritureBitmap, aFullDiskLeavesTheOldFileWhole)
     EXPECT_EQ(apres, AncienFichier);
     EXPECT_EQ(fichiers, QStringList{QStringLiteral("chat.bmp")});
 }
+
+// A folder a class shares: the teacher and two pupils, each with a group of
+// their own and the class's group besides. Each row makes the folder and the
+// drawing as root, has a pupil write the drawing by running this very test
+// again as that pupil, and checks that the drawing stays the class's: its
+// owner, group and mode, and nothing left beside it.
+constexpr uid_t Maitresse = 1100, Eleve = 1101, Camarade = 1102;
+constexpr gid_t Classe = 2100;
+
+enum class Issue { Ecrit, Refuse, DisquePlein };
+
+struct Partage {
+    const char *nom;
+    mode_t modeDossier;
+    uid_t proprietaire;   // of the drawing, of the class's group, mode 0660
+    bool lienPlante;      // the drawing is the classmate's link to the pupil's private file
+    bool petitDisque;     // the folder is a file system too small for the new drawing
+    Issue issue;
+};
+
+const Partage Partages[] = {
+    {"StickyFolderTeachersDrawing", 01770, Maitresse, false, false, Issue::Ecrit},
+    {"GroupFolderTeachersDrawing", 0770, Maitresse, false, false, Issue::Ecrit},
+    {"GroupFolderPupilsOwnDrawing", 0770, Eleve, false, false, Issue::Ecrit},
+    {"LinkPlantedToAPrivateFile", 01770, Camarade, true, false, Issue::Refuse},
+    {"FullDiskClosedFolderTeachersDrawing", 0750, Maitresse, false, true, Issue::DisquePlein},
+};
+
+void PrintTo(const Partage &cas, std::ostream *sortie) { *sortie << cas.nom; }
+
+const char *const VariableBase = "ZINNA_CLASSE";
+
+struct Identite {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool operator==(const Identite &) const = default;
+};
+
+Identite identite(const QString &nom)
+{
+    struct stat etat {};
+    ::lstat(QFile::encodeName(nom).constData(), &etat);
+    return {etat.st_uid, etat.st_gid, etat.st_mode};
+}
+
+void donner(const QString &nom, uid_t uid, mode_t mode)
+{
+    ASSERT_EQ(::lchown(QFile::encodeName(nom).constData(), uid, Classe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(nom).constData(), mode), 0);
+}
+
+class EcritureEnClasse : public testing::TestWithParam<Partage> {};
+
+TEST_P(EcritureEnClasse, keepsTheDrawingAsTheClassSharesIt)
+{
+    const Bitmap image = motif(200, 200, {});
+    const auto dessinDe = [](const QString &base) { return base + QStringLiteral("/classe/chat.vlx"); };
+    const auto reponseDe = [](const QString &base) { return base + QStringLiteral("/message"); };
+    if (qEnvironmentVariableIsSet(VariableBase)) { // the pupil's part
+        const QString base = qEnvironmentVariable(VariableBase);
+        const QByteArray message = messageDe([&] { ecrireBitmap(image, dessinDe(base)); }).toUtf8();
+        ecrireOctets(reponseDe(base), std::vector<uint8_t>(message.begin(), message.end()));
+        return;
+    }
+    if (getuid() != 0 || executer(QStringLiteral("setpriv --reuid=%1 --regid=%1 --clear-groups true").arg(Eleve)) != 0)
+        GTEST_SKIP() << "needs root and setpriv to act as the class";
+    const Partage &cas = GetParam();
+    const QTemporaryDir base;
+    ASSERT_TRUE(QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755)));
+    const QString dossier = base.filePath(QStringLiteral("classe"));
+    ASSERT_TRUE(QDir().mkdir(dossier));
+    struct Demontage {
+        QString point;
+        ~Demontage() { if (!point.isEmpty()) executer(QStringLiteral("umount '%1'").arg(point)); }
+    } demontage;
+    if (cas.petitDisque) {
+        if (executer(QStringLiteral("mount -t tmpfs -o size=64k zinna-classe '%1' 2>/dev/null").arg(dossier)) != 0)
+            GTEST_SKIP() << "cannot mount a small file system here";
+        demontage.point = dossier;
+    }
+    donner(dossier, Maitresse, cas.modeDossier);
+    const QString nom = dessinDe(base.path());
+    const QString prive = base.filePath(QStringLiteral("prive"));
+    if (cas.lienPlante) {
+        QDir().mkdir(prive);
+        donner(prive, Eleve, 0700);
+        ecrireOctets(prive + QStringLiteral("/dessin.vlx"), AncienFichier);
+        donner(prive + QStringLiteral("/dessin.vlx"), Eleve, 0600);
+        ASSERT_TRUE(QFile::link(prive + QStringLiteral("/dessin.vlx"), nom));
+        ASSERT_EQ(::lchown(QFile::encodeName(nom).constData(), cas.proprietaire, Classe), 0);
+    } else {
+        ecrireOctets(nom, AncienFichier);
+        donner(nom, cas.proprietaire, 0660);
+    }
+    const Identite avant = identite(nom);
+    const QStringList fichiers = QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QString message = reponseDe(base.path());
+    ecrireOctets(message, {});
+    ASSERT_EQ(::chown(QFile::encodeName(message).constData(), Eleve, Eleve), 0);
+
+    const QString filtre = QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name())
+                         + u'.' + QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
+    EXPECT_EQ(executer(QStringLiteral("%1='%2' setpriv --reuid=%3 --regid=%3 --groups=%4 '%5' --gtest_filter='%6'")
+                           .arg(QString::fromLatin1(VariableBase), base.path())
+                           .arg(Eleve)
+                           .arg(Classe)
+                           .arg(QCoreApplication::applicationFilePath(), filtre)),
+              0);
+
+    const std::vector<uint8_t> recu = lireOctets(message);
+    const QString attendu = cas.issue == Issue::Ecrit    ? QString()
+                          : cas.issue == Issue::Refuse ? Textes::ImpossibleCreer.arg(nom)
+                                                       : Textes::ErreurEcritureFlux;
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(recu.data()), qsizetype(recu.size())), attendu);
+    EXPECT_EQ(identite(nom), avant) << "owner, group and mode kept";
+    EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), fichiers);
+    EXPECT_EQ(lireOctets(nom), cas.issue == Issue::Ecrit ? encoderBitmap(image) : AncienFichier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classroom, EcritureEnClasse, testing::ValuesIn(Partages),
+                         [](const testing::TestParamInfo<Partage> &rang) { return std::string(rang.param.nom); });
 
 } // namespace
