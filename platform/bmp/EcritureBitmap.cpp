@@ -1,6 +1,7 @@
 #include "platform/bmp/EcritureBitmap.h"
 
 #include "platform/Erreur.h"
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "platform/bmp/Octets.h"
 
@@ -8,16 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 // The file written: the 14-byte file header ("BM", file size, 0, offset of the
 // pixels), then either the 40-byte information header (compression 0, or 3
@@ -132,100 +123,13 @@ std::vector<uint8_t> entetesEtTable(const Bitmap &image, const Disposition &d)
     return sortie;
 }
 
-bool versLeDisque(QFile &fichier)
-{
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fichier.handle()))) != 0;
-#else
-    return ::fsync(fichier.handle()) == 0;
-#endif
-}
-
-// The file a drawing goes to, and how. In a folder a class shares, the
-// replacement through a new file would hand the drawing to whoever saved last
-// (their user and group, not the class's) and is refused outright over
-// another's file in a folder where only owners may rename (mode 1770): such a
-// file is written over in place instead.
-struct Cible {
-    QString chemin;        // the name given, or the file the user's own link leads to
-    bool surPlace = false; // written into rather than replaced
-#ifndef Q_OS_WIN
-    bool existe = false;
-    struct stat etat {};   // the file as found before the write
-#endif
-};
-
-#ifdef Q_OS_WIN
-
-// A file marked read-only is not replaced, even by a user whom the system
-// would let rename over it.
-Cible cibleEcriture(const QString &nom)
-{
-    const QFileInfo info(nom);
-    if (info.isFile() && !info.permission(QFileDevice::WriteOwner))
-        throw Erreur(Textes::ImpossibleCreer.arg(nom));
-    return {nom};
-}
-
-bool garderProprietaire(QSaveFile &, const Cible &) { return true; }
-
-#else
-
-bool aMoi(const struct stat &etat) { return etat.st_uid == ::geteuid(); }
-
-// A symbolic link is followed only when it is the user's own: one another
-// user planted in a shared folder would send the write into a file of their
-// choosing, such as a classmate's private drawing. A file marked read-only is
-// not replaced, even by a user whom the system would let rename over it (the
-// owner of the folder, root).
-Cible cibleEcriture(const QString &nom)
-{
-    const auto refus = [&] { return Erreur(Textes::ImpossibleCreer.arg(nom)); };
-    Cible cible{nom};
-    if (::lstat(QFile::encodeName(nom).constData(), &cible.etat) != 0)
-        return cible;
-    if (S_ISLNK(cible.etat.st_mode)) {
-        if (!aMoi(cible.etat))
-            throw refus();
-        const QFileInfo lien(nom);
-        cible.chemin = lien.canonicalFilePath().isEmpty() ? lien.symLinkTarget() : lien.canonicalFilePath();
-        if (::lstat(QFile::encodeName(cible.chemin).constData(), &cible.etat) != 0)
-            return cible;
-        if (S_ISLNK(cible.etat.st_mode))
-            throw refus();
-    }
-    cible.existe = true;
-    if (!S_ISREG(cible.etat.st_mode))
-        return cible;
-    if ((cible.etat.st_mode & S_IWUSR) == 0)
-        throw refus();
-    cible.surPlace = !aMoi(cible.etat) || !QFileInfo(QFileInfo(cible.chemin).absolutePath()).isWritable();
-    return cible;
-}
-
-// The replacement of the user's own file keeps its group and mode, so that a
-// drawing of the class's group stays the class's. False when the group cannot
-// be kept (the user is not of that group).
-bool garderProprietaire(QSaveFile &fichier, const Cible &cible)
-{
-    if (!cible.existe)
-        return true;
-    struct stat nouveau {};
-    if (::fstat(fichier.handle(), &nouveau) != 0)
-        return false;
-    return (nouveau.st_gid == cible.etat.st_gid || ::fchown(fichier.handle(), uid_t(-1), cible.etat.st_gid) == 0)
-        && ::fchmod(fichier.handle(), cible.etat.st_mode & 0777) == 0;
-}
-
-#endif
-
 // Writes through a new file renamed over the old one. False, with nothing
 // changed, when the new file cannot be made or cannot keep the old one's
 // owner and group.
-bool remplacer(const Bitmap &image, const Cible &cible)
+bool remplacer(const Bitmap &image, const CibleEcriture &cible)
 {
     QSaveFile fichier(cible.chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || !garderProprietaire(fichier, cible))
+    if (!fichier.open(QIODevice::WriteOnly) || !garderProprietaire(int(fichier.handle()), cible))
         return false;
     bool complet = true;
     const auto ecrire = [&](const uint8_t *octets, size_t taille) {
@@ -242,70 +146,6 @@ bool remplacer(const Bitmap &image, const Cible &cible)
     if (!complet || !fichier.commit())
         throw Erreur(Textes::ErreurEcritureFlux);
     return true;
-}
-
-#ifdef Q_OS_WIN
-
-bool ouvrirSurPlace(QFile &fichier, const Cible &cible)
-{
-    fichier.setFileName(cible.chemin);
-    // Read and write: opened for writing alone, the file would be emptied at once.
-    return fichier.open(QIODevice::ReadWrite);
-}
-
-bool reserver(QFile &, qint64) { return true; }
-
-#else
-
-// Opened without following a link, and only if it is still the file examined
-// before: a link or another file slipped in meanwhile is refused.
-bool ouvrirSurPlace(QFile &fichier, const Cible &cible)
-{
-    const int fd = ::open(QFile::encodeName(cible.chemin).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    if (!fichier.open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    struct stat etat {};
-    return ::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && cible.existe && etat.st_dev == cible.etat.st_dev
-        && etat.st_ino == cible.etat.st_ino;
-}
-
-// Takes the disk space of a longer new file before any old byte is changed,
-// so that a full disk stops the write with the file as it was. A file system
-// that cannot reserve space is written as it comes.
-bool reserver(QFile &fichier, qint64 taille)
-{
-    const qint64 ancienne = fichier.size();
-    if (taille <= ancienne)
-        return true;
-    const int erreur = ::posix_fallocate(fichier.handle(), off_t(ancienne), off_t(taille - ancienne));
-    if (erreur == 0 || erreur == EOPNOTSUPP || erreur == ENOSYS)
-        return true;
-    fichier.resize(ancienne); // whatever part was taken is given back
-    return false;
-}
-
-#endif
-
-// Writes the file's new bytes over its old ones, keeping its owner, group and
-// mode. This is weaker than the replacement through a new file: the bytes are
-// all ready and the space they need is taken before the file is touched, and
-// they are forced to the disk before returning, but a crash or an input/output
-// error during the write itself leaves a damaged file, not the previous one.
-void reecrireSurPlace(const Cible &cible, const QString &nom, const std::vector<uint8_t> &octets)
-{
-    QFile fichier;
-    if (!ouvrirSurPlace(fichier, cible))
-        throw Erreur(Textes::ImpossibleCreer.arg(nom));
-    const qint64 taille = qint64(octets.size());
-    const bool complet = reserver(fichier, taille)
-                      && fichier.write(reinterpret_cast<const char *>(octets.data()), taille) == taille
-                      && fichier.resize(taille) && fichier.flush() && versLeDisque(fichier);
-    if (!complet)
-        throw Erreur(Textes::ErreurEcritureFlux);
 }
 
 } // namespace
@@ -325,10 +165,17 @@ void ecrireBitmap(const Bitmap &image, const QString &nom)
 {
     if (image.vide())
         return;
-    const Cible cible = cibleEcriture(nom);
+    const CibleEcriture cible = cibleEcriture(nom);
+    if (cible.refusee)
+        throw Erreur(Textes::ImpossibleCreer.arg(nom));
     if (!cible.surPlace && remplacer(image, cible))
         return;
-    if (!QFileInfo(cible.chemin).isFile())
+    switch (reecrireSurPlace(cible, encoderBitmap(image))) {
+    case ResultatSurPlace::Ecrit:
+        return;
+    case ResultatSurPlace::NonOuvert:
         throw Erreur(Textes::ImpossibleCreer.arg(nom));
-    reecrireSurPlace(cible, nom, encoderBitmap(image));
+    case ResultatSurPlace::Interrompu:
+        throw Erreur(Textes::ErreurEcritureFlux);
+    }
 }
