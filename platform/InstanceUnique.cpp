@@ -58,6 +58,9 @@ QString dossierVerrous(const QString &runtime, const QString &cache)
 // does not know falls back on the environment's home.
 QString dossierVerrousUtilisateur()
 {
+    const QString impose = qEnvironmentVariable("ZINNA_DOSSIER_VERROUS");
+    if (!impose.isEmpty())
+        return dossierVerrous(impose, {});
     const struct passwd *compte = ::getpwuid(::getuid());
     const QString accueil = compte && compte->pw_dir && *compte->pw_dir ? QFile::decodeName(compte->pw_dir) : QDir::homePath();
     return dossierVerrous(QStringLiteral("/run/user/%1").arg(::getuid()), accueil + QStringLiteral("/.cache"));

@@ -36,7 +36,9 @@ private:
 // The folder for the locks of the user running the program, the same for
 // every session of that user whatever their environment: the system's
 // runtime folder of the user, /run/user/<uid>, else the cache folder of the
-// home the user database gives (see dossierVerrous).
+// home the user database gives (see dossierVerrous). A test harness that runs
+// several copies of the program side by side names a folder of its own for
+// each in ZINNA_DOSSIER_VERROUS, which no session sets.
 QString dossierVerrousUtilisateur();
 
 // Where no other user can make or hold a lock file: `runtime` when it is a
