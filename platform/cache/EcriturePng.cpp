@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <png.h>
+#include <zlib.h>
 
 // libpng reports fatal errors by a jump back to the setjmp in encoder(); no
 // exception crosses its frames and nothing of ours is allocated between the
@@ -31,6 +32,9 @@ bool encoder(Ecriture &e, const QImage &image, const std::vector<png_text> &text
         return false;
     const bool alpha = image.format() == QImage::Format_ARGB32;
     png_set_write_fn(e.png, &sortie, ajouter, nullptr);
+    // zlib's fastest level: a photo's small picture takes about half the
+    // time to compress, for a file about a seventh larger.
+    png_set_compression_level(e.png, Z_BEST_SPEED);
     png_set_IHDR(e.png, e.info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
