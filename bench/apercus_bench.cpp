@@ -140,6 +140,8 @@ void OuvertureDe500Photos(benchmark::State &etat)
 {
     application();
     dossierDePhotos();
+    // A new session with the desktop's cache empty: "the first time".
+    delete &FabriqueApercus::instance();
     vignettes().removeRecursively();
     double avec = 0, sans = 0, visibles = -1;
     for (auto _ : etat) {
