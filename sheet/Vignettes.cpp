@@ -70,9 +70,9 @@ QImage reduire(const Bitmap &image, int cote)
     if (image.vide() || cote <= 0)
         return {};
     const QSize taille = ajustee(image.rect().size(), cote);
-    // Blocks that bring the picture within twice the size: Qt's smooth scale
-    // of a larger one starts a pool of threads, which a thumbnailer started
-    // for one picture would pay for.
+    // Blocks that bring the picture within twice the size, so that the smooth
+    // scale has little to do: on a large picture Qt's also starts a pool of
+    // threads, which a thumbnailer started for one picture pays for.
     const int plusGrand = std::max(image.largeur(), image.hauteur());
     const int bloc = (plusGrand - 1) / (2 * std::min(cote, plusGrand)) + 1;
     if (bloc == 1 && image.octetsParPixel() == 3) {

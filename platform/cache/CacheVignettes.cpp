@@ -27,8 +27,6 @@ QString dossierPour(int cote)
     return dossierVignettes() + (cote <= CoteVignetteNormale ? QStringLiteral("/normal") : QStringLiteral("/large"));
 }
 
-// The failures of this version alone: a later one may read what this one
-// could not.
 QString nomEnCache(const QString &chemin)
 {
     return QString::fromLatin1(QCryptographicHash::hash(uriDe(chemin), QCryptographicHash::Md5).toHex()) +
