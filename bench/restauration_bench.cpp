@@ -3,7 +3,7 @@
 // the scan's time over memcpy's. Two pictures: large areas (a drawing) and
 // two-colour noise, where a branch on each pixel's colour would be
 // mispredicted half of the time.
-#include "replace/Balayages.h"
+#include "replace/RemplacementCouleurs.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

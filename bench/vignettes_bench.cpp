@@ -4,14 +4,17 @@
 //   beside the way the open dialog made them before (the whole photo decoded,
 //   a 32-bit copy, a smooth scale), in paired rounds of one run. Counters:
 //   "vs_qt" and "vs_entier", their time over ours (higher is better), and
-//   "pic_mo", the peak memory one small picture adds, in megabytes;
+//   "pic_mo", "pic_qt_mo" and "pic_entier_mo", the peak of what one small
+//   picture allocates, ours, Qt's and the whole decode's, in megabytes;
 // - the thumbnailer as the file manager runs it, zinna-vignette beside the
-//   desktop's gdk-pixbuf-thumbnailer, whole processes, paired: "vs_gdk";
+//   desktop's gdk-pixbuf-thumbnailer, whole processes, paired, on the photo
+//   and on a colouring page: "vs_gdk", their time over ours;
 // All times are processor time (of the thread, or of the whole child
 // process), so that a busy machine does not blur the comparison.
 // - Next onto a photo: the program's loader and the undo copy beside Qt's
 //   reader and one copy of its picture, paired: "ratio", ours over Qt's
 //   (lower is better).
+#include "platform/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Vignettes.h"
 
@@ -26,8 +29,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <malloc.h>
 #include <map>
 #include <random>
 #include <string>
@@ -124,24 +129,87 @@ QImage entiere(const QString &nom, int cote)
     return image->versImageQt().scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// The process's resident memory, and its peak since the last reset, in kB.
-long memoire(const char *champ)
-{
-    std::ifstream statut("/proc/self/status");
-    for (std::string ligne; std::getline(statut, ligne);)
-        if (ligne.rfind(champ, 0) == 0)
-            return std::stol(ligne.substr(std::string(champ).size()));
-    return -1;
+} // namespace
+
+// Every allocation of the process, libjpeg's and Qt's included, goes through
+// these, so that the peak of what one small picture holds at once is known.
+// The photo itself is mapped, not allocated: the system's file cache holds
+// it and may drop it again. A sanitised build has allocators of its own: the
+// peaks are then left at 0.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZINNA_ALLOCATIONS_COMPTEES 0
+#elif defined(__has_feature)
+#define ZINNA_ALLOCATIONS_COMPTEES !__has_feature(address_sanitizer)
+#else
+#define ZINNA_ALLOCATIONS_COMPTEES 1
+#endif
+
+namespace {
+std::atomic<int64_t> enCours{0}, pic{0};
+} // namespace
+
+#if ZINNA_ALLOCATIONS_COMPTEES
+extern "C" {
+void *__libc_malloc(size_t);
+void *__libc_calloc(size_t, size_t);
+void *__libc_realloc(void *, size_t);
+void *__libc_memalign(size_t, size_t);
+void __libc_free(void *);
 }
 
-// Megabytes one call adds at its peak over what the process held before.
+namespace {
+
+void *compter(void *p)
+{
+    if (p) {
+        const int64_t n = enCours += int64_t(malloc_usable_size(p));
+        for (int64_t vu = pic; n > vu && !pic.compare_exchange_weak(vu, n);) {
+        }
+    }
+    return p;
+}
+
+void decompter(void *p)
+{
+    if (p)
+        enCours -= int64_t(malloc_usable_size(p));
+}
+
+} // namespace
+
+extern "C" {
+void *malloc(size_t taille) { return compter(__libc_malloc(taille)); }
+void *calloc(size_t n, size_t taille) { return compter(__libc_calloc(n, taille)); }
+void *realloc(void *p, size_t taille)
+{
+    decompter(p);
+    return compter(__libc_realloc(p, taille));
+}
+void *memalign(size_t alignement, size_t taille) { return compter(__libc_memalign(alignement, taille)); }
+void *aligned_alloc(size_t alignement, size_t taille) { return memalign(alignement, taille); }
+int posix_memalign(void **p, size_t alignement, size_t taille)
+{
+    *p = memalign(alignement, taille);
+    return *p ? 0 : ENOMEM;
+}
+void free(void *p)
+{
+    decompter(p);
+    __libc_free(p);
+}
+}
+#endif
+
+namespace {
+
+// Megabytes one call holds at its peak over what the process held before.
 template <class Travail>
 double picMo(Travail travail)
 {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long avant = memoire("VmRSS:");
+    const int64_t avant = enCours;
+    pic = avant;
     travail();
-    return double(memoire("VmHWM:") - avant) / 1024.0;
+    return double(pic - avant) / (1024.0 * 1024.0);
 }
 
 void Vignette(benchmark::State &etat, int largeur, int hauteur)
@@ -150,7 +218,9 @@ void Vignette(benchmark::State &etat, int largeur, int hauteur)
     const QString nom = photo(largeur, hauteur);
     const int cote = int(etat.range(0));
     double nous = 0, qt = 0, avant = 0;
-    const double pic = picMo([&] { benchmark::DoNotOptimize(vignette(nom, cote, 96)); });
+    const double picNous = picMo([&] { benchmark::DoNotOptimize(vignette(nom, cote, 96)); });
+    const double picQt = picMo([&] { benchmark::DoNotOptimize(parQt(nom, cote)); });
+    const double picEntier = picMo([&] { benchmark::DoNotOptimize(entiere(nom, cote)); });
     for (auto _ : etat) {
         auto t = Horloge::now();
         benchmark::DoNotOptimize(vignette(nom, cote, 96));
@@ -166,7 +236,9 @@ void Vignette(benchmark::State &etat, int largeur, int hauteur)
     }
     etat.counters["vs_qt"] = qt / nous;
     etat.counters["vs_entier"] = avant / nous;
-    etat.counters["pic_mo"] = pic;
+    etat.counters["pic_mo"] = picNous;
+    etat.counters["pic_qt_mo"] = picQt;
+    etat.counters["pic_entier_mo"] = picEntier;
 }
 
 void Vignette12Mpx(benchmark::State &etat) { Vignette(etat, 4000, 3000); }
@@ -183,6 +255,26 @@ double processus(const QString &programme, const QStringList &arguments)
     return tempsEnfants() - avant;
 }
 
+// A colouring page as the program keeps them: 1 bit per pixel, black
+// outlines on white.
+QString dessin()
+{
+    const QString nom = dossier().filePath(QStringLiteral("dessin.vlx"));
+    if (QFile::exists(nom))
+        return nom;
+    FormatPixel format;
+    format.bitsParPixel = 1;
+    format.tableCouleurs = {Noir, Blanc};
+    Bitmap image(800, 600, format);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            image.fixerPixel(x, y, (x % 97 < 3 || y % 89 < 3) ? Noir : Blanc);
+    ecrireBitmap(image, nom);
+    return nom;
+}
+
+// Arguments: the size asked for, and the file: 0 a 12 megapixel photo, 1 a
+// colouring page (the kind file managers hand the thumbnailer).
 void Vignetteur(benchmark::State &etat)
 {
     application();
@@ -191,7 +283,7 @@ void Vignetteur(benchmark::State &etat)
         etat.SkipWithError("gdk-pixbuf-thumbnailer is missing (package libgdk-pixbuf2.0-bin)");
         return;
     }
-    const QString nom = photo(4000, 3000);
+    const QString nom = etat.range(1) == 0 ? photo(4000, 3000) : dessin();
     const QString sortie = dossier().filePath(QStringLiteral("vignette.png"));
     const QStringList arguments = {QStringLiteral("-s"), QString::number(etat.range(0)), nom, sortie};
     double nous = 0, eux = 0;
@@ -233,5 +325,5 @@ void SuivantePhoto12Mpx(benchmark::State &etat)
 
 BENCHMARK(Vignette12Mpx)->Arg(128)->Arg(256)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Vignette24Mpx)->Arg(128)->Arg(256)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Vignetteur)->Arg(128)->Arg(256)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Vignetteur)->Args({128, 0})->Args({256, 0})->Args({128, 1})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SuivantePhoto12Mpx)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

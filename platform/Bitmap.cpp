@@ -112,20 +112,12 @@ void Bitmap::prendreFormat(FormatPixel format)
 
 uint32_t Bitmap::valeur(int x, int y) const
 {
-    const uint8_t *p = ligne(y) + size_t(x) * size_t(octetsParPixel_);
-    switch (octetsParPixel_) {
-    case 1: return p[0];
-    case 2: return uint32_t(p[0]) | (uint32_t(p[1]) << 8);
-    case 3: return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
-    default: return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-    }
+    return lireValeurPixel(ligne(y) + size_t(x) * size_t(octetsParPixel_), octetsParPixel_);
 }
 
 void Bitmap::fixerValeur(int x, int y, uint32_t v)
 {
-    uint8_t *p = ligne(y) + size_t(x) * size_t(octetsParPixel_);
-    for (int i = 0; i < octetsParPixel_; ++i)
-        p[i] = uint8_t(v >> (8 * i));
+    ecrireValeurPixel(ligne(y) + size_t(x) * size_t(octetsParPixel_), octetsParPixel_, v);
 }
 
 Couleur Bitmap::couleurDe(uint32_t v) const

@@ -27,6 +27,31 @@ inline constexpr int64_t PixelsMax = int64_t(1) << 27;
 // Spare bytes after the last row of every bitmap (see Bitmap::ligne).
 inline constexpr size_t MargeLecture = 16;
 
+// A pixel's bytes as a row holds them: the `octets` bytes (1 to 4) of its
+// stored value, little-endian.
+inline uint32_t lireValeurPixel(const uint8_t *p, int octets)
+{
+    uint32_t v = 0;
+    for (int i = 0; i < octets; ++i)
+        v |= uint32_t(p[i]) << (8 * i);
+    return v;
+}
+inline void ecrireValeurPixel(uint8_t *p, int octets, uint32_t valeur)
+{
+    for (int i = 0; i < octets; ++i)
+        p[i] = uint8_t(valeur >> (8 * i));
+}
+// 48 bytes of whole pixels of one stored value, as a row holds them (48 is a
+// multiple of 1, 2, 3 and 4 bytes): what the scans that compare or paint a
+// row several pixels at a time work with.
+inline std::array<uint8_t, 48> motifPixels(uint32_t valeur, int octets)
+{
+    std::array<uint8_t, 48> motif{};
+    for (size_t i = 0; i < motif.size(); i += size_t(octets))
+        ecrireValeurPixel(motif.data() + i, octets, valeur);
+    return motif;
+}
+
 struct FormatPixel {
     int bitsParPixel = 24;              // 1, 4, 8, 16, 24 or 32
     std::vector<Couleur> tableCouleurs; // pictures of 8 bits or fewer

@@ -1,6 +1,6 @@
 #include "sheet/Remplissage.h"
 
-#include "sheet/Balayage.h"
+#include "sheet/SegmentsDeLigne.h"
 
 #include <array>
 #include <bit>
@@ -20,13 +20,9 @@ struct Peinture8 {
 template <int Octets>
 struct PeintureMotif {
     static constexpr int ParMotif = 48 / Octets;
-    std::array<uint8_t, 48> motif{};
+    std::array<uint8_t, 48> motif;
 
-    explicit PeintureMotif(uint32_t valeur)
-    {
-        for (size_t i = 0; i < motif.size(); ++i)
-            motif[i] = uint8_t(valeur >> (8 * (i % Octets)));
-    }
+    explicit PeintureMotif(uint32_t valeur) : motif(motifPixels(valeur, Octets)) {}
     void operator()(uint8_t *ligne, int x0, int x1) const
     {
         uint8_t *p = ligne + Octets * x0;
@@ -40,7 +36,7 @@ struct PeintureMotif {
 
 // One byte per pixel where several indexes of the table hold the clicked
 // colour: all of them belong to the area, tested through a membership table.
-struct Membres8 : balayage::PixelParPixel<Membres8> {
+struct Membres8 : segments::PixelParPixel<Membres8> {
     std::array<bool, 256> membre{};
 
     bool egal(const uint8_t *ligne, int x) const { return membre[ligne[x]]; }
@@ -50,20 +46,16 @@ struct Membres8 : balayage::PixelParPixel<Membres8> {
 // words in a way a mask of the word cannot tell (channels wider than eight
 // bits, or masks that overlap): pixels are compared by colour, through the
 // picture's conversion.
-struct ParCouleur : balayage::PixelParPixel<ParCouleur> {
+struct ParCouleur : segments::PixelParPixel<ParCouleur> {
     const Bitmap &image;
     Couleur cible;
 
     ParCouleur(const Bitmap &i, Couleur c) : image(i), cible(c) {}
-    uint32_t lire(const uint8_t *ligne, int x) const
+    bool egal(const uint8_t *ligne, int x) const
     {
         const int n = image.octetsParPixel();
-        uint32_t v = 0;
-        for (int i = 0; i < n; ++i)
-            v |= uint32_t(ligne[n * x + i]) << (8 * i);
-        return v;
+        return image.couleurDe(lireValeurPixel(ligne + n * x, n)) == cible;
     }
-    bool egal(const uint8_t *ligne, int x) const { return image.couleurDe(lire(ligne, x)) == cible; }
 };
 
 struct Segment {
@@ -152,19 +144,20 @@ std::optional<uint32_t> masqueExact(const Bitmap &image)
 // The fill of a 16- or 32-bit picture through the masked scans when its masks
 // allow, else colour by colour.
 template <int Octets>
-QRect remplirMots(Chemin chemin, Bitmap &image, QPoint depart, Couleur cible, uint32_t ancienne, uint32_t nouvelle)
+QRect remplirMots(Variante variante, Bitmap &image, QPoint depart, Couleur cible, uint32_t ancienne, uint32_t nouvelle)
 {
     const PeintureMotif<Octets> peinture(nouvelle);
     const std::optional<uint32_t> masque = masqueExact(image);
     if (!masque)
         return remplirSpans(image, depart, ParCouleur(image, cible), peinture);
-    return chemin == Chemin::Sse2 ? remplirSpans(image, depart, balayage::Sse2Mot<Octets>(ancienne, *masque), peinture)
-                                  : remplirSpans(image, depart, balayage::PortableMot<Octets>(ancienne, *masque), peinture);
+    return variante == Variante::Sse2
+               ? remplirSpans(image, depart, segments::Sse2Mot<Octets>(ancienne, *masque), peinture)
+               : remplirSpans(image, depart, segments::PortableMot<Octets>(ancienne, *masque), peinture);
 }
 
 } // namespace
 
-QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur)
+QRect remplirPar(Variante variante, Bitmap &image, QPoint depart, Couleur couleur)
 {
     if (!image.rect().contains(depart))
         return {};
@@ -176,12 +169,12 @@ QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur)
     if (image.couleurDe(nouvelle) == cible)
         return {};
 
-    const bool sse2 = chemin == Chemin::Sse2;
+    const bool sse2 = variante == Variante::Sse2;
     switch (image.octetsParPixel()) {
     case 3: {
         const PeintureMotif<3> peinture(nouvelle);
-        return sse2 ? remplirSpans(image, depart, balayage::Sse2_24{ancienne}, peinture)
-                    : remplirSpans(image, depart, balayage::Portable24(ancienne), peinture);
+        return sse2 ? remplirSpans(image, depart, segments::Sse2_24{ancienne}, peinture)
+                    : remplirSpans(image, depart, segments::Portable24(ancienne), peinture);
     }
     case 1: {
         Membres8 membres;
@@ -193,19 +186,19 @@ QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur)
         const Peinture8 peinture{uint8_t(nouvelle)};
         if (nombre > 1)
             return remplirSpans(image, depart, membres, peinture);
-        return sse2 ? remplirSpans(image, depart, balayage::Sse2_8{uint8_t(ancienne)}, peinture)
-                    : remplirSpans(image, depart, balayage::Portable8{uint8_t(ancienne)}, peinture);
+        return sse2 ? remplirSpans(image, depart, segments::Sse2_8{uint8_t(ancienne)}, peinture)
+                    : remplirSpans(image, depart, segments::Portable8{uint8_t(ancienne)}, peinture);
     }
     case 2:
-        return remplirMots<2>(chemin, image, depart, cible, ancienne, nouvelle);
+        return remplirMots<2>(variante, image, depart, cible, ancienne, nouvelle);
     default:
-        return remplirMots<4>(chemin, image, depart, cible, ancienne, nouvelle);
+        return remplirMots<4>(variante, image, depart, cible, ancienne, nouvelle);
     }
 }
 
 QRect remplir(Bitmap &image, QPoint depart, Couleur couleur)
 {
-    return remplirPar(Chemin::Sse2, image, depart, couleur);
+    return remplirPar(Variante::Sse2, image, depart, couleur);
 }
 
 std::optional<Couleur> couleurDeRemplissage(bool imageVlx, Couleur cliquee, Couleur active)

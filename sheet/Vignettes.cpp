@@ -10,19 +10,17 @@
 
 #include <QFile>
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 #include <exception>
 #include <span>
 #include <vector>
 
 namespace {
 
-constexpr size_t TamponLecture = size_t(1) << 16;
-
-// The file's bytes mapped rather than read, never copied. (A JPEG is read
-// from the file as it is decoded instead: it is the one kind whose picture is
-// made much smaller than its file, so the file is not held whole either.)
+// The file's bytes mapped rather than read, never copied: the system reads
+// them in as the decoder goes and may drop them again, so they are not held
+// as the program's own memory. A JPEG decoder handed all of its data at once
+// also keeps to its fast path, which checks for enough bytes ahead before
+// each block; read a few kilobytes at a time, most blocks fall short of it.
 class Projection {
 public:
     explicit Projection(const QString &nom) : fichier_(nom)
@@ -72,7 +70,11 @@ QImage reduire(const Bitmap &image, int cote)
     if (image.vide() || cote <= 0)
         return {};
     const QSize taille = ajustee(image.rect().size(), cote);
-    const int bloc = std::max(1, std::max(image.largeur(), image.hauteur()) / (2 * cote));
+    // Blocks that bring the picture within twice the size, so that the smooth
+    // scale has little to do: on a large picture Qt's also starts a pool of
+    // threads, which a thumbnailer started for one picture pays for.
+    const int plusGrand = std::max(image.largeur(), image.hauteur());
+    const int bloc = (plusGrand - 1) / (2 * std::min(cote, plusGrand)) + 1;
     if (bloc == 1 && image.octetsParPixel() == 3) {
         // Already small (a JPEG decoded at its reduced scale): Qt's smooth
         // scale reads the 24-bit rows where they are.
@@ -106,17 +108,10 @@ QImage vignette(const QString &nom, int cote, double pixelsParPouce)
         if (!typeAccepte(nom) || !fichierExiste(nom))
             return {};
         const QString type = typeFichier(nom);
-        if (type == QLatin1String("JPG")) {
-            const std::unique_ptr<std::FILE, int (*)(std::FILE *)> fichier(
-                std::fopen(QFile::encodeName(nom).constData(), "rb"), &std::fclose);
-            if (!fichier)
-                return {};
-            // Read in large pieces: a photo of several megabytes in few calls.
-            std::setvbuf(fichier.get(), nullptr, _IOFBF, TamponLecture);
-            return reduire(lireJpegReduit(fichier.get(), cote), cote);
-        }
         const Projection fichier(nom);
         const std::span<const uint8_t> octets = fichier.octets();
+        if (type == QLatin1String("JPG"))
+            return reduire(lireJpegReduit(octets, cote), cote);
         if (type == QLatin1String("WMF"))
             return lireWmfReduit(octets, pixelsParPouce, cote);
         if (type == QLatin1String("EMF"))
@@ -134,11 +129,15 @@ QImage vignetteEnCache(const QString &nom, int cote, double pixelsParPouce)
     const QFileInfo fichier(nom);
     if (const QImage image = lireVignetteEnCache(fichier, cote); !image.isNull())
         return image;
+    // A damaged photo is read once, not at every opening of its folder.
+    if (!typeAccepte(nom) || !fichier.exists() || echecEnCache(fichier))
+        return {};
     const QImage image = vignette(nom, cote, pixelsParPouce);
-    if (image.isNull())
-        return image;
     try {
-        ecrireVignetteEnCache(fichier, image);
+        if (image.isNull())
+            noterEchecEnCache(fichier);
+        else
+            ecrireVignetteEnCache(fichier, image);
     } catch (const std::exception &) {
         // Shown all the same; only the next opening pays for it again.
     }

@@ -19,11 +19,13 @@ QImage vignette(const QString &nom, int cote, double pixelsParPouce);
 
 // The small picture of `nom` from the desktop's thumbnail cache when it has
 // one that still matches the file; else made by vignette() and kept there for
-// the next time and for the file managers. A cache that cannot be written
-// (a read-only home) only costs the next time.
+// the next time and for the file managers. A file of an accepted kind that
+// gives no picture is noted as a failure there and not read again until it
+// changes. A cache that cannot be written (a read-only home) only costs the
+// next time.
 QImage vignetteEnCache(const QString &nom, int cote, double pixelsParPouce);
 
 // `image` fitted into a square of `cote` pixels, never enlarged, as a 32-bit
-// picture: blocks of pixels averaged down to about twice that size, then a
+// picture: blocks of pixels averaged down to at most twice that size, then a
 // smooth scale of that small picture.
 QImage reduire(const Bitmap &image, int cote);

@@ -4,13 +4,12 @@
 // makes its small pictures. Exits 1 when IN cannot be read, 2 on a wrong
 // command line. File managers run it as their .thumbnailer entry says:
 // "zinna-vignette -s %s %i %o", away from any display.
+#include "platform/cache/EcriturePng.h"
 #include "platform/texte/FichierTexte.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Vignettes.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QUrl>
 #include <cstdio>
 #include <exception>
@@ -59,12 +58,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qUtf8Printable(entree + QStringLiteral(" : image illisible")));
         return 1;
     }
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    QImageWriter(&tampon, "png").write(image);
     try {
-        ecrireFichierTexte(sortie, png);
+        ecrireFichierTexte(sortie, ecrirePng(image));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

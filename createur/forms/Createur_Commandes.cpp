@@ -12,7 +12,7 @@
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/CurseurOccupe.h"
-#include "shell/forms/Apercus.h"
+#include "shell/forms/VueVignettes.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -54,7 +54,7 @@ void FenetreCreateur::ouvrirClick()
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    montrerApercus(dialogue);
+    montrerVignettes(dialogue);
     dialogue.setNameFilters(Filtres);
     dialogue.setDirectory(nomOriginal_.isEmpty() ? QDir::homePath() : QFileInfo(nomOriginal_).path());
     if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())

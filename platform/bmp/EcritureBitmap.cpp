@@ -1,6 +1,7 @@
 #include "platform/bmp/EcritureBitmap.h"
 
 #include "platform/Erreur.h"
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "platform/bmp/Octets.h"
 
@@ -8,13 +9,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 // The file written: the 14-byte file header ("BM", file size, 0, offset of the
 // pixels), then either the 40-byte information header (compression 0, or 3
@@ -129,46 +123,29 @@ std::vector<uint8_t> entetesEtTable(const Bitmap &image, const Disposition &d)
     return sortie;
 }
 
-bool versLeDisque(QFile &fichier)
+// Writes through a new file renamed over the old one. False, with nothing
+// changed, when the new file cannot be made or cannot keep the old one's
+// owner and group.
+bool remplacer(const Bitmap &image, const CibleEcriture &cible)
 {
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fichier.handle()))) != 0;
-#else
-    return ::fsync(fichier.handle()) == 0;
-#endif
-}
-
-// A file marked read-only is not replaced, even by a user whom the system
-// would let rename over it (the owner of the folder, root).
-bool lectureSeule(const QString &nom)
-{
-    const QFileInfo info(nom);
-    return info.isFile() && !info.permission(QFileDevice::WriteOwner);
-}
-
-// An existing file that may be changed in a folder that may not (a shared
-// classroom folder): the new file cannot be made beside it, only written into it.
-bool reecrivableSurPlace(const QString &nom)
-{
-    const QFileInfo info(nom);
-    return info.isFile() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable();
-}
-
-// Writes the file's new bytes over its old ones. This is weaker than the
-// replacement through a new file: the bytes are all ready before the file is
-// touched and are forced to the disk before returning, but a crash or a full
-// disk during the write leaves a damaged file, not the previous one.
-void reecrireSurPlace(const QString &nom, const std::vector<uint8_t> &octets)
-{
-    QFile fichier(nom);
-    // Read and write: opened for writing alone, the file would be emptied at once.
-    if (!fichier.open(QIODevice::ReadWrite))
-        throw Erreur(Textes::ImpossibleCreer.arg(nom));
-    const qint64 taille = qint64(octets.size());
-    const bool complet = fichier.write(reinterpret_cast<const char *>(octets.data()), taille) == taille
-                      && fichier.resize(taille) && fichier.flush() && versLeDisque(fichier);
-    if (!complet)
+    QSaveFile fichier(cible.chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || !garderProprietaire(int(fichier.handle()), cible))
+        return false;
+    bool complet = true;
+    const auto ecrire = [&](const uint8_t *octets, size_t taille) {
+        complet = complet && fichier.write(reinterpret_cast<const char *>(octets), qint64(taille)) == qint64(taille);
+    };
+    if (!image.octetsOrigine().empty()) {
+        ecrire(image.octetsOrigine().data(), image.octetsOrigine().size());
+    } else {
+        const Disposition d = disposer(image);
+        const std::vector<uint8_t> entetes = entetesEtTable(image, d);
+        ecrire(entetes.data(), entetes.size());
+        parcourirLignes(image, d, ecrire);
+    }
+    if (!complet || !fichier.commit())
         throw Erreur(Textes::ErreurEcritureFlux);
+    return true;
 }
 
 } // namespace
@@ -188,27 +165,17 @@ void ecrireBitmap(const Bitmap &image, const QString &nom)
 {
     if (image.vide())
         return;
-    if (lectureSeule(nom))
+    const CibleEcriture cible = cibleEcriture(nom);
+    if (cible.refusee)
         throw Erreur(Textes::ImpossibleCreer.arg(nom));
-    QSaveFile fichier(nom);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        if (!reecrivableSurPlace(nom))
-            throw Erreur(Textes::ImpossibleCreer.arg(nom));
-        reecrireSurPlace(nom, encoderBitmap(image));
+    if (!cible.surPlace && remplacer(image, cible))
         return;
-    }
-    bool complet = true;
-    const auto ecrire = [&](const uint8_t *octets, size_t taille) {
-        complet = complet && fichier.write(reinterpret_cast<const char *>(octets), qint64(taille)) == qint64(taille);
-    };
-    if (!image.octetsOrigine().empty()) {
-        ecrire(image.octetsOrigine().data(), image.octetsOrigine().size());
-    } else {
-        const Disposition d = disposer(image);
-        const std::vector<uint8_t> entetes = entetesEtTable(image, d);
-        ecrire(entetes.data(), entetes.size());
-        parcourirLignes(image, d, ecrire);
-    }
-    if (!complet || !fichier.commit())
+    switch (reecrireSurPlace(cible, encoderBitmap(image))) {
+    case ResultatSurPlace::Ecrit:
+        return;
+    case ResultatSurPlace::NonOuvert:
+        throw Erreur(Textes::ImpossibleCreer.arg(nom));
+    case ResultatSurPlace::Interrompu:
         throw Erreur(Textes::ErreurEcritureFlux);
+    }
 }

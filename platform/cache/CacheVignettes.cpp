@@ -1,13 +1,13 @@
 #include "platform/cache/CacheVignettes.h"
 
+#include "platform/Textes.h"
+#include "platform/cache/EcriturePng.h"
 #include "platform/texte/FichierTexte.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QStandardPaths>
 #include <algorithm>
 
@@ -31,6 +31,13 @@ QString nomEnCache(const QString &chemin)
 {
     return QString::fromLatin1(QCryptographicHash::hash(uriDe(chemin), QCryptographicHash::Md5).toHex()) +
            QStringLiteral(".png");
+}
+
+// The failures of this version alone: a later one may read what this one
+// could not.
+QString cheminEchec(const QString &chemin)
+{
+    return dossierVignettes() + QStringLiteral("/fail/zinnabel-") + Textes::Version + u'/' + nomEnCache(chemin);
 }
 
 bool correspond(const QImage &image, const QFileInfo &fichier)
@@ -61,9 +68,27 @@ void creerDossierPrive(const QString &dossier)
 {
     const QString racine = dossierVignettes();
     QDir().mkpath(QFileInfo(racine).absolutePath());
-    for (const QString &d : {racine, dossier})
+    QStringList dossiers = {dossier};
+    for (QString d = QFileInfo(dossier).absolutePath(); d.startsWith(racine); d = QFileInfo(d).absolutePath())
+        dossiers.prepend(d);
+    for (const QString &d : dossiers)
         if (!QFileInfo::exists(d))
             QDir().mkdir(d, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// `image` as a PNG carrying the file's URI and time (and its size when
+// `taille`), kept as `nom` in its private folder.
+void garder(const QImage &image, const QFileInfo &fichier, bool taille, const QString &nom)
+{
+    std::vector<TextePng> textes = {
+        {"Thumb::URI", QString::fromUtf8(uriDe(fichier.absoluteFilePath()))},
+        {"Thumb::MTime", QString::number(fichier.lastModified().toSecsSinceEpoch())},
+        {"Software", QStringLiteral("ZINNABEL")},
+    };
+    if (taille)
+        textes.emplace_back("Thumb::Size", QString::number(fichier.size()));
+    creerDossierPrive(QFileInfo(nom).absolutePath());
+    ecrireFichierPrive(nom, ecrirePng(image, textes));
 }
 
 } // namespace
@@ -96,25 +121,29 @@ QImage lireVignetteEnCache(const QFileInfo &fichier, int cote)
 
 void ecrireVignetteEnCache(const QFileInfo &fichier, const QImage &image)
 {
-    QImage marquee = std::max(image.width(), image.height()) <= CoteVignetteGrande
-                         ? image
-                         : image.scaled(CoteVignetteGrande, CoteVignetteGrande, Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation);
-    const int cote = std::max(marquee.width(), marquee.height());
-    marquee.setText(QStringLiteral("Thumb::URI"), QString::fromUtf8(uriDe(fichier.absoluteFilePath())));
-    marquee.setText(QStringLiteral("Thumb::MTime"), QString::number(fichier.lastModified().toSecsSinceEpoch()));
-    marquee.setText(QStringLiteral("Thumb::Size"), QString::number(fichier.size()));
-    marquee.setText(QStringLiteral("Software"), QStringLiteral("ZINNABEL"));
-    QByteArray png;
-    QBuffer tampon(&png);
-    tampon.open(QIODevice::WriteOnly);
-    QImageWriter(&tampon, "png").write(marquee);
-    creerDossierPrive(dossierPour(cote));
-    ecrireFichierPrive(cheminEnCache(fichier.absoluteFilePath(), cote), png);
+    const QImage petite = std::max(image.width(), image.height()) <= CoteVignetteGrande
+                              ? image
+                              : image.scaled(CoteVignetteGrande, CoteVignetteGrande, Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation);
+    const int cote = std::max(petite.width(), petite.height());
+    garder(petite, fichier, true, cheminEnCache(fichier.absoluteFilePath(), cote));
+}
+
+bool echecEnCache(const QFileInfo &fichier)
+{
+    return !lire(cheminEchec(fichier.absoluteFilePath()), fichier).isNull();
+}
+
+void noterEchecEnCache(const QFileInfo &fichier)
+{
+    QImage point(1, 1, QImage::Format_ARGB32);
+    point.fill(Qt::transparent);
+    garder(point, fichier, false, cheminEchec(fichier.absoluteFilePath()));
 }
 
 void oublierVignettes(const QString &chemin)
 {
     for (const int cote : {CoteVignetteNormale, CoteVignetteGrande})
         QFile::remove(cheminEnCache(chemin, cote));
+    QFile::remove(cheminEchec(chemin));
 }

@@ -7,6 +7,9 @@
 // text ("Thumb::URI", "Thumb::MTime", "Thumb::Size"); it stands for the file
 // only while they still match, so a changed file gets a new one. The folders
 // are the owner's alone (0700) and so is every picture (0600).
+// A file a program could not make a picture of is noted under
+// fail/<program>-<version>/ by the same name, as a 1 x 1 PNG with the file's
+// URI and time: that program does not try it again until the file changes.
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
@@ -30,5 +33,12 @@ QImage lireVignetteEnCache(const QFileInfo &fichier, int cote);
 // any earlier one atomically, creating the folders as needed. Input/output
 // failures raise the error of the program's file writer.
 void ecrireVignetteEnCache(const QFileInfo &fichier, const QImage &image);
-// Removes the cached pictures of `chemin`, after the program changed it.
+// Whether this version of the program already failed to make a picture of
+// `fichier` as it is now.
+bool echecEnCache(const QFileInfo &fichier);
+// Notes that no picture of `fichier` could be made, so that the next opening
+// does not read it again. Failures to write raise as ecrireVignetteEnCache.
+void noterEchecEnCache(const QFileInfo &fichier);
+// Removes the cached pictures of `chemin` and its failure, after the program
+// changed it.
 void oublierVignettes(const QString &chemin);

@@ -71,16 +71,9 @@ int echelle(const jpeg_decompress_struct &info, int cote)
     return huitiemes;
 }
 
-// Where the compressed data comes from: bytes in memory, or an open file
-// read a few kilobytes at a time.
-struct Source {
-    std::span<const uint8_t> octets;
-    std::FILE *fichier = nullptr;
-};
-
 // Returns 0 on success, else the libjpeg message code. No local of this frame
 // changes between setjmp and a jump back, so all are sound after it.
-int decoder(const Source &source, int cote, Bitmap &resultat)
+int decoder(std::span<const uint8_t> octets, int cote, Bitmap &resultat)
 {
     Decompression d;
     d.info.err = jpeg_std_error(&d.erreur.base);
@@ -90,10 +83,7 @@ int decoder(const Source &source, int cote, Bitmap &resultat)
         return d.erreur.base.msg_code;
 
     jpeg_create_decompress(&d.info);
-    if (source.fichier)
-        jpeg_stdio_src(&d.info, source.fichier);
-    else
-        jpeg_mem_src(&d.info, source.octets.data(), static_cast<unsigned long>(source.octets.size()));
+    jpeg_mem_src(&d.info, octets.data(), static_cast<unsigned long>(octets.size()));
     jpeg_read_header(&d.info, TRUE);
     if (int64_t(d.info.image_width) * d.info.image_height > PixelsMax)
         return JERR_IMAGE_TOO_BIG;
@@ -136,15 +126,7 @@ Bitmap lireJpeg(std::span<const uint8_t> octets) { return lireJpegReduit(octets,
 Bitmap lireJpegReduit(std::span<const uint8_t> octets, int cote)
 {
     Bitmap resultat;
-    if (const int code = decoder(Source{octets}, cote, resultat))
-        throw Erreur(Textes::ErreurJpeg.arg(code));
-    return resultat;
-}
-
-Bitmap lireJpegReduit(std::FILE *fichier, int cote)
-{
-    Bitmap resultat;
-    if (const int code = decoder(Source{{}, fichier}, cote, resultat))
+    if (const int code = decoder(octets, cote, resultat))
         throw Erreur(Textes::ErreurJpeg.arg(code));
     return resultat;
 }

@@ -3,7 +3,6 @@
 #include "platform/Bitmap.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <span>
 
 // Decodes a JPEG (JFIF) file at full size into a 24-bit picture, with the
@@ -17,6 +16,3 @@ Bitmap lireJpeg(std::span<const uint8_t> octets);
 // side is still at least `cote` pixels, with its faster transform. Memory and
 // work go with the smaller size, not the photo's. `cote` 0 is lireJpeg.
 Bitmap lireJpegReduit(std::span<const uint8_t> octets, int cote);
-// The same read from an open file as the decoder goes, a few kilobytes at a
-// time: the compressed photo is never held in memory whole.
-Bitmap lireJpegReduit(std::FILE *fichier, int cote);

@@ -1,5 +1,6 @@
 #include "platform/texte/FichierTexte.h"
 
+#include "platform/Fichiers.h"
 #include "platform/texte/ErreurES.h"
 
 #include <QFile>
@@ -38,6 +39,7 @@ public:
     FichierTemporaire &operator=(const FichierTemporaire &) = delete;
 
     void donnerMode(mode_t mode);
+    bool garderProprietaire(const CibleEcriture &cible) const { return ::garderProprietaire(descripteur_.fd(), cible); }
     void ecrire(const QByteArray &texte);
     void remplacerCible();
 
@@ -157,10 +159,30 @@ QByteArray lireFichierTexte(const QString &nom)
     return texte;
 }
 
+namespace {
+
+// A file of another user in a folder a class shares, or one whose group the
+// replacement cannot keep, is written over in place.
+void ecrireSurPlace(const CibleEcriture &cible, const QByteArray &texte, const QString &nom)
+{
+    const std::span<const uint8_t> octets(reinterpret_cast<const uint8_t *>(texte.constData()), size_t(texte.size()));
+    if (reecrireSurPlace(cible, octets) != ResultatSurPlace::Ecrit)
+        leverErreurES(errno, nom);
+}
+
+} // namespace
+
 void ecrireFichierTexte(const QString &nom, const QByteArray &texte)
 {
-    const std::optional<mode_t> mode = modeDeLaCible(nom);
-    FichierTemporaire temporaire(nom);
+    const CibleEcriture cible = cibleEcriture(nom);
+    if (cible.refusee)
+        leverErreurES(EACCES, nom);
+    const std::optional<mode_t> mode = modeDeLaCible(cible.chemin);
+    if (cible.surPlace)
+        return ecrireSurPlace(cible, texte, nom);
+    FichierTemporaire temporaire(cible.chemin);
+    if (!temporaire.garderProprietaire(cible))
+        return ecrireSurPlace(cible, texte, nom);
     if (mode)
         temporaire.donnerMode(*mode);
     temporaire.ecrire(texte);

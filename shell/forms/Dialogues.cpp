@@ -1,9 +1,9 @@
 #include "shell/forms/Dialogues.h"
 
 #include "platform/Textes.h"
-#include "shell/forms/Apercus.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/DemandeAide.h"
+#include "shell/forms/VueVignettes.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -59,7 +59,7 @@ std::optional<QString> Dialogues::ouvrir(const QString &dossier, int &filtre)
     QFileDialog dialogue(parent_);
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::AnyFile);
-    montrerApercus(dialogue);
+    montrerVignettes(dialogue);
     dialogue.setDirectory(dossier);
     return montrer(dialogue, Textes::FiltresOuverture, filtre, RubriqueAide::Ouvrir);
 }

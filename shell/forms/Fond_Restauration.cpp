@@ -3,7 +3,7 @@
 #include "globales/Globales.h"
 #include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/VueImage.h"
-#include "replace/Balayages.h"
+#include "replace/RemplacementCouleurs.h"
 #include "replace/forms/Filtre.h"
 #include "shell/forms/Fond.h"
 

@@ -216,7 +216,7 @@ TEST_P(Pages, LaPageGardeChaqueZoneDuDessin)
 INSTANTIATE_TEST_SUITE_P(Dessins, Pages, ::testing::ValuesIn(TousLesCas),
                          [](const auto &essai) { return std::string(essai.param.nom); });
 
-TEST(TaillePage, ProportionsGardeesDansLaZoneDeVue)
+TEST(TaillePage, proportionsGardeesDansLaZoneDeVue)
 {
     struct {
         QSize original;
@@ -235,7 +235,7 @@ TEST(TaillePage, ProportionsGardeesDansLaZoneDeVue)
         EXPECT_EQ(taillePage(c.original, c.largeurMax), c.attendue) << c.original.width() << "x" << c.original.height();
 }
 
-TEST(Coloriage, CasLimites)
+TEST(Coloriage, casLimites)
 {
     QImage blanche(300, 200, QImage::Format_RGB32);
     blanche.fill(Qt::white);
@@ -261,7 +261,7 @@ TEST(Coloriage, CasLimites)
               QStringLiteral("L'épaisseur des traits va de 3 à 8 pixels"));
 }
 
-TEST(Coloriage, DetailsEtEpaisseur)
+TEST(Coloriage, detailsEtEpaisseur)
 {
     const QImage dessin = rendreDessin(DossierDessins + QStringLiteral("mer-fond-marin.svg")).versImageQt();
     const Coloriage peu = creerColoriage(dessin, {1, 4, 730});
@@ -278,7 +278,7 @@ TEST(Coloriage, DetailsEtEpaisseur)
     EXPECT_GT(noirs(creerColoriage(dessin, {6, 8, 730}).page), noirs(creerColoriage(dessin, {6, 3, 730}).page) * 3 / 2);
 }
 
-TEST(Coloriage, ProgressionJusquaCent)
+TEST(Coloriage, progressionJusquaCent)
 {
     QImage blanche(100, 100, QImage::Format_RGB32);
     blanche.fill(Qt::white);

@@ -34,7 +34,7 @@ protected:
     QString nom(const char *fichier) const { return dossier.filePath(QLatin1String(fichier)); }
 };
 
-TEST_F(Entree, ChaqueFormatDonneLeCarre)
+TEST_F(Entree, chaqueFormatDonneLeCarre)
 {
     ASSERT_TRUE(carre().save(nom("carre.png")));
     // Qt writes no GIF: ImageMagick makes it.
@@ -74,7 +74,7 @@ TEST_F(Entree, ChaqueFormatDonneLeCarre)
         EXPECT_FALSE(lireImage(donneeTest(QLatin1String(metafichier))).isNull()) << metafichier;
 }
 
-TEST_F(Entree, FichiersIllisibles)
+TEST_F(Entree, fichiersIllisibles)
 {
     QByteArray png;
     {

@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(Impression, MiseEnFeuille)
+TEST(Impression, miseEnFeuille)
 {
     struct {
         int parFeuille;
@@ -35,7 +35,7 @@ TEST(Impression, MiseEnFeuille)
     EXPECT_EQ(messageDe([] { miseEnFeuille(3, {730, 460}); }), QStringLiteral("On imprime 1, 2 ou 4 coloriages par feuille"));
 }
 
-TEST(Impression, ExemplairesSurUneImprimantePdf)
+TEST(Impression, exemplairesSurUneImprimantePdf)
 {
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(QStringLiteral("feuilles.pdf"));
@@ -54,7 +54,7 @@ TEST(Impression, ExemplairesSurUneImprimantePdf)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
 }
 
-TEST(Enregistrer, NomDuDessin)
+TEST(Enregistrer, nomDuDessin)
 {
     const QString d = QStringLiteral("/home/lea/Images/ZINNABEL/");
     struct {

@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(LigneDeCommande, Arguments)
+TEST(LigneDeCommande, arguments)
 {
     const Commande simple = lireCommande({QStringLiteral("/photos/livre.jpg")});
     EXPECT_EQ(simple.entree, QStringLiteral("/photos/livre.jpg"));
@@ -28,7 +28,7 @@ TEST(LigneDeCommande, Arguments)
     EXPECT_EQ(complete.reglages.epaisseur, 6);
 }
 
-TEST(LigneDeCommande, ErreursDeCommande)
+TEST(LigneDeCommande, erreursDeCommande)
 {
     struct {
         const char *nom;
@@ -52,19 +52,14 @@ TEST(LigneDeCommande, ErreursDeCommande)
         EXPECT_TRUE(messageDe([&] { lireCommande(c.arguments); }).startsWith(c.debutMessage)) << c.nom;
 }
 
-TEST(LigneDeCommande, UneImageDevientUnDessinDuProgramme)
+TEST(LigneDeCommande, uneImageDevientUnDessinDuProgramme)
 {
     QTemporaryDir dossier;
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter peintre(&image);
-        peintre.setPen(QPen(Qt::black, 4));
+    const QString entree = dossier.filePath(QStringLiteral("ovale.png"));
+    ecrireTrace(entree, QSize(400, 300), 4, [](QPainter &peintre) {
         peintre.drawEllipse(50, 50, 300, 200);
         peintre.drawLine(200, 50, 200, 250);
-    }
-    const QString entree = dossier.filePath(QStringLiteral("ovale.png"));
-    ASSERT_TRUE(image.save(entree));
+    });
 
     Commande commande = lireCommande({entree, QStringLiteral("--largeur"), QStringLiteral("500")});
     EXPECT_EQ(executerCommande(commande), commande.sortie + QStringLiteral(" : 500 x 375 pixels, 3 zones"));

@@ -326,7 +326,8 @@ class Programme:
         env = {k: v for k, v in os.environ.items() if not k.startswith(('QT_', 'XDG_'))}
         env.update(DISPLAY=ecran.display, QT_QPA_PLATFORM='xcb', HOME=self.chemin('maison'),
                    XDG_CONFIG_HOME=self.chemin('config'), XDG_DATA_HOME=self.chemin('donnees'),
-                   XDG_RUNTIME_DIR=self.chemin('runtime'), ASAN_OPTIONS='detect_leaks=0')
+                   XDG_RUNTIME_DIR=self.chemin('runtime'), ZINNA_DOSSIER_VERROUS=self.chemin('runtime'),
+                   ASAN_OPTIONS='detect_leaks=0')
         env.update(self.variables)
         return env
 

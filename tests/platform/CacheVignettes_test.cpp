@@ -1,6 +1,8 @@
 // The desktop's thumbnail cache: the names it gives files, pictures kept and
-// found again, the ones that no longer match their file, and the modes.
+// found again, the ones that no longer match their file, the modes, and the
+// failures noted until the file changes.
 #include "platform/cache/CacheVignettes.h"
+#include "platform/Textes.h"
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Outils.h"
 
@@ -111,4 +113,35 @@ TEST_F(Cache, aPictureNoLongerMatchingItsFileIsNotUsed)
         ecrireOctets(enCache(128), octets);
         EXPECT_TRUE(lireVignetteEnCache(QFileInfo(photo()), 128).isNull()) << "a damaged picture";
     }
+}
+
+TEST_F(Cache, aFailureStandsUntilTheFileChanges)
+{
+    const QString nom = xdg.cache() + QStringLiteral("/thumbnails/fail/zinnabel-") + Textes::Version + u'/' +
+                        QFileInfo(enCache(128)).fileName();
+    EXPECT_FALSE(echecEnCache(QFileInfo(photo())));
+    noterEchecEnCache(QFileInfo(photo()));
+    EXPECT_TRUE(echecEnCache(QFileInfo(photo())));
+
+    // What the desktop expects of a failure: a 1 x 1 PNG naming the file and
+    // its time, the owner's alone as the rest of the cache.
+    const QImage point(nom, "png");
+    EXPECT_EQ(point.size(), QSize(1, 1));
+    EXPECT_EQ(point.text(QStringLiteral("Thumb::URI")).toUtf8(), uriDe(photo()));
+    EXPECT_EQ(point.text(QStringLiteral("Thumb::MTime")),
+              QString::number(QFileInfo(photo()).lastModified().toSecsSinceEpoch()));
+    EXPECT_EQ(modeDe(nom), 0600u);
+    EXPECT_EQ(modeDe(QFileInfo(nom).absolutePath()), 0700u);
+    EXPECT_EQ(modeDe(xdg.cache() + QStringLiteral("/thumbnails/fail")), 0700u);
+    EXPECT_TRUE(lireVignetteEnCache(QFileInfo(photo()), 128).isNull()) << "a failure is no picture";
+
+    QFile fichier(photo());
+    ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(fichier.setFileTime(QFileInfo(photo()).lastModified().addSecs(60), QFileDevice::FileModificationTime));
+    fichier.close();
+    EXPECT_FALSE(echecEnCache(QFileInfo(photo()))) << "the file changed since";
+
+    noterEchecEnCache(QFileInfo(photo()));
+    oublierVignettes(photo());
+    EXPECT_FALSE(QFile::exists(nom));
 }

@@ -1,11 +1,20 @@
 // Files as the user knows them: names that differ only in letter case are
-// one file to a child, so the program finds the one there is.
+// one file to a child, so the program finds the one there is; and a file a
+// class shares stays the class's whoever writes it.
 #include "platform/Fichiers.h"
+#include "platform/Textes.h"
+#include "platform/bmp/EcritureBitmap.h"
+#include "platform/texte/FichierTexte.h"
 #include "tests/support/Outils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(Fichiers, theExistingFileALookAlikeNameStandsFor)
 {
@@ -82,3 +91,165 @@ TEST(Fichiers, aFreeNameBesideTheOthers)
     for (const auto &[nom, attendu] : cas)
         EXPECT_EQ(nomLibre(d.path() + u'/' + QString::fromUtf8(nom)), d.path() + u'/' + QString::fromUtf8(attendu)) << nom;
 }
+
+#ifndef Q_OS_WIN
+namespace {
+
+// A folder a class shares: the teacher and two pupils, each with a group of
+// their own and the class's group besides. Each row makes the folder and the
+// file as root, has a pupil write the file with each of the program's writers
+// of shared files by running this very test again as that pupil, and checks
+// that the file stays the class's: its owner, group and mode, and nothing
+// left beside it.
+constexpr uid_t Maitresse = 1100, Eleve = 1101, Camarade = 1102;
+constexpr gid_t Classe = 2100;
+
+enum class Issue { Ecrit, Refuse, DisquePlein };
+
+struct Partage {
+    const char *nom;
+    mode_t modeDossier;
+    uid_t proprietaire; // of the file, of the class's group, mode 0660
+    bool lienPlante;    // the file is the classmate's link to the pupil's private file
+    bool petitDisque;   // the folder is a file system too small for the new file
+    Issue issue;
+};
+
+const Partage Partages[] = {
+    {"StickyFolderTeachersFile", 01770, Maitresse, false, false, Issue::Ecrit},
+    {"GroupFolderTeachersFile", 0770, Maitresse, false, false, Issue::Ecrit},
+    {"GroupFolderPupilsOwnFile", 0770, Eleve, false, false, Issue::Ecrit},
+    {"LinkPlantedToAPrivateFile", 01770, Camarade, true, false, Issue::Refuse},
+    {"FullDiskClosedFolderTeachersFile", 0750, Maitresse, false, true, Issue::DisquePlein},
+};
+
+const std::vector<uint8_t> Ancien = {'a', 'n', 'c', 'i', 'e', 'n'};
+
+Bitmap dessin()
+{
+    Bitmap image(200, 200, {});
+    for (int y = 0; y < image.hauteur(); ++y)
+        for (int x = 0; x < image.largeur(); ++x)
+            image.fixerValeur(x, y, uint32_t(x * 7 + y * 13));
+    return image;
+}
+
+const QByteArray Texte(120000, 'x'); // larger than the small file system
+
+struct Ecrivain {
+    const char *nom;
+    std::function<void(const QString &)> ecrire;
+    std::function<std::vector<uint8_t>()> contenu;
+    std::function<QString(Issue, const QString &nom)> message;
+};
+
+const Ecrivain Ecrivains[] = {
+    {"Bitmap", [](const QString &nom) { ecrireBitmap(dessin(), nom); }, [] { return encoderBitmap(dessin()); },
+     [](Issue issue, const QString &nom) {
+         return issue == Issue::Ecrit    ? QString()
+              : issue == Issue::Refuse ? Textes::ImpossibleCreer.arg(nom)
+                                       : Textes::ErreurEcritureFlux; }},
+    {"Text", [](const QString &nom) { ecrireFichierTexte(nom, Texte); },
+     [] { return std::vector<uint8_t>(Texte.begin(), Texte.end()); },
+     [](Issue issue, const QString &) {
+         return issue == Issue::Ecrit ? QString() : issue == Issue::Refuse ? Textes::AccesRefuse : Textes::DisquePlein; }},
+};
+
+void PrintTo(const Partage &cas, std::ostream *sortie) { *sortie << cas.nom; }
+void PrintTo(const Ecrivain &ecrivain, std::ostream *sortie) { *sortie << ecrivain.nom; }
+
+const char *const VariableBase = "ZINNA_CLASSE";
+
+struct Identite {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+    bool operator==(const Identite &) const = default;
+};
+
+Identite identite(const QString &nom)
+{
+    struct stat etat {};
+    ::lstat(QFile::encodeName(nom).constData(), &etat);
+    return {etat.st_uid, etat.st_gid, etat.st_mode};
+}
+
+void donner(const QString &nom, uid_t uid, mode_t mode)
+{
+    ASSERT_EQ(::lchown(QFile::encodeName(nom).constData(), uid, Classe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(nom).constData(), mode), 0);
+}
+
+QString fichierDe(const QString &base) { return base + QStringLiteral("/classe/chat.vlx"); }
+QString reponseDe(const QString &base) { return base + QStringLiteral("/message"); }
+
+class EcritureEnClasse : public testing::TestWithParam<std::tuple<Partage, Ecrivain>> {};
+
+TEST_P(EcritureEnClasse, keepsTheFileAsTheClassSharesIt)
+{
+    const auto &[cas, ecrivain] = GetParam();
+    if (qEnvironmentVariableIsSet(VariableBase)) { // the pupil's part
+        const QString base = qEnvironmentVariable(VariableBase);
+        const QByteArray message = messageDe([&] { ecrivain.ecrire(fichierDe(base)); }).toUtf8();
+        ecrireOctets(reponseDe(base), std::vector<uint8_t>(message.begin(), message.end()));
+        return;
+    }
+    if (getuid() != 0 || executer(QStringLiteral("setpriv --reuid=%1 --regid=%1 --clear-groups true").arg(Eleve)) != 0)
+        GTEST_SKIP() << "needs root and setpriv to act as the class";
+    const QTemporaryDir base;
+    ASSERT_TRUE(QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755)));
+    const QString dossier = base.filePath(QStringLiteral("classe"));
+    ASSERT_TRUE(QDir().mkdir(dossier));
+    struct Demontage {
+        QString point;
+        ~Demontage() { if (!point.isEmpty()) executer(QStringLiteral("umount '%1'").arg(point)); }
+    } demontage;
+    if (cas.petitDisque) {
+        if (executer(QStringLiteral("mount -t tmpfs -o size=64k zinna-classe '%1' 2>/dev/null").arg(dossier)) != 0)
+            GTEST_SKIP() << "cannot mount a small file system here";
+        demontage.point = dossier;
+    }
+    donner(dossier, Maitresse, cas.modeDossier);
+    const QString nom = fichierDe(base.path());
+    if (cas.lienPlante) {
+        const QString prive = base.filePath(QStringLiteral("prive"));
+        QDir().mkdir(prive);
+        donner(prive, Eleve, 0700);
+        ecrireOctets(prive + QStringLiteral("/dessin.vlx"), Ancien);
+        donner(prive + QStringLiteral("/dessin.vlx"), Eleve, 0600);
+        ASSERT_TRUE(QFile::link(prive + QStringLiteral("/dessin.vlx"), nom));
+        ASSERT_EQ(::lchown(QFile::encodeName(nom).constData(), cas.proprietaire, Classe), 0);
+    } else {
+        ecrireOctets(nom, Ancien);
+        donner(nom, cas.proprietaire, 0660);
+    }
+    const Identite avant = identite(nom);
+    const QStringList fichiers = QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QString reponse = reponseDe(base.path());
+    ecrireOctets(reponse, {});
+    ASSERT_EQ(::chown(QFile::encodeName(reponse).constData(), Eleve, Eleve), 0);
+
+    const testing::TestInfo &test = *testing::UnitTest::GetInstance()->current_test_info();
+    EXPECT_EQ(executer(QStringLiteral("cd / && %1='%2' setpriv --reuid=%3 --regid=%3 --groups=%4 '%5' --gtest_filter='%6.%7'")
+                           .arg(QString::fromLatin1(VariableBase), base.path())
+                           .arg(Eleve)
+                           .arg(Classe)
+                           .arg(QCoreApplication::applicationFilePath(), QString::fromUtf8(test.test_suite_name()),
+                                QString::fromUtf8(test.name()))),
+              0);
+
+    const std::vector<uint8_t> recu = lireOctets(reponse);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(recu.data()), qsizetype(recu.size())),
+              ecrivain.message(cas.issue, nom));
+    EXPECT_EQ(identite(nom), avant) << "owner, group and mode kept";
+    EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), fichiers);
+    EXPECT_EQ(lireOctets(nom), cas.issue == Issue::Ecrit ? ecrivain.contenu() : Ancien);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classroom, EcritureEnClasse, testing::Combine(testing::ValuesIn(Partages), testing::ValuesIn(Ecrivains)),
+                         [](const testing::TestParamInfo<std::tuple<Partage, Ecrivain>> &rang) {
+                             return std::string(std::get<0>(rang.param).nom) + "_" + std::get<1>(rang.param).nom;
+                         });
+
+} // namespace
+#endif

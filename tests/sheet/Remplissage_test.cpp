@@ -3,7 +3,7 @@
 // in `depart` and expects the grid `attendu`.
 #include "sheet/Remplissage.h"
 
-#include "sheet/Balayage.h"
+#include "sheet/SegmentsDeLigne.h"
 #include "tests/support/Grilles.h"
 
 #include <algorithm>
@@ -193,10 +193,10 @@ TEST(Remplir, randomPicturesAgreeWithAPlainBreadthFirstFill)
     deuxBlancs.tableCouleurs.push_back(Blanc);
     auto toutes = formes();
     toutes.emplace_back("8 bits, two whites", deuxBlancs);
-    const std::pair<const char *, Chemin> chemins[] = {{"portable", Chemin::Portable}, {"SSE2", Chemin::Sse2}};
+    const std::pair<const char *, Variante> variantes[] = {{"portable", Variante::Portable}, {"SSE2", Variante::Sse2}};
     std::mt19937 hasard(7);
     for (const auto &[forme, format] : toutes)
-        for (const auto &[chemin, leChemin] : chemins)
+        for (const auto &[nomVariante, variante] : variantes)
             for (int essai = 0; essai < 60; ++essai) {
                 const int l = 1 + int(hasard() % 100), h = 1 + int(hasard() % 30);
                 const unsigned murs = std::array{3u, 40u, 70u}[essai % 3];
@@ -213,8 +213,8 @@ TEST(Remplir, randomPicturesAgreeWithAPlainBreadthFirstFill)
                 const QPoint depart(int(hasard() % unsigned(l)), int(hasard() % unsigned(h)));
                 Bitmap attendu = image;
                 const QRect changeAttendu = remplirParFile(attendu, depart, Couleur::rgb(255, 0, 0));
-                SCOPED_TRACE(std::string(forme) + ", " + chemin + ", try " + std::to_string(essai));
-                ASSERT_EQ(remplirPar(leChemin, image, depart, Couleur::rgb(255, 0, 0)), changeAttendu);
+                SCOPED_TRACE(std::string(forme) + ", " + nomVariante + ", try " + std::to_string(essai));
+                ASSERT_EQ(remplirPar(variante, image, depart, Couleur::rgb(255, 0, 0)), changeAttendu);
                 ASSERT_EQ(pixels(image), pixels(attendu));
             }
 }
@@ -247,7 +247,7 @@ std::vector<uint8_t> ligneAuHasard(std::mt19937 &hasard, int largeur, uint32_t v
 // Every scan of both paths against its definition (the bits under `masque`
 // equal), for every start and end of rows of 1 to 70 pixels.
 template <int Octets, class Portable, class Sse2>
-void verifierBalayages(const Portable &portable, const Sse2 &sse2, uint32_t valeur, uint32_t masque)
+void verifierScans(const Portable &portable, const Sse2 &sse2, uint32_t valeur, uint32_t masque)
 {
     std::mt19937 hasard(11);
     for (int essai = 0; essai < 300; ++essai) {
@@ -287,25 +287,25 @@ void verifierBalayages(const Portable &portable, const Sse2 &sse2, uint32_t vale
 
 } // namespace
 
-TEST(Balayage, bothPathsFindTheSameRunsAsTheirDefinition)
+TEST(SegmentsDeLigne, bothVariantsFindTheSameRunsAsTheirDefinition)
 {
     {
         SCOPED_TRACE("8 bits");
-        verifierBalayages<1>(balayage::Portable8{0xC3}, balayage::Sse2_8{0xC3}, 0xC3, 0xFF);
+        verifierScans<1>(segments::Portable8{0xC3}, segments::Sse2_8{0xC3}, 0xC3, 0xFF);
     }
     {
         SCOPED_TRACE("24 bits");
-        verifierBalayages<3>(balayage::Portable24(0x12F0A5), balayage::Sse2_24{0x12F0A5}, 0x12F0A5, 0xFFFFFF);
+        verifierScans<3>(segments::Portable24(0x12F0A5), segments::Sse2_24{0x12F0A5}, 0x12F0A5, 0xFFFFFF);
     }
     {
         SCOPED_TRACE("16 bits, top bit outside the masks");
-        verifierBalayages<2>(balayage::PortableMot<2>(0x5A3C, 0x7FFF), balayage::Sse2Mot<2>(0x5A3C, 0x7FFF), 0x5A3C,
-                             0x7FFF);
+        verifierScans<2>(segments::PortableMot<2>(0x5A3C, 0x7FFF), segments::Sse2Mot<2>(0x5A3C, 0x7FFF), 0x5A3C,
+                         0x7FFF);
     }
     {
         SCOPED_TRACE("32 bits, top byte outside the masks");
-        verifierBalayages<4>(balayage::PortableMot<4>(0x00F0A512, 0xFFFFFF), balayage::Sse2Mot<4>(0x00F0A512, 0xFFFFFF),
-                             0x00F0A512, 0xFFFFFF);
+        verifierScans<4>(segments::PortableMot<4>(0x00F0A512, 0xFFFFFF), segments::Sse2Mot<4>(0x00F0A512, 0xFFFFFF),
+                         0x00F0A512, 0xFFFFFF);
     }
 }
 

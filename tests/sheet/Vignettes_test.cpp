@@ -10,6 +10,7 @@
 #include "tests/support/Outils.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -178,4 +179,33 @@ TEST(VignetteEnCache, madeOnceThenTakenFromTheDesktopsCache)
     autre.fill(qRgb(255, 0, 255));
     ecrireVignetteEnCache(QFileInfo(nom), autre);
     EXPECT_EQ(vignetteEnCache(nom, 128, 96).pixel(40, 30), qRgb(255, 0, 255));
+}
+
+TEST(VignetteEnCache, aDamagedFileIsNotReadAgainUntilItChanges)
+{
+    DossiersXdg xdg;
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("coupee.jpg"));
+    const QByteArray octets = photo(64, 48);
+    ecrireOctets(nom, std::vector<uint8_t>(octets.begin(), octets.begin() + octets.size() / 2));
+    const QDateTime temps = QFileInfo(nom).lastModified();
+    EXPECT_TRUE(vignetteEnCache(nom, 128, 96).isNull());
+    EXPECT_TRUE(echecEnCache(QFileInfo(nom)));
+
+    // Made whole again behind the cache's back, at the same time: still the
+    // failure, the file is not decoded again.
+    const auto remettre = [&](const QDateTime &quand) {
+        ecrireOctets(nom, std::vector<uint8_t>(octets.begin(), octets.end()));
+        QFile fichier(nom);
+        ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(fichier.setFileTime(quand, QFileDevice::FileModificationTime));
+    };
+    remettre(temps);
+    EXPECT_TRUE(vignetteEnCache(nom, 128, 96).isNull());
+    remettre(temps.addSecs(60));
+    EXPECT_EQ(vignetteEnCache(nom, 128, 96).size(), QSize(64, 48)) << "a changed file is tried again";
+
+    EXPECT_TRUE(vignetteEnCache(dossier.filePath(QStringLiteral("absente.jpg")), 128, 96).isNull());
+    EXPECT_TRUE(vignetteEnCache(dossier.filePath(QStringLiteral("texte.txt")), 128, 96).isNull());
+    EXPECT_FALSE(echecEnCache(QFileInfo(dossier.filePath(QStringLiteral("absente.jpg")))));
 }

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 
 void ecrireOctets(const QString &nom, const std::vector<uint8_t> &octets)
@@ -43,6 +45,19 @@ int executer(const QString &commande)
 QString donneeTest(const QString &relatif)
 {
     return QStringLiteral(ZINNA_TEST_DATA "/") + relatif;
+}
+
+void ecrireTrace(const QString &nom, QSize taille, int epaisseur, const std::function<void(QPainter &)> &tracer)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter peintre(&image);
+        peintre.setPen(QPen(Qt::black, epaisseur));
+        tracer(peintre);
+    }
+    if (!image.save(nom))
+        throw std::runtime_error("cannot write " + nom.toStdString());
 }
 
 QString messageDe(const std::function<void()> &action)

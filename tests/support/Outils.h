@@ -5,6 +5,7 @@
 // and, for form tests, Modales.h.
 #include "platform/Bitmap.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+class QPainter;
 
 // Writes bytes into a file, creating its folder.
 void ecrireOctets(const QString &nom, const std::vector<uint8_t> &octets);
@@ -24,3 +27,7 @@ int executer(const QString &commande);
 QString messageDe(const std::function<void()> &action);
 // Path of a file in tests/data.
 QString donneeTest(const QString &relatif);
+// A picture file of black outlines on white, as a parent gives the colouring
+// page maker: `tracer` draws with a black pen `epaisseur` pixels wide. The
+// file's type comes from the extension of `nom`.
+void ecrireTrace(const QString &nom, QSize taille, int epaisseur, const std::function<void(QPainter &)> &tracer);

@@ -4,6 +4,7 @@
 #include "createur/TextesCreateur.h"
 #include "createur/forms/Createur.h"
 #include "platform/Textes.h"
+#include "tests/support/Outils.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,16 +32,11 @@ protected:
     void SetUp() override
     {
         // Two ovals side by side: three areas.
-        QImage image(600, 300, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter peintre(&image);
-            peintre.setPen(QPen(Qt::black, 5));
+        const QString photo = dossier.filePath(QStringLiteral("ovales.png"));
+        ecrireTrace(photo, QSize(600, 300), 5, [](QPainter &peintre) {
             peintre.drawEllipse(30, 30, 250, 240);
             peintre.drawEllipse(320, 30, 250, 240);
-        }
-        const QString photo = dossier.filePath(QStringLiteral("ovales.png"));
-        ASSERT_TRUE(image.save(photo));
+        });
         fenetre.ouvrirFichier(photo);
         ASSERT_TRUE(pret.wait(60000));
     }
@@ -78,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(Createur, LaPageSuitLesReglages)
+TEST_F(Createur, laPageSuitLesReglages)
 {
     EXPECT_EQ(fenetre.coloriage().zones, 3);
     bool compteMontre = false;
@@ -96,7 +92,7 @@ TEST_F(Createur, LaPageSuitLesReglages)
     EXPECT_NE(fenetre.coloriage().page, fine);
 }
 
-TEST_F(Createur, EnregistrerDansMesDessins)
+TEST_F(Createur, enregistrerDansMesDessins)
 {
     EXPECT_FALSE(enregistrer(QStringLiteral("Deux ovales"), false));
     const QString fichier = dessins + QStringLiteral("Deux ovales.vlx");

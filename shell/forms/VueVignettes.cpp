@@ -1,4 +1,4 @@
-#include "shell/forms/Apercus.h"
+#include "shell/forms/VueVignettes.h"
 
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Vignettes.h"
@@ -22,108 +22,108 @@ QString cleDe(const QFileInfo &info)
 }
 
 // Small pictures kept for the session: about 64 KB each at most.
-constexpr int ApercusGardes = 3000;
+constexpr int VignettesGardees = 3000;
 
 } // namespace
 
-FabriqueApercus &FabriqueApercus::instance()
+FabriqueVignettes &FabriqueVignettes::instance()
 {
     // Owned by the application, so the workers stop before Qt does.
-    static QPointer<FabriqueApercus> fabrique;
+    static QPointer<FabriqueVignettes> fabrique;
     if (!fabrique)
-        fabrique = new FabriqueApercus(QCoreApplication::instance());
+        fabrique = new FabriqueVignettes(QCoreApplication::instance());
     return *fabrique;
 }
 
 int nombreTravailleurs(int coeurs) { return std::clamp(coeurs - 1, 1, 2); }
 
-FabriqueApercus::FabriqueApercus(QObject *parent)
-    : QObject(parent), apercus_(ApercusGardes), pixelsParPouce_(pixelsParPouceEcran())
+FabriqueVignettes::FabriqueVignettes(QObject *parent)
+    : QObject(parent), vignettes_(VignettesGardees), pixelsParPouce_(pixelsParPouceEcran())
 {
     travailleurs_.setMaxThreadCount(nombreTravailleurs(QThread::idealThreadCount()));
 }
 
-FabriqueApercus::~FabriqueApercus()
+FabriqueVignettes::~FabriqueVignettes()
 {
     travailleurs_.clear();
     travailleurs_.waitForDone();
 }
 
-EtatApercu FabriqueApercus::etat(const QFileInfo &info)
+EtatVignette FabriqueVignettes::etat(const QFileInfo &info)
 {
     if (!info.isFile() || !typeAccepte(info.fileName()))
-        return EtatApercu::Aucun;
+        return EtatVignette::Aucun;
     const QString cle = cleDe(info);
-    if (const Apercu *apercu = apercus_.object(cle))
-        return apercu->etat;
-    apercus_.insert(cle, new Apercu);
+    if (const Entree *entree = vignettes_.object(cle))
+        return entree->etat;
+    vignettes_.insert(cle, new Entree);
     enAttente_.insert(cle);
     const QString chemin = info.absoluteFilePath();
     const double pixelsParPouce = pixelsParPouce_;
     travailleurs_.start([this, cle, chemin, pixelsParPouce] {
-        const QImage image = vignetteEnCache(chemin, CoteApercu, pixelsParPouce);
+        const QImage image = vignetteEnCache(chemin, CoteVignette, pixelsParPouce);
         QMetaObject::invokeMethod(this, [this, cle, chemin, image] { recevoir(cle, chemin, image); },
                                   Qt::QueuedConnection);
     });
-    return EtatApercu::EnCours;
+    return EtatVignette::EnCours;
 }
 
-QIcon FabriqueApercus::icone(const QFileInfo &info) const
+QIcon FabriqueVignettes::icone(const QFileInfo &info) const
 {
-    const Apercu *apercu = apercus_.object(cleDe(info));
-    return apercu ? apercu->icone : QIcon();
+    const Entree *entree = vignettes_.object(cleDe(info));
+    return entree ? entree->icone : QIcon();
 }
 
-void FabriqueApercus::abandonnerEnAttente()
+void FabriqueVignettes::abandonnerEnAttente()
 {
     travailleurs_.clear();
     // Those already begun still arrive; the others are forgotten, so that a
     // view asks for them again.
     for (const QString &cle : std::as_const(enAttente_))
-        apercus_.remove(cle);
+        vignettes_.remove(cle);
     enAttente_.clear();
 }
 
-void FabriqueApercus::recevoir(const QString &cle, const QString &chemin, const QImage &image)
+void FabriqueVignettes::recevoir(const QString &cle, const QString &chemin, const QImage &image)
 {
     enAttente_.remove(cle);
-    auto *apercu = new Apercu;
+    auto *entree = new Entree;
     if (image.isNull()) {
-        apercu->etat = EtatApercu::Simple;
+        entree->etat = EtatVignette::Simple;
     } else {
-        apercu->etat = EtatApercu::Image;
-        apercu->icone = QIcon(QPixmap::fromImage(image));
+        entree->etat = EtatVignette::Image;
+        entree->icone = QIcon(QPixmap::fromImage(image));
     }
-    apercus_.insert(cle, apercu);
-    Q_EMIT apercuPret(chemin);
+    vignettes_.insert(cle, entree);
+    Q_EMIT vignettePrete(chemin);
 }
 
-ModeleApercus::ModeleApercus(QObject *parent) : QIdentityProxyModel(parent)
+ModeleVignettes::ModeleVignettes(QObject *parent) : QIdentityProxyModel(parent)
 {
-    connect(&FabriqueApercus::instance(), &FabriqueApercus::apercuPret, this, &ModeleApercus::signaler);
+    connect(&FabriqueVignettes::instance(), &FabriqueVignettes::vignettePrete, this, &ModeleVignettes::signaler);
 }
 
-QFileInfo ModeleApercus::infoDe(const QModelIndex &index) const
+QFileInfo ModeleVignettes::infoDe(const QModelIndex &index) const
 {
     const auto *fichiers = qobject_cast<const QFileSystemModel *>(sourceModel());
     return fichiers ? fichiers->fileInfo(mapToSource(index)) : QFileInfo();
 }
 
-QVariant ModeleApercus::data(const QModelIndex &index, int role) const
+QVariant ModeleVignettes::data(const QModelIndex &index, int role) const
 {
     if (index.column() != 0 || (role != Qt::DecorationRole && role != RoleEtat))
         return QIdentityProxyModel::data(index, role);
     const QFileInfo info = infoDe(index);
-    FabriqueApercus &fabrique = FabriqueApercus::instance();
-    const EtatApercu etat = fabrique.etat(info);
+    FabriqueVignettes &fabrique = FabriqueVignettes::instance();
+    const EtatVignette etat = fabrique.etat(info);
     if (role == RoleEtat)
         return int(etat);
-    if (etat == EtatApercu::Image)
+    if (etat == EtatVignette::Image)
         return fabrique.icone(info);
     return QIdentityProxyModel::data(index, role);
 }
 
-void ModeleApercus::signaler(const QString &chemin)
+void ModeleVignettes::signaler(const QString &chemin)
 {
     auto *fichiers = qobject_cast<QFileSystemModel *>(sourceModel());
     if (!fichiers)
@@ -135,11 +135,11 @@ void ModeleApercus::signaler(const QString &chemin)
     Q_EMIT dataChanged(index, index, {Qt::DecorationRole});
 }
 
-void montrerApercus(QFileDialog &dialogue)
+void montrerVignettes(QFileDialog &dialogue)
 {
-    dialogue.setProxyModel(new ModeleApercus(&dialogue));
-    QObject::connect(&dialogue, &QDialog::finished, &FabriqueApercus::instance(),
-                     &FabriqueApercus::abandonnerEnAttente);
+    dialogue.setProxyModel(new ModeleVignettes(&dialogue));
+    QObject::connect(&dialogue, &QDialog::finished, &FabriqueVignettes::instance(),
+                     &FabriqueVignettes::abandonnerEnAttente);
     dialogue.setViewMode(QFileDialog::List);
     if (const QScreen *ecran = dialogue.screen()) {
         const QSize place = ecran->availableGeometry().size() * 9 / 10;
@@ -149,8 +149,8 @@ void montrerApercus(QFileDialog &dialogue)
     if (!liste)
         return;
     liste->setViewMode(QListView::IconMode);
-    liste->setIconSize(QSize(CoteApercu, CoteApercu));
-    liste->setGridSize(QSize(CoteApercu + 32, CoteApercu + 40));
+    liste->setIconSize(QSize(CoteVignette, CoteVignette));
+    liste->setGridSize(QSize(CoteVignette + 32, CoteVignette + 40));
     liste->setMovement(QListView::Static);
     liste->setResizeMode(QListView::Adjust);
     liste->setWordWrap(true);

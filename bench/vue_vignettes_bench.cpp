@@ -1,15 +1,16 @@
-// Opening the open dialog on a folder of 500 photos (1600 x 1200 JPEG files),
-// with the small pictures of the icon view and without them, in the same run.
+// Opening the open dialog on a folder of 500 phone photos (4000 x 3000 JPEG
+// files, 12 megapixels, kept between runs in ~/.cache/zinnabel-bench), with
+// the small pictures of the icon view and without them, in the same run.
 // Each time measured runs from showing the dialog until its view lists every
 // file: the counter "ratio" (with over without) shows that the small pictures
-// never hold the dialog back. "apercus_visibles_s" is how long the files in
+// never hold the dialog back. "vignettes_visibles_s" is how long the files in
 // sight took to show their small pictures the first time, made in the
 // background while the dialog was already in use.
 // "Premiere et seconde ouverture": the time from showing the dialog until the
 // files in sight show their small pictures, in a new session each time: the
 // first opening with the desktop's thumbnail cache empty, the second with the
 // pictures the first one left there (counters "premiere_s", "seconde_s").
-#include "shell/forms/Apercus.h"
+#include "shell/forms/VueVignettes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,19 +24,33 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <random>
 #include <stdexcept>
 
 namespace {
 
-constexpr int Photos = 500;
+constexpr int Photos = 500, PhotosDifferentes = 10;
+constexpr int LargeurPhoto = 4000, HauteurPhoto = 3000;
+
+// The photos are made once and kept between runs in a folder of the user's
+// cache: 500 phone photos of 12 megapixels take minutes to write.
+// Known before the run moves the cache folder away.
+const QString &dossierDePhotosGardes()
+{
+    static const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                   QStringLiteral("/zinnabel-bench/photos-%1x%2").arg(LargeurPhoto).arg(HauteurPhoto);
+    return dossier;
+}
 
 QApplication &application()
 {
     static int argc = 1;
-    static char nom[] = "apercus_bench";
+    static char nom[] = "vue_vignettes_bench";
     static char *argv[] = {nom, nullptr};
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    dossierDePhotosGardes();
     // The desktop's thumbnail cache of the run, never the user's own.
     static QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
@@ -43,18 +58,45 @@ QApplication &application()
     return app;
 }
 
-const QTemporaryDir &dossierDePhotos()
+// A photo-like picture of its own: smooth light, a shape, and the sensor's
+// grain, which is most of what a phone's JPEG holds and of what decoding it
+// costs. Saved as a phone does (quality 90).
+QImage photo(int numero)
 {
-    static QTemporaryDir dossier;
-    static bool fait = false;
-    if (!fait) {
-        QImage photo(1600, 1200, QImage::Format_RGB32);
-        for (int i = 0; i < Photos; ++i) {
-            photo.fill(qRgb(i % 256, (i * 7) % 256, (i * 13) % 256));
-            QPainter(&photo).drawEllipse(200 + i % 400, 200, 800, 600);
-            photo.save(dossier.filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0'))), "JPG", 90);
+    QImage image(LargeurPhoto, HauteurPhoto, QImage::Format_RGB32);
+    std::mt19937 hasard{unsigned(numero)};
+    for (int y = 0; y < HauteurPhoto; ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < LargeurPhoto; ++x) {
+            const int grain = int(hasard() % 9) - 4;
+            ligne[x] = qRgb(std::clamp(x * 200 / LargeurPhoto + numero * 5 % 50 + grain, 0, 255),
+                            std::clamp(y * 180 / HauteurPhoto + 40 + grain, 0, 255), std::clamp(120 + grain, 0, 255));
         }
-        fait = true;
+    }
+    QPainter p(&image);
+    p.setBrush(QColor::fromHsv(numero * 37 % 360, 160, 200));
+    p.drawEllipse(LargeurPhoto / 4 + numero, HauteurPhoto / 4, LargeurPhoto / 2, HauteurPhoto / 2);
+    return image;
+}
+
+// A few different photos, each copied under many names: the files are as
+// many as in a real folder and as costly to decode, at a fraction of the
+// time it takes to make them.
+QDir dossierDePhotos()
+{
+    const QDir dossier(dossierDePhotosGardes());
+    const auto nomDe = [&](int i) { return dossier.filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0'))); };
+    if (QFile::exists(nomDe(Photos - 1)))
+        return dossier;
+    QDir().mkpath(dossier.path());
+    for (int i = 0; i < Photos; ++i) {
+        if (i < PhotosDifferentes) {
+            if (!photo(i).save(nomDe(i), "JPG", 90))
+                throw std::runtime_error("cannot write the photos in " + dossier.path().toStdString());
+        } else {
+            QFile::remove(nomDe(i));
+            QFile::copy(nomDe(i % PhotosDifferentes), nomDe(i));
+        }
     }
     return dossier;
 }
@@ -74,23 +116,33 @@ double ouvrir(QFileDialog &dialogue)
     return double(chrono.nsecsElapsed()) / 1e9;
 }
 
-bool apercusVisiblesPrets(QListView *liste)
+bool vignettesVisiblesPretes(QListView *liste)
 {
     const QRect vue = liste->viewport()->rect();
     for (int ligne = 0; ligne < liste->model()->rowCount(liste->rootIndex()); ++ligne) {
         const QModelIndex index = liste->model()->index(ligne, 0, liste->rootIndex());
         if (!liste->visualRect(index).intersects(vue))
             continue;
-        if (EtatApercu(index.data(ModeleApercus::RoleEtat).toInt()) == EtatApercu::EnCours)
+        if (EtatVignette(index.data(ModeleVignettes::RoleEtat).toInt()) == EtatVignette::EnCours)
             return false;
     }
     return true;
+}
+
+// The desktop's thumbnail cache of the run.
+QDir vignettes()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                QStringLiteral("/thumbnails"));
 }
 
 void OuvertureDe500Photos(benchmark::State &etat)
 {
     application();
     dossierDePhotos();
+    // A new session with the desktop's cache empty: "the first time".
+    delete &FabriqueVignettes::instance();
+    vignettes().removeRecursively();
     double avec = 0, sans = 0, visibles = -1;
     for (auto _ : etat) {
         {
@@ -103,12 +155,12 @@ void OuvertureDe500Photos(benchmark::State &etat)
             QFileDialog dialogue;
             dialogue.setOption(QFileDialog::DontUseNativeDialog);
             dialogue.resize(800, 560);
-            montrerApercus(dialogue);
+            montrerVignettes(dialogue);
             QElapsedTimer chrono;
             chrono.start();
             avec += ouvrir(dialogue);
             if (visibles < 0) {
-                if (!QTest::qWaitFor([&] { return apercusVisiblesPrets(listeDe(dialogue)); }, 120000))
+                if (!QTest::qWaitFor([&] { return vignettesVisiblesPretes(listeDe(dialogue)); }, 120000))
                     etat.SkipWithError("the small pictures never came");
                 visibles = double(chrono.nsecsElapsed()) / 1e9;
             }
@@ -116,22 +168,22 @@ void OuvertureDe500Photos(benchmark::State &etat)
         }
     }
     etat.counters["ratio"] = avec / sans;
-    etat.counters["apercus_visibles_s"] = visibles;
+    etat.counters["vignettes_visibles_s"] = visibles;
 }
 
 // Seconds from showing a new dialog, in a new session, until the files in
 // sight show their small pictures.
-double jusquAuxApercus()
+double jusquAuxVignettes()
 {
-    delete &FabriqueApercus::instance();
+    delete &FabriqueVignettes::instance();
     QFileDialog dialogue;
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.resize(800, 560);
-    montrerApercus(dialogue);
+    montrerVignettes(dialogue);
     QElapsedTimer chrono;
     chrono.start();
     ouvrir(dialogue);
-    if (!QTest::qWaitFor([&] { return apercusVisiblesPrets(listeDe(dialogue)); }, 120000))
+    if (!QTest::qWaitFor([&] { return vignettesVisiblesPretes(listeDe(dialogue)); }, 120000))
         throw std::runtime_error("the small pictures never came");
     const double secondes = double(chrono.nsecsElapsed()) / 1e9;
     dialogue.reject();
@@ -142,13 +194,11 @@ void PremiereEtSecondeOuverture(benchmark::State &etat)
 {
     application();
     dossierDePhotos();
-    const QString vignettes = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                              QStringLiteral("/thumbnails");
     double premiere = 0, seconde = 0;
     for (auto _ : etat) {
-        QDir(vignettes).removeRecursively();
-        premiere += jusquAuxApercus();
-        seconde += jusquAuxApercus();
+        vignettes().removeRecursively();
+        premiere += jusquAuxVignettes();
+        seconde += jusquAuxVignettes();
     }
     etat.counters["premiere_s"] = premiere / double(etat.iterations());
     etat.counters["seconde_s"] = seconde / double(etat.iterations());

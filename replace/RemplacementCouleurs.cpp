@@ -1,4 +1,4 @@
-#include "replace/Balayages.h"
+#include "replace/RemplacementCouleurs.h"
 
 #include <array>
 
@@ -43,12 +43,7 @@ struct Motif {
 
 Motif motif(uint32_t valeur)
 {
-    std::array<uint8_t, 48> octets{};
-    for (size_t i = 0; i < octets.size(); i += 3) {
-        octets[i] = uint8_t(valeur);
-        octets[i + 1] = uint8_t(valeur >> 8);
-        octets[i + 2] = uint8_t(valeur >> 16);
-    }
+    const std::array<uint8_t, 48> octets = motifPixels(valeur, 3);
     const auto *v = reinterpret_cast<const __m128i *>(octets.data());
     return {{_mm_loadu_si128(v), _mm_loadu_si128(v + 1), _mm_loadu_si128(v + 2)}};
 }
@@ -124,21 +119,11 @@ void balayer24Bits(Bitmap &image, const Regle &regle)
         const int faits = balayerParSeize(ligne, image.largeur(), cible, nouvelle, regle.autres);
         uint8_t *p = ligne + 3 * faits;
         for (int x = faits; x < image.largeur(); ++x, p += 3) {
-            uint32_t v = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16);
+            uint32_t v = lireValeurPixel(p, 3);
             v ^= (v ^ nouvelle) & -uint32_t((v == cible) != regle.autres);
-            p[0] = uint8_t(v);
-            p[1] = uint8_t(v >> 8);
-            p[2] = uint8_t(v >> 16);
+            ecrireValeurPixel(p, 3, v);
         }
     }
-}
-
-uint32_t lireValeur(const uint8_t *p, int octets)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < octets; ++i)
-        v |= uint32_t(p[i]) << (8 * i);
-    return v;
 }
 
 // 16- and 32-bit pictures: each stored value is turned into its colour
@@ -153,14 +138,13 @@ void balayerGenerique(Bitmap &image, const Regle &regle)
     for (int y = 0; y < image.hauteur(); ++y) {
         uint8_t *p = image.ligne(y);
         for (int x = 0; x < image.largeur(); ++x, p += octets) {
-            const uint32_t v = lireValeur(p, octets);
+            const uint32_t v = lireValeurPixel(p, octets);
             if (v != derniere) {
                 derniere = v;
                 changer = regle.change(image.couleurDe(v));
             }
             if (changer)
-                for (int i = 0; i < octets; ++i)
-                    p[i] = uint8_t(nouvelle >> (8 * i));
+                ecrireValeurPixel(p, octets, nouvelle);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The row scans of the fill: one byte per pixel with a single index of the
+// The row scans of the fill, which find the runs of the clicked colour along a
+// row: one byte per pixel with a single index of the
 // clicked colour, 24 bits, and 16- and 32-bit words compared under a mask.
 // Each comes as a portable scan and, on x86-64, an SSE2 scan that compares a
 // vector of sixteen bytes at a time; both give the same answers. Every scan looks for pixels
@@ -22,15 +23,15 @@
 
 #include "platform/Simd.h"
 
-// How the fill scans its rows: the portable scans, or the SSE2 ones where the
+// Which scans the fill runs: the portable ones, or the SSE2 ones where the
 // processor has them (on a processor without, both name the portable scans).
-enum class Chemin { Portable, Sse2 };
+enum class Variante { Portable, Sse2 };
 
-// The fill of remplir() through the scans of `chemin`; remplir() takes the
+// The fill of remplir() through the scans of `variante`; remplir() takes the
 // fastest. The tests run both.
-QRect remplirPar(Chemin chemin, Bitmap &image, QPoint depart, Couleur couleur);
+QRect remplirPar(Variante variante, Bitmap &image, QPoint depart, Couleur couleur);
 
-namespace balayage {
+namespace segments {
 
 inline uint64_t lire64(const uint8_t *p)
 {
@@ -114,8 +115,7 @@ struct Portable24 : PixelParPixel<Portable24> {
     uint32_t valeur; // 0x00RRGGBB as the three bytes read
 
     explicit Portable24(uint32_t v) : valeur(v) {}
-    static uint32_t lire(const uint8_t *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16; }
-    bool egal(const uint8_t *ligne, int x) const { return lire(ligne + 3 * x) == valeur; }
+    bool egal(const uint8_t *ligne, int x) const { return lireValeurPixel(ligne + 3 * x, 3) == valeur; }
 };
 
 // 16- and 32-bit words of `Octets` bytes, little-endian as in a row, equal
@@ -127,14 +127,10 @@ struct PortableMot : PixelParPixel<PortableMot<Octets>> {
     uint32_t masque;
 
     PortableMot(uint32_t v, uint32_t m) : valeur(v & m), masque(m) {}
-    static uint32_t lire(const uint8_t *p)
+    bool egal(const uint8_t *ligne, int x) const
     {
-        uint32_t v = 0;
-        for (int i = 0; i < Octets; ++i)
-            v |= uint32_t(p[i]) << (8 * i);
-        return v;
+        return (lireValeurPixel(ligne + Octets * x, Octets) & masque) == valeur;
     }
-    bool egal(const uint8_t *ligne, int x) const { return (lire(ligne + Octets * x) & masque) == valeur; }
 };
 
 #if defined(ZINNA_SSE2)
@@ -192,9 +188,7 @@ struct Sse2_24 {
 
     static Motif motifDe(uint32_t valeur)
     {
-        std::array<uint8_t, 48> octets{};
-        for (size_t i = 0; i < octets.size(); ++i)
-            octets[i] = uint8_t(valeur >> (8 * (i % 3)));
+        const std::array<uint8_t, 48> octets = motifPixels(valeur, 3);
         Motif m;
         std::memcpy(m.v, octets.data(), octets.size());
         return m;
@@ -213,7 +207,7 @@ struct Sse2_24 {
         return m & m >> 1 & m >> 2 & PremiersOctets16;
     }
 
-    bool egal(const uint8_t *ligne, int x) const { return Portable24::lire(ligne + 3 * x) == valeur; }
+    bool egal(const uint8_t *ligne, int x) const { return lireValeurPixel(ligne + 3 * x, 3) == valeur; }
     // Runs are mostly short: five pixels first, which touch one or two
     // cache lines, then sixteen at a time.
     int finRun(const uint8_t *ligne, int x, int fin) const
@@ -283,7 +277,7 @@ struct Sse2Mot {
 
     bool egal(const uint8_t *ligne, int x) const
     {
-        return (PortableMot<Octets>::lire(ligne + Octets * x) & masque) == valeur;
+        return (lireValeurPixel(ligne + Octets * x, Octets) & masque) == valeur;
     }
     int finRun(const uint8_t *ligne, int x, int fin) const
     {
@@ -316,4 +310,4 @@ template <int Octets>
 using Sse2Mot = PortableMot<Octets>;
 #endif
 
-} // namespace balayage
+} // namespace segments

@@ -2,7 +2,7 @@
 // '.' white, '#' black, 'o' RGB(1, 1, 1), 'u' black off by one unit of blue,
 // 'r' red, 'g' green. The 24-bit grids are doubled side by side, 22 pixels
 // wide, so that each row has a whole block of sixteen pixels and a tail.
-#include "replace/Balayages.h"
+#include "replace/RemplacementCouleurs.h"
 
 #include "tests/support/Grilles.h"
 
@@ -45,7 +45,7 @@ struct Cas {
 
 } // namespace
 
-TEST(Balayages, replacesExactMatchesOnly)
+TEST(RemplacementCouleurs, replacesExactMatchesOnly)
 {
     const Cas cas[] = {
         {"black lines become white", Noir, Blanc,
@@ -68,7 +68,7 @@ TEST(Balayages, replacesExactMatchesOnly)
     }
 }
 
-TEST(Balayages, resetKeepsOnlyPureBlack)
+TEST(RemplacementCouleurs, resetKeepsOnlyPureBlack)
 {
     Bitmap image = depuisGrille(doublee({"#ou#rg.#ou#", "rrrrrrrrrr#", "#o#o#o#o#o#"}), Couleurs);
     remettreABlanc(image);
@@ -77,7 +77,7 @@ TEST(Balayages, resetKeepsOnlyPureBlack)
 
 // Every position of the sixteen-pixel blocks and the tails against a pixel-by-pixel scan, on
 // noise of colours that differ from the one replaced in a single byte.
-TEST(Balayages, wordScanMatchesPixelByPixelScan)
+TEST(RemplacementCouleurs, wordScanMatchesPixelByPixelScan)
 {
     const Couleur cible = Couleur::rgb(10, 20, 30), nouvelle = Couleur::rgb(200, 100, 50);
     const Couleur voisines[] = {cible, Couleur::rgb(11, 20, 30), Couleur::rgb(10, 21, 30), Couleur::rgb(10, 20, 31),
@@ -101,7 +101,7 @@ TEST(Balayages, wordScanMatchesPixelByPixelScan)
 }
 
 // Indexed, 16- and 32-bit pictures compare the colours the pixels stand for.
-TEST(Balayages, otherFormsCompareByColour)
+TEST(RemplacementCouleurs, otherFormsCompareByColour)
 {
     const std::pair<const char *, FormatPixel> formes[] = {
         {"8 bits", forme(8, {Blanc, Noir, Rouge, Vert, Noir})},
@@ -119,7 +119,7 @@ TEST(Balayages, otherFormsCompareByColour)
     }
 }
 
-TEST(Balayages, indexedPicturesTakeTheNearestTableColour)
+TEST(RemplacementCouleurs, indexedPicturesTakeTheNearestTableColour)
 {
     // Two black entries both count as black; green is not in the table and
     // the nearest entry, the dark one, is written.
@@ -136,7 +136,7 @@ TEST(Balayages, indexedPicturesTakeTheNearestTableColour)
     EXPECT_EQ(versGrille(remise, Couleurs), (std::vector<std::string>{"#..."}));
 }
 
-TEST(Balayages, emptyPictureIsLeftAlone)
+TEST(RemplacementCouleurs, emptyPictureIsLeftAlone)
 {
     Bitmap vide;
     remettreABlanc(vide);

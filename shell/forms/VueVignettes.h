@@ -17,10 +17,10 @@
 class QFileDialog;
 
 // Side of the square a small picture fits in, in the dialog's pixels.
-inline constexpr int CoteApercu = 128;
+inline constexpr int CoteVignette = 128;
 
 // What the view shows for a file.
-enum class EtatApercu {
+enum class EtatVignette {
     Aucun,   // not a picture the program opens (folders, other files)
     EnCours, // being made: the plain icon meanwhile
     Image,   // the small picture
@@ -32,16 +32,16 @@ enum class EtatApercu {
 int nombreTravailleurs(int coeurs);
 
 // The session's small pictures, made in the background. One per program.
-class FabriqueApercus : public QObject {
+class FabriqueVignettes : public QObject {
     Q_OBJECT
 public:
-    static FabriqueApercus &instance();
-    ~FabriqueApercus() override;
+    static FabriqueVignettes &instance();
+    ~FabriqueVignettes() override;
 
     // The state of `info`'s small picture, asking for it to be made when it
     // has never been asked for. A file changed since (a drawing just saved)
     // is made again.
-    EtatApercu etat(const QFileInfo &info);
+    EtatVignette etat(const QFileInfo &info);
     // The small picture, once `etat` says Image.
     QIcon icone(const QFileInfo &info) const;
     // Drops the small pictures asked for and not yet begun (the dialog was
@@ -51,30 +51,30 @@ public:
     bool auRepos() const { return travailleurs_.activeThreadCount() == 0; }
 
 Q_SIGNALS:
-    void apercuPret(const QString &chemin);
+    void vignettePrete(const QString &chemin);
 
 private:
-    explicit FabriqueApercus(QObject *parent);
+    explicit FabriqueVignettes(QObject *parent);
     void recevoir(const QString &cle, const QString &chemin, const QImage &image);
 
-    struct Apercu {
-        EtatApercu etat = EtatApercu::EnCours;
+    struct Entree {
+        EtatVignette etat = EtatVignette::EnCours;
         QIcon icone;
     };
-    QCache<QString, Apercu> apercus_;
+    QCache<QString, Entree> vignettes_;
     QSet<QString> enAttente_;
     QThreadPool travailleurs_;
     double pixelsParPouce_;
 };
 
 // The file dialog's model with the small pictures as the files' icons.
-class ModeleApercus : public QIdentityProxyModel {
+class ModeleVignettes : public QIdentityProxyModel {
     Q_OBJECT
 public:
-    // The EtatApercu of a file, as an int.
+    // The EtatVignette of a file, as an int.
     static constexpr int RoleEtat = Qt::UserRole + 100;
 
-    explicit ModeleApercus(QObject *parent);
+    explicit ModeleVignettes(QObject *parent);
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
@@ -85,4 +85,4 @@ private:
 // Puts `dialogue` (a non-native file dialog) in the icon view with the small
 // pictures, large enough to show a few rows of them; its detail view stays
 // one click away. The pictures not yet begun are dropped when it closes.
-void montrerApercus(QFileDialog &dialogue);
+void montrerVignettes(QFileDialog &dialogue);

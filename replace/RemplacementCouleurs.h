@@ -1,6 +1,6 @@
 #pragma once
-// The two scans of the restore command. Both visit the whole picture row by
-// row and compare colours as whole words, as the picture holds them: an
+// The colour replacements of the restore command: two scans that visit the
+// whole picture row by row and compare colours as whole words, as the picture holds them: an
 // indexed picture by the colours of its table, a 16- or 32-bit one through
 // its masks. A colour the picture cannot hold exactly is written as the
 // nearest one it can (Bitmap::valeurDe).

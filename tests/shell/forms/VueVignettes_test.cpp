@@ -4,9 +4,9 @@
 // made once the dialog is closed.
 #include "platform/Bitmap.h"
 #include "platform/bmp/EcritureBitmap.h"
-#include "shell/forms/Apercus.h"
 #include "platform/cache/CacheVignettes.h"
 #include "shell/forms/Dialogues.h"
+#include "shell/forms/VueVignettes.h"
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Modales.h"
 #include "tests/support/Outils.h"
@@ -47,7 +47,7 @@ void ecrireImageQt(const QString &nom, QRgb couleur, const char *format)
 // What the dialog's icon view shows, by file name, once no small picture is
 // still being made.
 struct Vue {
-    std::map<std::string, EtatApercu> etats;
+    std::map<std::string, EtatVignette> etats;
     std::map<std::string, QImage> images;
     bool vueIcones = false;
 };
@@ -64,20 +64,20 @@ Vue regarder(QWidget *fenetre, int fichiers)
         vue.etats.clear();
         for (int ligne = 0; ligne < modele->rowCount(liste->rootIndex()); ++ligne) {
             const QModelIndex index = modele->index(ligne, 0, liste->rootIndex());
-            vue.etats[index.data().toString().toStdString()] = EtatApercu(index.data(ModeleApercus::RoleEtat).toInt());
+            vue.etats[index.data().toString().toStdString()] = EtatVignette(index.data(ModeleVignettes::RoleEtat).toInt());
         }
-        return int(vue.etats.size()) == fichiers && std::none_of(vue.etats.begin(), vue.etats.end(), [](const auto &e) { return e.second == EtatApercu::EnCours; });
+        return int(vue.etats.size()) == fichiers && std::none_of(vue.etats.begin(), vue.etats.end(), [](const auto &e) { return e.second == EtatVignette::EnCours; });
     };
     EXPECT_TRUE(QTest::qWaitFor(lire, 20000)) << "the small pictures never came";
     for (int ligne = 0; ligne < modele->rowCount(liste->rootIndex()); ++ligne) {
         const QModelIndex index = modele->index(ligne, 0, liste->rootIndex());
         const QIcon icone = index.data(Qt::DecorationRole).value<QIcon>();
-        vue.images[index.data().toString().toStdString()] = icone.pixmap(CoteApercu).toImage();
+        vue.images[index.data().toString().toStdString()] = icone.pixmap(CoteVignette).toImage();
     }
     return vue;
 }
 
-class Apercus : public ::testing::Test {
+class VueVignettes : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -119,14 +119,14 @@ protected:
 
 QRgb centre(const QImage &image) { return image.pixel(image.width() / 2, image.height() / 2); }
 
-TEST_F(Apercus, EachPictureShowsItselfAndADamagedFileAPlainIcon)
+TEST_F(VueVignettes, eachPictureShowsItselfAndADamagedFileAPlainIcon)
 {
     const Vue vue = ouvrir();
     EXPECT_TRUE(vue.vueIcones);
-    const std::map<std::string, EtatApercu> attendus = {
-        {"rouge.vlx", EtatApercu::Image},  {"bleu.bmp", EtatApercu::Image},   {"vert.jpg", EtatApercu::Image},
-        {"jaune.ico", EtatApercu::Image},  {"dessin.wmf", EtatApercu::Image}, {"dessin.emf", EtatApercu::Image},
-        {"abime.bmp", EtatApercu::Simple}, {"abime.jpg", EtatApercu::Simple},
+    const std::map<std::string, EtatVignette> attendus = {
+        {"rouge.vlx", EtatVignette::Image},  {"bleu.bmp", EtatVignette::Image},   {"vert.jpg", EtatVignette::Image},
+        {"jaune.ico", EtatVignette::Image},  {"dessin.wmf", EtatVignette::Image}, {"dessin.emf", EtatVignette::Image},
+        {"abime.bmp", EtatVignette::Simple}, {"abime.jpg", EtatVignette::Simple},
     };
     EXPECT_EQ(vue.etats, attendus);
     EXPECT_EQ(centre(vue.images.at("rouge.vlx")), qRgb(255, 0, 0));
@@ -135,28 +135,28 @@ TEST_F(Apercus, EachPictureShowsItselfAndADamagedFileAPlainIcon)
     EXPECT_EQ(centre(vue.images.at("jaune.ico")), qRgb(255, 255, 0));
     // Fitted into the square without enlarging, keeping the proportions.
     EXPECT_EQ(vue.images.at("bleu.bmp").size(), QSize(30, 90));
-    EXPECT_EQ(vue.images.at("dessin.emf").width(), CoteApercu);
-    EXPECT_LT(vue.images.at("dessin.emf").height(), CoteApercu);
+    EXPECT_EQ(vue.images.at("dessin.emf").width(), CoteVignette);
+    EXPECT_LT(vue.images.at("dessin.emf").height(), CoteVignette);
 }
 
-TEST_F(Apercus, KeptForTheSessionAndMadeAgainWhenTheFileChanges)
+TEST_F(VueVignettes, keptForTheSessionAndMadeAgainWhenTheFileChanges)
 {
     ouvrir();
-    FabriqueApercus &fabrique = FabriqueApercus::instance();
-    EXPECT_EQ(fabrique.etat(QFileInfo(chemin("rouge.vlx"))), EtatApercu::Image);
+    FabriqueVignettes &fabrique = FabriqueVignettes::instance();
+    EXPECT_EQ(fabrique.etat(QFileInfo(chemin("rouge.vlx"))), EtatVignette::Image);
 
     ecrireBitmap(uni(80, 60, Couleur::rgb(0, 255, 0)), chemin("rouge.vlx"));
     QFile fichier(chemin("rouge.vlx"));
     ASSERT_TRUE(fichier.open(QIODevice::ReadWrite));
     ASSERT_TRUE(fichier.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     fichier.close();
-    EXPECT_EQ(fabrique.etat(QFileInfo(chemin("rouge.vlx"))), EtatApercu::EnCours);
+    EXPECT_EQ(fabrique.etat(QFileInfo(chemin("rouge.vlx"))), EtatVignette::EnCours);
 
     const Vue vue = ouvrir();
     EXPECT_EQ(centre(vue.images.at("rouge.vlx")), qRgb(0, 255, 0));
 }
 
-TEST_F(Apercus, TakenFromAndKeptInTheDesktopsCache)
+TEST_F(VueVignettes, takenFromAndKeptInTheDesktopsCache)
 {
     // The file manager already made a picture of the JPEG: it is the one shown.
     QImage duGestionnaire(64, 48, QImage::Format_RGB32);
@@ -167,14 +167,14 @@ TEST_F(Apercus, TakenFromAndKeptInTheDesktopsCache)
     EXPECT_EQ(centre(vue.images.at("vert.jpg")), qRgb(255, 0, 255));
     for (const char *nom : {"rouge.vlx", "bleu.bmp", "jaune.ico", "dessin.wmf", "dessin.emf"}) {
         SCOPED_TRACE(nom);
-        const QImage enCache = lireVignetteEnCache(QFileInfo(chemin(nom)), CoteApercu);
+        const QImage enCache = lireVignetteEnCache(QFileInfo(chemin(nom)), CoteVignette);
         ASSERT_FALSE(enCache.isNull()) << "not kept for the next time";
         EXPECT_EQ(centre(enCache), centre(vue.images.at(nom)));
     }
-    EXPECT_FALSE(QFile::exists(cheminEnCache(chemin("abime.bmp"), CoteApercu)));
+    EXPECT_FALSE(QFile::exists(cheminEnCache(chemin("abime.bmp"), CoteVignette)));
 }
 
-TEST_F(Apercus, ClosingTheDialogDropsThePicturesNotBegun)
+TEST_F(VueVignettes, closingTheDialogDropsThePicturesNotBegun)
 {
     // Noisy photos, slow enough to decode that a worker is still on the first
     // ones when the dialog closes, a few microseconds after they were asked for.
@@ -192,25 +192,25 @@ TEST_F(Apercus, ClosingTheDialogDropsThePicturesNotBegun)
         photos << dossier.filePath(QStringLiteral("photo%1.jpg").arg(i));
         ASSERT_TRUE(QFile::copy(chemin("photo.jpg"), photos.back()));
     }
-    FabriqueApercus &fabrique = FabriqueApercus::instance();
+    FabriqueVignettes &fabrique = FabriqueVignettes::instance();
     QFileDialog dialogue;
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    montrerApercus(dialogue);
+    montrerVignettes(dialogue);
     dialogue.open();
     for (const QString &photo : photos)
-        ASSERT_EQ(fabrique.etat(QFileInfo(photo)), EtatApercu::EnCours);
+        ASSERT_EQ(fabrique.etat(QFileInfo(photo)), EtatVignette::EnCours);
     dialogue.reject();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return fabrique.auRepos(); }, 60000));
     QCoreApplication::processEvents();
     int faites = 0;
     for (const QString &photo : photos)
-        faites += QFile::exists(cheminEnCache(photo, CoteApercu));
+        faites += QFile::exists(cheminEnCache(photo, CoteVignette));
     EXPECT_LE(faites, 2 * nombreTravailleurs(QThread::idealThreadCount()));
     // Those dropped are asked for again by the next view, and come.
     const QFileInfo derniere(photos.back());
-    ASSERT_EQ(fabrique.etat(derniere), EtatApercu::EnCours);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fabrique.etat(derniere) == EtatApercu::Image; }, 60000));
+    ASSERT_EQ(fabrique.etat(derniere), EtatVignette::EnCours);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fabrique.etat(derniere) == EtatVignette::Image; }, 60000));
 }
 
 TEST(NombreTravailleurs, oneCoreLeftToTheProgramAndTwoAtMost)

@@ -1,0 +1,77 @@
+#include "platform/cache/EcriturePng.h"
+
+#include <csetjmp>
+#include <png.h>
+#include <zlib.h>
+
+// libpng reports fatal errors by a jump back to the setjmp in encoder(); no
+// exception crosses its frames and nothing of ours is allocated between the
+// two, so the jump loses nothing.
+namespace {
+
+void ajouter(png_structp png, png_bytep octets, png_size_t taille)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char *>(octets), qsizetype(taille));
+}
+
+void surErreur(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void surAvertissement(png_structp, png_const_charp) {}
+
+struct Ecriture {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, surErreur, surAvertissement);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    ~Ecriture() { png_destroy_write_struct(&png, &info); }
+};
+
+// The rows of `image` (32-bit, blue first in memory as Qt keeps them on this
+// machine) with their texts; false when libpng failed.
+bool encoder(Ecriture &e, const QImage &image, const std::vector<png_text> &textes, QByteArray &sortie)
+{
+    if (!e.info || setjmp(png_jmpbuf(e.png)))
+        return false;
+    const bool alpha = image.format() == QImage::Format_ARGB32;
+    png_set_write_fn(e.png, &sortie, ajouter, nullptr);
+    // zlib's fastest level: a photo's small picture takes about half the
+    // time to compress, for a file about a seventh larger.
+    png_set_compression_level(e.png, Z_BEST_SPEED);
+    png_set_IHDR(e.png, e.info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!textes.empty())
+        png_set_text(e.png, e.info, textes.data(), int(textes.size()));
+    png_write_info(e.png, e.info);
+    png_set_bgr(e.png);
+    if (!alpha)
+        png_set_filler(e.png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < image.height(); ++y)
+        png_write_row(e.png, image.constScanLine(y));
+    png_write_end(e.png, nullptr);
+    return true;
+}
+
+} // namespace
+
+QByteArray ecrirePng(const QImage &image, const std::vector<TextePng> &textes)
+{
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are handed to libpng blue first");
+    if (image.isNull())
+        return {};
+    const QImage pixels = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                         : QImage::Format_RGB32);
+    std::vector<QByteArray> latin1;
+    latin1.reserve(textes.size());
+    std::vector<png_text> morceaux;
+    for (const auto &[cle, texte] : textes) {
+        latin1.push_back(texte.toLatin1());
+        png_text morceau{};
+        morceau.compression = PNG_TEXT_COMPRESSION_NONE;
+        morceau.key = const_cast<char *>(cle.constData());
+        morceau.text = latin1.back().data();
+        morceau.text_length = size_t(latin1.back().size());
+        morceaux.push_back(morceau);
+    }
+    QByteArray sortie;
+    Ecriture e;
+    return encoder(e, pixels, morceaux, sortie) ? sortie : QByteArray();
+}
