@@ -74,9 +74,10 @@ Emplacements emplacements(const QString &dossierProgramme)
 
 void preparerDonnees(const Emplacements &e)
 {
+    if (QDir(e.dessins) != QDir(e.livres + SousDossierImages))
+        copierDossierSiAbsents(e.livres + SousDossierImages, e.dessins);
     if (!e.parUtilisateur)
         return;
-    copierDossierSiAbsents(e.livres + SousDossierImages, e.dessins);
     copierDossierSiAbsents(e.livres + SousDossierPalettes, e.donnees + SousDossierPalettes);
     if (QDir().mkpath(e.donnees))
         copierSiAbsent(e.livres + Textes::NomFichierCouleurs, e.donnees + Textes::NomFichierCouleurs);

@@ -104,6 +104,14 @@ inline const QString CleExtensionVlx = QStringLiteral(".vlx");
 inline const QString TypeVlx = QStringLiteral("VLXfile");
 inline const QString DescriptionVlx = QStringLiteral("Fichier image ZINNABEL");
 inline const QString CleCommandeVlx = QStringLiteral("VLXfile\\Shell\\Open\\Command");
+// The children of a shared account: the value listing them, and the lines
+// the terminal shows for the names refused.
+inline const QString ValeurEnfants = QStringLiteral("Enfants");
+inline const QString EnfantSansDossier =
+    QStringLiteral("Enfants : « %1 » ne donne aucun nom de dossier ; ce nom n'est pas proposé");
+inline const QString EnfantsMemeDossier =
+    QStringLiteral("Enfants : %1 donneraient le même dossier ; aucun de ces noms n'est proposé");
+inline const QString EnfantsEt = QStringLiteral(" et ");
 
 // Colour replacement dialog
 inline const QString TitreRestauration = QStringLiteral("Restauration");
