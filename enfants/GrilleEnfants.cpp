@@ -21,15 +21,9 @@ int caseVoisine(int index, Direction direction, int nombre, int colonnes)
 {
     int cible = index;
     switch (direction) {
-    case Direction::Gauche:
-        cible = index - 1;
-        break;
-    case Direction::Droite:
-        cible = index + 1;
-        break;
-    case Direction::Haut:
-        cible = index - colonnes;
-        break;
+    case Direction::Gauche: cible = index - 1; break;
+    case Direction::Droite: cible = index + 1; break;
+    case Direction::Haut: cible = index - colonnes; break;
     case Direction::Bas:
         cible = index / colonnes == (nombre - 1) / colonnes ? index : std::min(index + colonnes, nombre - 1);
         break;

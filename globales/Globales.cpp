@@ -1,5 +1,6 @@
 #include "globales/Globales.h"
 
+ReglagesSysteme ReglagesAdulte;
 Emplacements Dossiers;
 const QString &RepertoireProgramme = Dossiers.donnees;
 bool ImageModifiee = false;

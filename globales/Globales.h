@@ -5,10 +5,15 @@
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Hasard.h"
 #include "platform/Palette256.h"
+#include "platform/ReglagesSysteme.h"
 
 #include <QString>
 #include <cstdint>
 
+// The settings an adult wrote for every user: read once by the program's
+// entry, before any window exists (chargerReglagesSysteme); empty in a run
+// without the file, and in the tests that do not read it.
+extern ReglagesSysteme ReglagesAdulte;
 // The program's folders: made once by the main window's creation, before
 // the first drawing is chosen, and read by whoever needs one of them.
 extern Emplacements Dossiers;

@@ -30,7 +30,8 @@ struct Emplacements {
     QString aide;         // the help pages: Aide/ of the shipped data
     QString bibliotheque; // the only folder the maker's library is loaded from
     QString donnees;      // the colour file and Palettes/: RepertoireProgramme
-    QString dessins;      // the drawings
+    QString dessins;      // the drawings, or the adult's Dessins setting
+    QString systeme;      // the adult's settings file read, empty when none
     // The user's state, XDG_STATE_HOME/zinnabel/ (~/.local/state/zinnabel/
     // when the variable is unset or not an absolute path), whatever the
     // layout. Only named here: whoever keeps something there makes it.

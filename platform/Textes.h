@@ -104,9 +104,45 @@ inline const QString CleExtensionVlx = QStringLiteral(".vlx");
 inline const QString TypeVlx = QStringLiteral("VLXfile");
 inline const QString DescriptionVlx = QStringLiteral("Fichier image ZINNABEL");
 inline const QString CleCommandeVlx = QStringLiteral("VLXfile\\Shell\\Open\\Command");
-// The children of a shared account: the value listing them, and the lines
-// the terminal shows for the names refused.
+
+// The settings an adult writes for every user (the system file): the group,
+// the names beyond the palette's place and Agrandir, their words, and the
+// lines the terminal shows for a fault in the file.
+inline const QString GroupeReglagesSysteme = QStringLiteral("ZINNABEL");
+inline const QString ValeurDessins = QStringLiteral("Dessins");
+inline const QString ValeurImpression = QStringLiteral("Impression");
+inline const QString ValeurDelaiImpression = QStringLiteral("DelaiImpression");
+inline const QString ValeurCopiesMax = QStringLiteral("CopiesMax");
+inline const QString ValeurQuitter = QStringLiteral("Quitter");
 inline const QString ValeurEnfants = QStringLiteral("Enfants");
+inline const QString ValeurVerrouiller = QStringLiteral("Verrouiller");
+inline const QString Oui = QStringLiteral("oui");
+inline const QString Non = QStringLiteral("non");
+inline const QString QuitterLibre = QStringLiteral("libre");
+inline const QString QuitterAdulte = QStringLiteral("adulte");
+inline const QString ReglagesFichier = QStringLiteral("%1 : %2");
+inline const QString ReglagesIllisible = QStringLiteral("le fichier ne peut pas être lu : il est ignoré");
+inline const QString ReglagesTropGrand = QStringLiteral("le fichier dépasse %1 octets : il est ignoré");
+inline const QString ReglagesPasUtf8 = QStringLiteral("le fichier n'est pas un texte UTF-8 : il est ignoré");
+inline const QString ReglagesPasTexte =
+    QStringLiteral("le fichier contient des caractères de contrôle : il est ignoré");
+inline const QString ReglagesHorsGroupe =
+    QStringLiteral("ligne %1 : « %2 » est en dehors du groupe [ZINNABEL] : le fichier est ignoré");
+inline const QString ReglagesAutreGroupe =
+    QStringLiteral("ligne %1 : seul le groupe [ZINNABEL] est lu, pas « %2 » : le fichier est ignoré");
+inline const QString ReglagesSansEgal =
+    QStringLiteral("ligne %1 : « %2 » n'a pas la forme Nom=valeur : le fichier est ignoré");
+inline const QString ReglagesEnDouble =
+    QStringLiteral("ligne %1 : « %2 » est déjà donné plus haut : le fichier est ignoré");
+inline const QString ReglagesNomInconnu =
+    QStringLiteral("ligne %1 : « %2 » n'est pas un réglage connu : la ligne est ignorée");
+inline const QString ReglagesValeurIncorrecte =
+    QStringLiteral("ligne %1 : « %2 » n'accepte pas la valeur « %3 » : la ligne est ignorée");
+inline const QString ImpressionNonPermise =
+    QStringLiteral("L'impression n'est pas possible ici. Demande à un adulte.");
+inline const QString ImpressionTropTot = QStringLiteral("Attends un peu avant d'imprimer encore.");
+// The children of a shared account (ValeurEnfants): the lines the terminal
+// shows for the names refused.
 inline const QString EnfantSansDossier =
     QStringLiteral("Enfants : « %1 » ne donne aucun nom de dossier ; ce nom n'est pas proposé");
 inline const QString EnfantsMemeDossier =

@@ -1,15 +1,50 @@
 #pragma once
 // The settings kept between runs: the palette window's place, whether the
 // program is enlarged to the screen, and the .vlx file type registered to
-// open with this program.
+// open with this program; and the settings an adult gives every user of the
+// computer in the system file (platform/ReglagesSysteme.h).
+//
+// A setting's value is the system file's, unless the user's own settings key
+// holds one of the same name; a name the system file locks is never read
+// from nor written into the user's key.
 #include "globales/Globales.h"
 
 #include <QPoint>
 #include <QString>
+#include <optional>
 
-// Sets PaletteXpos and PaletteYpos from the settings key, in screen pixels.
-// A missing key, or a value that is missing or not a 32-bit integer, gives
-// that edge of placeParDefaut.
+// Reads the system file into ReglagesAdulte, once, at the program's entry,
+// and writes its faults on the terminal.
+void chargerReglagesSysteme();
+
+// The effective value of a setting: the user's text or integer, else the
+// system file's; none when neither gives one.
+std::optional<QString> lireReglage(const QString &nom);
+
+// The adult's folders over the program's own: the drawings folder (Dessins,
+// where "~" is the home folder) and the system file's path.
+void reglerEmplacements(Emplacements &dossiers);
+
+// Whether only an adult may end the program (Quitter=adulte): the quit
+// button and Escape then end nothing, Ctrl+Shift+Escape does.
+bool quitterReserveAdulte();
+
+// The bounds an adult puts on printing.
+struct ReglesImpression {
+    bool permise = true;             // Impression: anything but "non" prints
+    std::optional<int> delai;        // DelaiImpression: seconds between two prints of one run
+    std::optional<int> copiesMax;    // CopiesMax: the most copies one print makes
+};
+ReglesImpression lireReglesImpression();
+// The message that refuses a print asked `depuisDerniere` ms after the last
+// print of this run (none: no print yet); none when the print may go on.
+std::optional<QString> refusImpression(const ReglesImpression &regles, std::optional<qint64> depuisDerniere);
+// The copies the dialog's answer may make.
+int copiesPermises(int demandees, std::optional<int> copiesMax);
+
+// Sets PaletteXpos and PaletteYpos from the settings, in screen pixels. A
+// value that is missing or not a 32-bit integer gives that edge of
+// placeParDefaut.
 void LireReglages(QPoint placeParDefaut = {DefautPaletteXpos, DefautPaletteYpos});
 
 // Whether the whole program is drawn enlarged to fill the screen ("Agrandir",
@@ -18,11 +53,11 @@ void LireReglages(QPoint placeParDefaut = {DefautPaletteXpos, DefautPaletteYpos}
 bool lireAgrandir();
 
 // At a quit by the quit command or Escape: writes the palette window's place
-// (and "Agrandir" on, where the settings do not hold it yet, so that an adult
-// finds it there), then the three keys of the .vlx registration, each step on its own and
-// skipped without a word when its key can be neither opened nor created;
-// then makes the association known to the desktop. The program is the one in
-// the program folder of Dossiers.
+// (and "Agrandir" on, where no setting gives it yet, so that an adult finds
+// it there), leaving out a locked name, then the three keys of the .vlx
+// registration, each step on its own and skipped without a word when its key
+// can be neither opened nor created; then makes the association known to the
+// desktop. The program is the one in the program folder of Dossiers.
 void EnregistrerReglages(QPoint placePalette);
 
 // The open command of .vlx files: the program quoted, then the file quoted,

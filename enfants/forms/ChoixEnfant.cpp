@@ -31,16 +31,11 @@ constexpr int PlusPetitNom = 10; // pixels: below this the name is shortened ins
 std::optional<Direction> directionDe(int touche)
 {
     switch (touche) {
-    case Qt::Key_Left:
-        return Direction::Gauche;
-    case Qt::Key_Right:
-        return Direction::Droite;
-    case Qt::Key_Up:
-        return Direction::Haut;
-    case Qt::Key_Down:
-        return Direction::Bas;
-    default:
-        return std::nullopt;
+    case Qt::Key_Left: return Direction::Gauche;
+    case Qt::Key_Right: return Direction::Droite;
+    case Qt::Key_Up: return Direction::Haut;
+    case Qt::Key_Down: return Direction::Bas;
+    default: return std::nullopt;
     }
 }
 
@@ -113,7 +108,8 @@ void BoutonEnfant::paintEvent(QPaintEvent *)
     const int largeurNom = int(carte.width()) - 12;
     p.setFont(policeDuNom(enfant_.nom, int(cote * PartNom), largeurNom));
     const QString nom = p.fontMetrics().elidedText(enfant_.nom, Qt::ElideRight, largeurNom);
-    const QRectF ligne(carte.left(), cote * (PartMarge + PartAnimal), carte.width(), carte.bottom() - cote * (PartMarge + PartAnimal));
+    const QRectF ligne(carte.left(), cote * (PartMarge + PartAnimal), carte.width(),
+                       carte.bottom() - cote * (PartMarge + PartAnimal));
     p.setPen(Encre);
     p.drawText(ligne, Qt::AlignCenter, nom);
 }
@@ -173,7 +169,8 @@ void ChoixEnfant::placerBoutons()
     const int gauche = (width() - grille.colonnes * pas + EcartEnfants) / 2;
     const int haut = (height() - grille.lignes * pas + EcartEnfants) / 2;
     for (int i = 0; i < boutons_.size(); ++i)
-        boutons_[i]->setGeometry(gauche + (i % colonnes_) * pas, haut + (i / colonnes_) * pas, grille.cote, grille.cote);
+        boutons_[i]->setGeometry(gauche + (i % colonnes_) * pas, haut + (i / colonnes_) * pas, grille.cote,
+                                 grille.cote);
 }
 
 int ChoixEnfant::indexFocus() const

@@ -4,6 +4,7 @@
 #include "enfants/forms/ChoixEnfant.h"
 #include "globales/Globales.h"
 #include "resources/Artwork.h"
+#include "shell/Reglages.h"
 #include "shell/forms/Fond.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ bool TForm1::choisirEnfant()
 void TForm1::ouvrirDossiers()
 {
     Dossiers = emplacements(QCoreApplication::applicationDirPath());
+    reglerEmplacements(Dossiers);
     if (enfant_) {
         Dossiers = dossiersEnfant(Dossiers, *enfant_);
         preparerDossierEnfant(Dossiers);

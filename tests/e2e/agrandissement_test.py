@@ -16,8 +16,9 @@ import sys
 import unittest
 
 import images
-from bureau import Bureau, Ecran, Programme, attendre, noms_dessins
-from fenetre_principale import Disposition, montre
+from bureau import Bureau, Programme, attendre, ecran_xvfb, noms_dessins
+from fenetres import Disposition, montre
+from seance import Seance
 
 DOSSIER_PROGRAMME = None
 SWATCH = 3
@@ -34,11 +35,10 @@ class Agrandissement(unittest.TestCase):
     def test_agrandir_coupe(self):
         programme = self.programme()
         programme.ecrire_reglages(agrandir=0)
-        with Ecran(1920, 1080) as ecran:
+        with ecran_xvfb(1920, 1080) as ecran:
             disposition = Disposition(1920, 1080, echelle=1)
-            programme.demarrer(ecran)
-            palette = ecran.fenetre('^Palette', delai=60)
-            self.assertEqual(palette, (*disposition.palette_par_defaut(), 450, 24))
+            palette = Seance(programme, ecran, disposition=disposition).palette
+            self.assertEqual(palette, (*disposition.palette_par_defaut(), *disposition.taille_palette()))
             self.assertEqual(disposition.palette_par_defaut(), (560 + 282, 240 + 459))
             image = programme.premier_dessin()
             origine = disposition.origine_feuille(image.largeur, image.hauteur)
@@ -55,16 +55,14 @@ class Agrandissement(unittest.TestCase):
 
     def seance(self, taille, sur_un_bureau):
         programme = self.programme()
-        disposition = Disposition(*taille)
-        with Ecran(*taille) as ecran, (Bureau(ecran) if sur_un_bureau else contextlib.nullcontext()) as bureau:
-            programme.demarrer(ecran)
-            palette = ecran.fenetre('^Palette', delai=60)
+        with ecran_xvfb(*taille) as ecran, (Bureau(ecran) if sur_un_bureau else contextlib.nullcontext()) as bureau:
+            seance = Seance(programme, ecran, bureau=bureau)
+            disposition, palette = seance.disposition, seance.palette
             attendre(lambda: ecran.couverte('^ZINNABEL$'), 'la fenêtre principale')
-            self.assertEqual(palette, (*disposition.palette_par_defaut(), *disposition.taille(450, 24)))
-            cadre = bureau.rectangle_cadre(ecran.identifiants('^Palette')[0]) if bureau else palette
+            self.assertEqual(palette, (*disposition.palette_par_defaut(), *disposition.taille_palette()))
             dessins = [images.lire_bmp(os.path.join(DOSSIER_PROGRAMME, 'Images', n))
                        for n in noms_dessins(DOSSIER_PROGRAMME)[:2]]
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessins[0], [cadre]), 'le premier dessin')
+            seance.attendre_feuille(dessins[0], 'le premier dessin')
 
             haut, bas = self.lignes_du_fond(ecran.capture(), disposition)
             fond_haut, fond_bas = disposition.fond[1], disposition.fond[1] + disposition.taille(800, 600)[1] - 1
@@ -75,28 +73,22 @@ class Agrandissement(unittest.TestCase):
 
             attendu = dessins[0].copie()
             zones = [point for _, point in images.zones(attendu, 400)]
-            couleur = images.lire_couleurs(os.path.join(DOSSIER_PROGRAMME, 'Zinnabel.col'))[SWATCH]
-            ecran.cliquer(*disposition.pastille(palette, SWATCH))
-            self.colorier(ecran, disposition, attendu, zones[0], couleur, cadre)
+            couleur = programme.couleurs()[SWATCH]
+            seance.cliquer_pastille(SWATCH)
+            seance.colorier(attendu, zones[0], couleur)
             avant = attendu.copie()
-            self.colorier(ecran, disposition, attendu, zones[1], couleur, cadre)
-            ecran.cliquer(*disposition.bouton('annuler'))
+            seance.colorier(attendu, zones[1], couleur)
+            seance.cliquer_bouton('annuler')
             attendu = avant
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), attendu, [cadre]), 'annulé')
-            self.colorier(ecran, disposition, attendu, zones[2], couleur, cadre)
-            ecran.cliquer(*disposition.bouton('suivant'))
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessins[1], [cadre]), 'le dessin suivant')
+            seance.attendre_feuille(attendu, 'annulé')
+            seance.colorier(attendu, zones[2], couleur)
+            seance.cliquer_bouton('suivant')
+            seance.attendre_feuille(dessins[1], 'le dessin suivant')
             ecran.touche('Escape')
             self.assertEqual(programme.fin(), 0, programme.journal())
         ecrit = programme.premier_dessin()
         self.assertEqual((ecrit.largeur, ecrit.hauteur), (dessins[0].largeur, dessins[0].hauteur))
         self.assertEqual(ecrit, attendu)
-
-    @staticmethod
-    def colorier(ecran, disposition, image, point, couleur, cadre):
-        ecran.cliquer(*disposition.point_feuille(image, point))
-        images.colorier_vlx(image, *point, couleur)
-        attendre(lambda: disposition.montre_feuille(ecran.capture(), image, [cadre]), 'la zone est coloriée')
 
     @staticmethod
     def lignes_du_fond(capture, disposition):

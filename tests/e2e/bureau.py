@@ -14,7 +14,7 @@ import tempfile
 import time
 import unittest
 
-from images import Image, lire_bmp
+from images import Image, lire_bmp, lire_couleurs
 
 
 class Delai(AssertionError):
@@ -46,11 +46,10 @@ def arreter(processus, delai=20.0):
         processus.wait(10)
 
 
-class Ecran:
+class Xvfb:
     """An Xvfb server of the given size and depth, on the display it picks."""
 
     def __init__(self, largeur, hauteur, profondeur=24):
-        self.largeur, self.hauteur = largeur, hauteur
         lecture, ecriture = os.pipe()
         self.serveur = subprocess.Popen(
             ['Xvfb', '-displayfd', str(ecriture), '-screen', '0', f'{largeur}x{hauteur}x{profondeur}',
@@ -65,8 +64,21 @@ class Ecran:
         self.display = ':' + numero
 
     def fermer(self):
-        self.serveur.terminate()
-        self.serveur.wait(10)
+        arreter(self.serveur, 10)
+
+
+class Ecran:
+    """A person's eyes and hands on an X display of the given size, whoever
+    serves it. The server given as serveur belongs to the screen and stops
+    when it is closed."""
+
+    def __init__(self, display, largeur, hauteur, serveur=None):
+        self.display, self.largeur, self.hauteur, self.serveur = display, largeur, hauteur, serveur
+
+    def fermer(self):
+        if self.serveur:
+            self.serveur.fermer()
+            self.serveur = None
 
     def __enter__(self):
         return self
@@ -199,6 +211,13 @@ class Ecran:
         subprocess.run(commande + [chemin], check=True, timeout=20)
 
 
+def ecran_xvfb(largeur, hauteur, profondeur=24):
+    """A screen of its own: an Xvfb server of that size, stopped with the
+    screen."""
+    serveur = Xvfb(largeur, hauteur, profondeur)
+    return Ecran(serveur.display, largeur, hauteur, serveur)
+
+
 class Bureau:
     """A desktop on an Ecran: the openbox window manager and a tint2 panel
     along the bottom, as a family's computer has them, with their own
@@ -272,6 +291,12 @@ def noms_dessins(dossier_programme):
     return sorted(n for n in os.listdir(dossier) if n.lower().endswith('.vlx'))
 
 
+def couleurs_du_programme(dossier_programme):
+    """The colours of the palette window's swatches as a program folder
+    ships them, as (red, green, blue)."""
+    return lire_couleurs(os.path.join(dossier_programme, 'Zinnabel.col'))
+
+
 class Programme:
     """The program started from a copy of its folder, with its settings,
     data and runtime folders in a temporary folder of its own."""
@@ -289,6 +314,9 @@ class Programme:
 
     def chemin(self, *parties):
         return os.path.join(self.racine, *parties)
+
+    def couleurs(self):
+        return couleurs_du_programme(self.dossier)
 
     def premier_dessin(self):
         """The first drawing of the program's copy, as it is on disk."""

@@ -11,8 +11,9 @@ import sys
 import unittest
 
 import images
-from bureau import Ecran, Programme, attendre
-from fenetre_principale import BOUTONS, Disposition, montre
+from bureau import Programme, attendre, ecran_xvfb
+from fenetres import BOUTONS, HAUT_BOUTONS, LOGO, TAILLE_BOUTON, ZONE, Disposition, montre
+from seance import Seance
 
 DOSSIER_PROGRAMME = None
 ECHELLE = 2
@@ -29,9 +30,8 @@ class EcranDense(unittest.TestCase):
         programme = Programme(DOSSIER_PROGRAMME)
         self.addCleanup(programme.fermer)
         programme.variables['QT_SCALE_FACTOR'] = str(ECHELLE)
-        with Ecran(800 * ECHELLE, 600 * ECHELLE) as ecran:
-            programme.demarrer(ecran)
-            palette = ecran.fenetre('^Palette', delai=60)
+        with ecran_xvfb(800 * ECHELLE, 600 * ECHELLE) as ecran:
+            palette = Seance(programme, ecran).palette
             attendre(lambda: ecran.fenetres('^ZINNABEL$') == [(0, 0, ecran.largeur, ecran.hauteur)],
                      'la fenêtre principale couvre l’écran')
             image = programme.premier_dessin()
@@ -43,10 +43,10 @@ class EcranDense(unittest.TestCase):
             capture = ecran.capture()
             self.assertGreater(self.detail_du_fond(capture, palette), 500)
             for numero, x in BOUTONS.items():
-                self.assertGreater(self.detail_de(capture, (x, 8, 29, 34)), 20, numero)
-            self.assertGreater(self.detail_de(capture, (4, 540, 259, 53)), 100, 'logo')
+                self.assertGreater(self.detail_de(capture, (x, HAUT_BOUTONS, *TAILLE_BOUTON)), 20, numero)
+            self.assertGreater(self.detail_de(capture, LOGO), 100, 'logo')
 
-            couleur = images.lire_couleurs(os.path.join(programme.dossier, 'Zinnabel.col'))[0]
+            couleur = programme.couleurs()[0]
             _, point = images.zones(image, 400)[0]
             x, y = disposition.point_feuille(image, point)
             ecran.cliquer(ECHELLE * x + 1, ECHELLE * y + 1)
@@ -81,8 +81,7 @@ class EcranDense(unittest.TestCase):
         """The 2 x 2 blocks of the backdrop that are not of one colour, away
         from the buttons, the logo, the title, the viewing area and the
         palette window, which are drawn by other means."""
-        caches = [(b, 8, 29, 34) for b in BOUTONS.values()] + [(4, 540, 259, 53), (0, 45, 800, 30),
-                                                              (34, 72, 730, 460)]
+        caches = [(b, HAUT_BOUTONS, *TAILLE_BOUTON) for b in BOUTONS.values()] + [LOGO, (0, 45, 800, 30), ZONE]
         px, py, pl, ph = palette
         total = 0
         for y in range(0, 600):

@@ -9,7 +9,7 @@ import os
 import sys
 import unittest
 
-from bureau import Ecran, Programme
+from bureau import Programme, ecran_xvfb
 
 DOSSIER_PROGRAMME = None
 
@@ -19,7 +19,7 @@ class EcranRefuse(unittest.TestCase):
         for largeur, hauteur, profondeur in ((799, 600, 24), (800, 599, 24), (800, 600, 8)):
             with self.subTest(ecran=f'{largeur}x{hauteur}x{profondeur}'):
                 try:
-                    ecran = Ecran(largeur, hauteur, profondeur)
+                    ecran = ecran_xvfb(largeur, hauteur, profondeur)
                 except RuntimeError:
                     self.skipTest(f'Xvfb n’offre pas {profondeur} bits par pixel')
                 with ecran:

@@ -17,8 +17,8 @@ import time
 import unittest
 
 import images
-from bureau import Ecran, Programme, attendre
-from fenetre_principale import Disposition
+from bureau import Programme, attendre, ecran_xvfb
+from seance import Seance
 
 DOSSIER_PROGRAMME = None
 TAILLE = (8000, 6000)
@@ -67,7 +67,7 @@ class EcritureInterrompue(unittest.TestCase):
         self.dessin = os.path.join(self.dossier, 'grand.vlx')
         self.original = self.programme.chemin('grand-original.vlx')
         images.ecrire_bmp_uni(self.original, *TAILLE, images.BLANC)
-        self.ecran = Ecran(1024, 768)
+        self.ecran = ecran_xvfb(1024, 768)
         self.addCleanup(self.ecran.fermer)
 
     def ecriture(self, apres_la_copie=False):
@@ -78,10 +78,8 @@ class EcritureInterrompue(unittest.TestCase):
             os.remove(os.path.join(self.dossier, nom))
         shutil.copyfile(self.original, self.dessin)
         ecran = self.ecran
-        pid = self.programme.demarrer(ecran, self.dessin).pid
-        ecran.fenetre('^Palette', delai=60)
-        attendre(lambda: ecran.fenetres('^ZINNABEL$'), 'fenêtre principale')
-        disposition = Disposition(1024, 768)
+        disposition = Seance(self.programme, ecran, self.dessin).disposition
+        pid = self.programme.processus.pid
         x, y = disposition.milieu(tuple(v + 100 for v in disposition.origine_feuille(*TAILLE)))
         ecran.cliquer(x, y)
         attendre(lambda: ecran.capture().pixel(x, y) != images.BLANC, 'remplissage', delai=60)
@@ -101,8 +99,7 @@ class EcritureInterrompue(unittest.TestCase):
         nouveau = empreinte(self.dessin)
         self.programme.tuer()
         self.assertNotEqual(nouveau, ancien)
-        self.assertEqual(images.lire_bmp(self.dessin).pixel(0, 0), images.lire_couleurs(
-            os.path.join(DOSSIER_PROGRAMME, 'Zinnabel.col'))[0])
+        self.assertEqual(images.lire_bmp(self.dessin).pixel(0, 0), self.programme.couleurs()[0])
 
         fin = time.monotonic() + DUREE_MAX
         pendant = []

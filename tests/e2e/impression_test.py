@@ -21,8 +21,8 @@ import tempfile
 import unittest
 
 import images
-from bureau import Delai, Ecran, Programme, arreter, attendre, executer_tests
-from fenetre_principale import Disposition
+from bureau import Delai, Programme, arreter, attendre, ecran_xvfb, executer_tests
+from seance import Seance
 from page import verifier_page
 
 DOSSIER_PROGRAMME = None
@@ -157,23 +157,16 @@ class Impression(unittest.TestCase):
 
         dessin = programme.premier_dessin()
         _, point = images.zones(dessin, 400)[0]
-        couleur = images.lire_couleurs(os.path.join(programme.dossier, 'Zinnabel.col'))[SWATCH]
+        couleur = programme.couleurs()[SWATCH]
 
-        taille = (1024, 768)
-        disposition = Disposition(*taille)
-        with Ecran(*taille) as ecran:
-            programme.demarrer(ecran)
-            palette = ecran.fenetre('^Palette', delai=60)
-            ecran.fenetre('^ZINNABEL$')
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre le dessin')
-
-            ecran.cliquer(*disposition.pastille(palette, SWATCH))
-            ecran.cliquer(*disposition.point_feuille(dessin, point))
-            images.colorier_vlx(dessin, *point, couleur)
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
+        with ecran_xvfb(1024, 768) as ecran:
+            seance = Seance(programme, ecran)
+            seance.attendre_feuille(dessin)
+            seance.cliquer_pastille(SWATCH)
+            seance.colorier(dessin, point, couleur)
 
             # The queue is the default printer: the dialog opens on it.
-            ecran.cliquer(*disposition.bouton('imprimer'))
+            seance.cliquer_bouton('imprimer')
             ecran.fenetre('^Imprimer')
             ecran.clavier('^Imprimer')
             ecran.touche('Return')

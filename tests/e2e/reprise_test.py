@@ -14,8 +14,8 @@ import sys
 import unittest
 
 import images
-from bureau import Ecran, Programme, attendre
-from fenetre_principale import Disposition
+from bureau import Programme, attendre, ecran_xvfb
+from seance import Seance
 
 DOSSIER_PROGRAMME = None
 SWATCH = 2
@@ -28,8 +28,7 @@ class Reprise(unittest.TestCase):
         self.addCleanup(self.programme.fermer)
         self.dossier = self.programme.chemin('dessins')
         os.makedirs(self.dossier)
-        self.couleur = tuple(images.lire_couleurs(os.path.join(DOSSIER_PROGRAMME, 'Zinnabel.col'))[SWATCH])
-        self.disposition = Disposition(*TAILLE_ECRAN)
+        self.couleur = self.programme.couleurs()[SWATCH]
 
     def dessin(self, nom, largeur, hauteur):
         chemin = os.path.join(self.dossier, nom)
@@ -38,25 +37,17 @@ class Reprise(unittest.TestCase):
 
     def demarrer(self, ecran, image, *arguments):
         """Starts the program and waits until its sheet shows image."""
-        self.programme.demarrer(ecran, *arguments)
-        palette = ecran.fenetre('^Palette', delai=60)
-        ecran.fenetre('^ZINNABEL$')
-        attendre(lambda: self.disposition.montre_feuille(ecran.capture(), image, [palette]),
-                 'la feuille montre le dessin', delai=60)
-        return palette
+        seance = Seance(self.programme, ecran, *arguments)
+        seance.attendre_feuille(image, delai=60)
+        return seance
 
     def colorier(self, ecran, chemin):
         """Starts on chemin, colours it with one press and returns the
         picture the sheet then shows."""
         image = images.lire_bmp(chemin)
-        palette = self.demarrer(ecran, image, chemin)
-        ecran.cliquer(*self.disposition.pastille(palette, SWATCH))
-        ecran.cliquer(*self.disposition.point_feuille(image, (10, 10)))
-        if chemin.endswith('.vlx'):
-            images.colorier_vlx(image, 10, 10, self.couleur)
-        else:
-            images.remplir(image, 10, 10, self.couleur)
-        attendre(lambda: self.disposition.montre_feuille(ecran.capture(), image, [palette]), 'la feuille est coloriée')
+        seance = self.demarrer(ecran, image, chemin)
+        seance.cliquer_pastille(SWATCH)
+        seance.colorier(image, (10, 10), self.couleur, vlx=chemin.endswith('.vlx'))
         return image
 
     def terminer(self, signal_fin):
@@ -65,7 +56,7 @@ class Reprise(unittest.TestCase):
 
     def test_signal_ecrit_un_dessin_vlx(self):
         for signal_fin in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
-            with self.subTest(signal=signal_fin.name), Ecran(*TAILLE_ECRAN) as ecran:
+            with self.subTest(signal=signal_fin.name), ecran_xvfb(*TAILLE_ECRAN) as ecran:
                 chemin = self.dessin('canard.vlx', 730, 460)
                 colorie = self.colorier(ecran, chemin)
                 self.terminer(signal_fin)
@@ -76,7 +67,7 @@ class Reprise(unittest.TestCase):
         chemin = self.dessin('photo.bmp', 60, 44)
         with open(chemin, 'rb') as f:
             original = f.read()
-        with Ecran(*TAILLE_ECRAN) as ecran:
+        with ecran_xvfb(*TAILLE_ECRAN) as ecran:
             colorie = self.colorier(ecran, chemin)
             self.terminer(signal.SIGTERM)
             with open(chemin, 'rb') as f:
@@ -101,7 +92,7 @@ class Reprise(unittest.TestCase):
                                  ('serveur X arrêté', serveur_arrete)):
             with self.subTest(nom):
                 chemin = self.dessin(f'{nom}.vlx', 120, 90)
-                ecran = Ecran(*TAILLE_ECRAN)
+                ecran = ecran_xvfb(*TAILLE_ECRAN)
                 try:
                     colorie = self.colorier(ecran, chemin)
                     attendre(lambda: any(n.endswith('.zrp') for n in self.programme.copies_reprise()),
@@ -110,7 +101,7 @@ class Reprise(unittest.TestCase):
                 finally:
                     ecran.fermer()
                 self.assertEqual(images.lire_bmp(chemin).pixel(10, 10), images.BLANC)
-                with Ecran(*TAILLE_ECRAN) as ecran:
+                with ecran_xvfb(*TAILLE_ECRAN) as ecran:
                     self.demarrer(ecran, colorie)
                     ecran.touche('Escape')
                     self.assertEqual(self.programme.fin(), 0, self.programme.journal())

@@ -15,47 +15,49 @@ import sys
 import unittest
 
 import images
-from bureau import Ecran, Programme, attendre
-from fenetre_principale import Disposition
+from bureau import Programme, attendre, ecran_xvfb
+from seance import Seance
 
 DOSSIER_PROGRAMME = None
 SWATCH = 2
+TAILLE_ECRAN = (1024, 768)
 
 
 class Sauvegarde(unittest.TestCase):
+    def setUp(self):
+        self.programme = Programme(DOSSIER_PROGRAMME)
+        self.addCleanup(self.programme.fermer)
+        self.dossier = self.programme.chemin('dessins')
+        os.makedirs(self.dossier)
+
+    def colorier(self, ecran, nom):
+        """Starts on the picture nom of the folder and colours it with one
+        press; returns the session and the picture the sheet then shows."""
+        chemin = os.path.join(self.dossier, nom)
+        seance = Seance(self.programme, ecran, chemin)
+        dessin = images.lire_bmp(chemin)
+        seance.attendre_feuille(dessin, f'la feuille montre {nom}')
+        seance.cliquer_pastille(SWATCH)
+        seance.colorier(dessin, (10, 10), self.programme.couleurs()[SWATCH], vlx=False)
+        return seance, dessin
+
     def test_enregistrer_sous_un_nom_qui_passe_devant_puis_quitter(self):
-        programme = Programme(DOSSIER_PROGRAMME)
-        self.addCleanup(programme.fermer)
-        dossier = programme.chemin('dessins')
-        os.makedirs(dossier)
+        dossier = self.dossier
         # Three sizes, so that the screen tells which picture the sheet shows.
         for nom, taille in (('b.vlx', (50, 40)), ('c.bmp', (60, 44)), ('d.vlx', (70, 48))):
             images.ecrire_bmp_uni(os.path.join(dossier, nom), *taille, images.BLANC)
         originaux = {nom: lire(os.path.join(dossier, nom)) for nom in os.listdir(dossier)}
-        couleur = tuple(images.lire_couleurs(os.path.join(DOSSIER_PROGRAMME, 'Zinnabel.col'))[SWATCH])
 
-        taille = (1024, 768)
-        disposition = Disposition(*taille)
-        with Ecran(*taille) as ecran:
-            programme.demarrer(ecran, os.path.join(dossier, 'c.bmp'))
-            palette = ecran.fenetre('^Palette', delai=60)
-            ecran.fenetre('^ZINNABEL$')
-            dessin = images.lire_bmp(os.path.join(dossier, 'c.bmp'))
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre c.bmp')
-
-            ecran.cliquer(*disposition.pastille(palette, SWATCH))
-            ecran.cliquer(*disposition.point_feuille(dessin, (10, 10)))
-            images.remplir(dessin, 10, 10, couleur)
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
-
-            ecran.cliquer(*disposition.bouton('enregistrer'))
+        with ecran_xvfb(*TAILLE_ECRAN) as ecran:
+            seance, dessin = self.colorier(ecran, 'c.bmp')
+            seance.cliquer_bouton('enregistrer')
             ecran.fenetre('^Enregistrer sous')
             ecran.saisir('^Enregistrer sous', os.path.join(dossier, 'a'))
             ecran.touche('Return')
             ecran.disparue('^Enregistrer sous')
             attendre(lambda: os.path.exists(os.path.join(dossier, 'a.BMP')), 'a.BMP écrit')
             ecran.touche('Escape')
-            self.assertEqual(programme.fin(), 0, programme.journal())
+            self.assertEqual(self.programme.fin(), 0, self.programme.journal())
 
         self.assertEqual(sorted(os.listdir(dossier)), ['a.BMP', 'b.vlx', 'c.bmp', 'd.vlx'])
         self.assertEqual(images.lire_bmp(os.path.join(dossier, 'a.BMP')), dessin, 'le dessin enregistré')
@@ -63,39 +65,23 @@ class Sauvegarde(unittest.TestCase):
             self.assertEqual(lire(os.path.join(dossier, nom)), octets, f'{nom} a changé')
 
     def test_ouvrir_une_autre_image_garde_le_coloriage(self):
-        programme = Programme(DOSSIER_PROGRAMME)
-        self.addCleanup(programme.fermer)
-        dossier = programme.chemin('dessins')
-        os.makedirs(dossier)
+        dossier = self.dossier
         images.ecrire_bmp_uni(os.path.join(dossier, 'a.vlx'), 50, 40, images.BLANC)
         images.ecrire_bmp_uni(os.path.join(dossier, 'b.bmp'), 60, 44, images.BLANC)
-        couleur = tuple(images.lire_couleurs(os.path.join(DOSSIER_PROGRAMME, 'Zinnabel.col'))[SWATCH])
 
-        taille = (1024, 768)
-        disposition = Disposition(*taille)
-        with Ecran(*taille) as ecran:
-            programme.demarrer(ecran, os.path.join(dossier, 'a.vlx'))
-            palette = ecran.fenetre('^Palette', delai=60)
-            ecran.fenetre('^ZINNABEL$')
-            dessin = images.lire_bmp(os.path.join(dossier, 'a.vlx'))
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille montre a.vlx')
-
-            ecran.cliquer(*disposition.pastille(palette, SWATCH))
-            ecran.cliquer(*disposition.point_feuille(dessin, (10, 10)))
-            images.remplir(dessin, 10, 10, couleur)
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), dessin, [palette]), 'la feuille est coloriée')
-
-            ecran.cliquer(*disposition.bouton('ouvrir'))
+        with ecran_xvfb(*TAILLE_ECRAN) as ecran:
+            seance, dessin = self.colorier(ecran, 'a.vlx')
+            seance.cliquer_bouton('ouvrir')
             ecran.fenetre('^Ouvrir')
             ecran.saisir('^Ouvrir', os.path.join(dossier, 'b.bmp'))
             ecran.touche('Return')
             ecran.disparue('^Ouvrir')
-            autre = images.lire_bmp(os.path.join(dossier, 'b.bmp'))
-            attendre(lambda: disposition.montre_feuille(ecran.capture(), autre, [palette]), 'la feuille montre b.bmp')
+            seance.attendre_feuille(images.lire_bmp(os.path.join(dossier, 'b.bmp')), 'la feuille montre b.bmp')
             self.assertEqual(images.lire_bmp(os.path.join(dossier, 'a.vlx')), dessin,
-                             f'le dessin colorié ; dans le dossier : {sorted(os.listdir(dossier))}\n{programme.journal()}')
+                             f'le dessin colorié ; dans le dossier : {sorted(os.listdir(dossier))}\n'
+                             f'{self.programme.journal()}')
             ecran.touche('Escape')
-            self.assertEqual(programme.fin(), 0, programme.journal())
+            self.assertEqual(self.programme.fin(), 0, self.programme.journal())
 
 
 def lire(chemin):

@@ -23,9 +23,10 @@ import sys
 import unittest
 
 import images
-from bureau import Bureau, Ecran, Programme, attendre, noms_dessins
-from fenetre_principale import Disposition
+from bureau import Bureau, Programme, attendre, couleurs_du_programme, ecran_xvfb, noms_dessins
+from fenetres import Disposition
 from page import verifier_page
+from seance import Seance
 
 DOSSIER_PROGRAMME = None
 SWATCH = 2                   # the third swatch of the palette window
@@ -40,7 +41,7 @@ class Dessins:
         self.noms = noms_dessins(dossier)[:2]
         self.originaux = [images.lire_bmp(os.path.join(dossier, 'Images', n)) for n in self.noms]
         self.zones = [[point for _, point in images.zones(image, 400)] for image in self.originaux]
-        self.palette = images.lire_couleurs(os.path.join(dossier, 'Zinnabel.col'))
+        self.palette = couleurs_du_programme(dossier)
 
 
 class Session(unittest.TestCase):
@@ -73,10 +74,10 @@ class Session(unittest.TestCase):
         self.addCleanup(programme.fermer)
         if palette_gardee:
             programme.ecrire_reglages(*palette_gardee)
-        with Ecran(*taille) as ecran, (Bureau(ecran) if sur_un_bureau else contextlib.nullcontext()) as bureau:
-            self.ecran, self.programme, self.disposition = ecran, programme, Disposition(*taille)
-            self.bureau = bureau
-            programme.demarrer(ecran)
+        with ecran_xvfb(*taille) as ecran, (Bureau(ecran) if sur_un_bureau else contextlib.nullcontext()) as bureau:
+            self.ecran, self.programme, self.bureau = ecran, programme, bureau
+            self.seance = Seance(programme, ecran, bureau=bureau)
+            self.disposition = self.seance.disposition
             self.demarrage(palette_attendue)
             if bureau:
                 self.palette_resiste_a_la_fermeture()
@@ -97,9 +98,7 @@ class Session(unittest.TestCase):
         desktop the main window covers the panel and only the palette window
         stands above it, out of the taskbar."""
         ecran = self.ecran
-        self.palette = ecran.fenetre('^Palette', delai=60)
         self.assertEqual(self.place_palette(), palette_attendue)
-        ecran.fenetre('^ZINNABEL$')
         attendre(lambda: ecran.couverte('^ZINNABEL$'), 'fenêtre principale')
         if self.bureau:
             principale, = ecran.identifiants('^ZINNABEL$')
@@ -121,13 +120,13 @@ class Session(unittest.TestCase):
         its own area, without the frame. On a desktop it is read again once
         the window manager has placed the window."""
         if self.bureau:
-            self.palette = self.ecran.fenetre('^Palette')
-        return self.palette[:2]
+            self.seance.palette = self.ecran.fenetre('^Palette')
+        return self.seance.palette[:2]
 
     def palette_resiste_a_la_fermeture(self):
         """The window manager's close request leaves the palette window where
         it is; the swatch clicked next still answers."""
-        avant = self.palette
+        avant = self.seance.palette
         self.bureau.wmctrl('-c', 'Palette')
         self.seconde_instance()
         self.assertEqual(self.place_palette(), avant[:2])
@@ -135,9 +134,7 @@ class Session(unittest.TestCase):
     def redemarrage(self, palette_attendue):
         """Started again on the same desktop, the palette window stands where
         the settings say, and quitting at once keeps that place."""
-        self.programme.demarrer(self.ecran)
-        self.palette = self.ecran.fenetre('^Palette', delai=60)
-        self.ecran.fenetre('^ZINNABEL$')
+        self.seance = Seance(self.programme, self.ecran, bureau=self.bureau)
         self.assertEqual(self.place_palette(), palette_attendue)
         gauche, haut = self.disposition.fond
         self.ecran.cliquer(gauche + 10, haut + 300)
@@ -157,12 +154,12 @@ class Session(unittest.TestCase):
         d, ecran = self.dessins, self.ecran
         chat = d.originaux[0].copie()
         zones = d.zones[0]
-        self.cliquer_pastille(SWATCH)
+        self.seance.cliquer_pastille(SWATCH)
         couleur = d.palette[SWATCH]
         self.colorier(chat, zones[0], couleur)
         avant = chat.copie()
         self.colorier(chat, zones[1], couleur)
-        ecran.cliquer(*self.disposition.bouton('annuler'))
+        self.seance.cliquer_bouton('annuler')
         chat = avant
         self.attendre_feuille(chat)
         self.colorier(chat, zones[2], couleur)
@@ -173,7 +170,7 @@ class Session(unittest.TestCase):
         self.attendre_feuille(chat)
         self.changer_couleur(SWATCH, NOUVELLE_COULEUR)
         self.colorier(chat, zones[3], NOUVELLE_COULEUR)
-        ecran.cliquer(*self.disposition.bouton('suivant'))
+        self.seance.cliquer_bouton('suivant')
         self.attendre_feuille(d.originaux[1])
         return [chat, d.originaux[1].copie()]
 
@@ -182,7 +179,7 @@ class Session(unittest.TestCase):
         under a new name and print it to a PDF file."""
         zones = self.dessins.zones[1]
         self.colorier(chateau, zones[0], NOUVELLE_COULEUR)
-        self.ecran.cliquer(*self.disposition.bouton('restaurer'))
+        self.seance.cliquer_bouton('restaurer')
         images.restaurer_vlx(chateau)
         self.attendre_feuille(chateau)
         self.colorier(chateau, zones[1], NOUVELLE_COULEUR)
@@ -194,33 +191,27 @@ class Session(unittest.TestCase):
 
     # A person's gestures.
 
-    def cliquer_pastille(self, index):
-        self.ecran.cliquer(*self.disposition.pastille(self.palette, index))
-
     def colorier(self, image, point, couleur):
-        self.ecran.cliquer(*self.disposition.point_feuille(image, point))
-        images.colorier_vlx(image, *point, couleur)
-        self.attendre_feuille(image)
+        self.seance.colorier(image, point, couleur)
 
     def changer_couleur(self, index, couleur):
         """In the colour editor: pick the swatch's square, enter its red,
         green and blue (track bar positions start at 1) and confirm."""
-        ecran = self.ecran
-        ecran.cliquer(*self.disposition.bouton('couleurs'))
-        d = self.disposition
+        ecran, d = self.ecran, self.disposition
+        self.seance.cliquer_bouton('couleurs')
         editeur = ecran.fenetre('^Couleurs')
-        ecran.cliquer(*d.dans(editeur, 10 + 1 + 12 * (index % 16) + 5, 40 + 1 + 12 * (index // 16) + 5))
-        for boite, valeur in zip((95, 146, 198), couleur):
+        ecran.cliquer(*d.carre_couleur(editeur, index))
+        for composante, valeur in enumerate(couleur):
             ecran.saisir('^Couleurs', str(valeur + 1),
-                         viser=lambda haut=boite + 10: ecran.cliquer(*d.dans(editeur, 557 + 12, haut)))
-        ecran.cliquer(*d.dans(editeur, 169 + 37, 252 + 12))
+                         viser=lambda c=composante: ecran.cliquer(*d.champ_couleur(editeur, c)))
+        ecran.cliquer(*d.ok_couleurs(editeur))
         ecran.disparue('^Couleurs')
-        attendre(lambda: ecran.capture().pixel(*d.pastille(self.palette, index)) == couleur,
+        attendre(lambda: ecran.capture().pixel(*d.pastille(self.seance.palette, index)) == couleur,
                  'la pastille montre la nouvelle couleur')
 
     def enregistrer_sous(self, nom):
         ecran = self.ecran
-        ecran.cliquer(*self.disposition.bouton('enregistrer'))
+        self.seance.cliquer_bouton('enregistrer')
         ecran.fenetre('^Enregistrer sous')
         ecran.saisir('^Enregistrer sous', nom)
         ecran.touche('Return')
@@ -228,7 +219,7 @@ class Session(unittest.TestCase):
 
     def imprimer(self, nom):
         ecran = self.ecran
-        ecran.cliquer(*self.disposition.bouton('imprimer'))
+        self.seance.cliquer_bouton('imprimer')
         ecran.fenetre('^Imprimer')
         ecran.saisir('^Imprimer', nom, viser=lambda: ecran.touche('alt+f'))
         ecran.touche('Return')
@@ -236,10 +227,7 @@ class Session(unittest.TestCase):
         attendre(lambda: subprocess.run(['pdfinfo', nom], capture_output=True).returncode == 0, 'fichier PDF')
 
     def attendre_feuille(self, image):
-        # On a desktop the palette window's frame covers the sheet too.
-        dessus = self.bureau.rectangle_cadre(self.ecran.identifiants('^Palette')[0]) if self.bureau else self.palette
-        attendre(lambda: self.disposition.montre_feuille(self.ecran.capture(), image, [dessus]),
-                 'la feuille montre le dessin')
+        self.seance.attendre_feuille(image)
 
     def fichier_dessin(self, i):
         return os.path.join(self.programme.dossier, 'Images', self.dessins.noms[i])

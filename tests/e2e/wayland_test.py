@@ -29,14 +29,14 @@ import unittest
 
 import images
 from bureau import Delai, Ecran, Programme, arreter, attendre, executer_tests
-from fenetre_principale import Disposition, montre
+from fenetres import PAS_PASTILLES, Disposition, montre
 
 DOSSIER_PROGRAMME = None
 TAILLE = (1024, 768)
 GREFFON_WAYLAND = '/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so'
 
 
-def pastilles_visibles(capture, couleurs, pas=25):
+def pastilles_visibles(capture, couleurs, pas=PAS_PASTILLES):
     """Somewhere on the screen, the palette window's first swatches side by
     side: one pixel of each colour, `pas` pixels apart on one row."""
     premiere = bytes(couleurs[0])
@@ -100,6 +100,11 @@ class Weston:
         trouve = re.search(r'xserver listening on display (:\d+)', self.journal())
         return trouve.group(1) if trouve and os.path.exists(self.socket) else None
 
+    def ecran(self):
+        """Weston's X display, seen through the same eyes and hands as an
+        Xvfb screen; weston owns it."""
+        return Ecran(self.display, self.largeur, self.hauteur)
+
     def capture(self):
         """The compositor's screen, as weston-screenshooter saves it; None
         when it saved nothing."""
@@ -126,17 +131,6 @@ class Weston:
         self.fermer()
 
 
-class EcranXWayland(Ecran):
-    """Weston's X display, seen through the same eyes and hands as an Xvfb
-    screen; weston owns it."""
-
-    def __init__(self, weston):
-        self.largeur, self.hauteur, self.display = weston.largeur, weston.hauteur, weston.display
-
-    def fermer(self):
-        pass
-
-
 class ProgrammeSousWayland(Programme):
     """The program as a Wayland session starts it: no Qt platform chosen,
     the compositor's socket named, and an X display only when given."""
@@ -158,7 +152,7 @@ class SessionWayland(unittest.TestCase):
     def setUp(self):
         self.weston = Weston(*TAILLE)
         self.addCleanup(self.weston.fermer)
-        self.ecran = EcranXWayland(self.weston)
+        self.ecran = self.weston.ecran()
 
     def demarrer(self, avec_x):
         programme = ProgrammeSousWayland(DOSSIER_PROGRAMME, self.weston, avec_x)
@@ -184,7 +178,7 @@ class SessionWayland(unittest.TestCase):
         programme = self.demarrer(avec_x=True)
         ecran = self.ecran
         palette = ecran.fenetre('^Palette', delai=60)
-        self.assertEqual(palette[2:], Disposition(*TAILLE).taille(450, 24))
+        self.assertEqual(palette[2:], Disposition(*TAILLE).taille_palette())
         attendre(lambda: ecran.fenetres('^ZINNABEL$') == [(0, 0, *TAILLE)], 'la fenêtre principale, fenêtre X')
         self.le_dessin_se_montre(programme, palette)
         # Without input devices weston gives no window the X input focus, and
@@ -204,7 +198,7 @@ class SessionWayland(unittest.TestCase):
         # leaves too small for 1.25 on this screen.
         haut = images.Image(dessin.largeur, 40, dessin.lignes[:40])
         ox, oy = Disposition(*TAILLE, echelle=1).origine_feuille(dessin.largeur, dessin.hauteur)
-        couleurs = images.lire_couleurs(os.path.join(programme.dossier, 'Zinnabel.col'))
+        couleurs = programme.couleurs()
 
         def montre_tout(capture):
             return (any(montre(capture, haut, (ox, oy + decalage)) for decalage in range(0, 120))
@@ -230,7 +224,7 @@ class GrandEcranWayland(unittest.TestCase):
         self.addCleanup(weston.fermer)
         programme = ProgrammeSousWayland(DOSSIER_PROGRAMME, weston, avec_x=False)
         self.addCleanup(programme.fermer)
-        programme.demarrer(EcranXWayland(weston))
+        programme.demarrer(weston.ecran())
 
         def fond_entier(capture):
             """Down a column near the backdrop's left edge at 1.5: the panel,

@@ -58,11 +58,19 @@ TEST(Enfants, listKeepsOrderAndRefusesNamesSharingAFolder)
         QStringList erreursContiennent; // one entry per expected line
     };
     const Cas cas[] = {
-        {"three children", QStringLiteral("Léa;Tom;Inès"), {QStringLiteral("Léa"), QStringLiteral("Tom"), QStringLiteral("Inès")}, {}},
+        {"three children",
+         QStringLiteral("Léa;Tom;Inès"),
+         {QStringLiteral("Léa"), QStringLiteral("Tom"), QStringLiteral("Inès")},
+         {}},
         {"empty entries skipped", QStringLiteral(";Léa;; ;Tom;"), {QStringLiteral("Léa"), QStringLiteral("Tom")}, {}},
-        {"letter case aside", QStringLiteral("Tom;Léa;tom"), {QStringLiteral("Léa")}, {QStringLiteral("« Tom » et « tom »")}},
+        {"letter case aside",
+         QStringLiteral("Tom;Léa;tom"),
+         {QStringLiteral("Léa")},
+         {QStringLiteral("« Tom » et « tom »")}},
         {"an accent typed apart", QStringLiteral("Léa;Le\u0301a"), {}, {QStringLiteral("« Léa » et « Léa »")}},
-        {"three names, one folder", QStringLiteral("A/B;Zoé;A-B;A\\B"), {QStringLiteral("Zoé")},
+        {"three names, one folder",
+         QStringLiteral("A/B;Zoé;A-B;A\\B"),
+         {QStringLiteral("Zoé")},
          {QStringLiteral("« A/B », « A-B » et « A\\B »")}},
         {"a name without a folder", QStringLiteral("..;Tom"), {QStringLiteral("Tom")}, {QStringLiteral("« .. »")}},
         {"nothing", QString(), {}, {}},

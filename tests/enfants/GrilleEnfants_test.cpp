@@ -42,13 +42,11 @@ TEST(GrilleEnfants, arrowKeysMoveThroughTheGrid)
         int vers;
     };
     const Cas cas[] = {
-        {0, Direction::Droite, 1}, {2, Direction::Droite, 3}, {4, Direction::Droite, 4},
-        {3, Direction::Gauche, 2}, {0, Direction::Gauche, 0},
-        {4, Direction::Haut, 1},   {1, Direction::Haut, 1},
-        {0, Direction::Bas, 3},    {2, Direction::Bas, 4},    {3, Direction::Bas, 3},
+        {0, Direction::Droite, 1}, {2, Direction::Droite, 3}, {4, Direction::Droite, 4}, {3, Direction::Gauche, 2},
+        {0, Direction::Gauche, 0}, {4, Direction::Haut, 1},   {1, Direction::Haut, 1},   {0, Direction::Bas, 3},
+        {2, Direction::Bas, 4},    {3, Direction::Bas, 3},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(caseVoisine(c.depuis, c.direction, 5, 3), c.vers)
-            << c.depuis << " direction " << int(c.direction);
+        EXPECT_EQ(caseVoisine(c.depuis, c.direction, 5, 3), c.vers) << c.depuis << " direction " << int(c.direction);
     EXPECT_EQ(caseVoisine(1, Direction::Bas, 3, 3), 1) << "a single line";
 }

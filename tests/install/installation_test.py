@@ -25,8 +25,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
 import images  # noqa: E402
-from bureau import Ecran, attendre  # noqa: E402
-from fenetre_principale import Disposition  # noqa: E402
+from bureau import attendre, couleurs_du_programme, ecran_xvfb  # noqa: E402
+from seance import Seance  # noqa: E402
 
 PAQUET = None
 PARTAGE = '/usr/share/zinnabel'
@@ -143,7 +143,7 @@ class Installation(unittest.TestCase):
         self.assertTrue(any(f.endswith('/zinnabel/libVorlWindows.so') and f.startswith('/usr/lib/') for f in fichiers))
         noms = sorted(n for n in os.listdir(f'{PARTAGE}/Images') if n.lower().endswith('.vlx'))
         original = images.lire_bmp(os.path.join(PARTAGE, 'Images', noms[0]))
-        palette = images.lire_couleurs(f'{PARTAGE}/Zinnabel.col')
+        palette = couleurs_du_programme(PARTAGE)
         point = images.zones(original, 400)[0][1]
 
         a, b = (Enfant(nom, francais) for nom, francais in zip(ENFANTS, (True, False)))
@@ -155,12 +155,10 @@ class Installation(unittest.TestCase):
         self.verifier_police(a)
 
         colorie = original.copie()
-        images.colorier_vlx(colorie, *point, palette[SWATCH])
-        with Ecran(*TAILLE) as ecran:
-            cadre_palette = self.demarrer(a, ecran, original)
-            ecran.cliquer(*Disposition(*TAILLE).pastille(cadre_palette, SWATCH))
-            ecran.cliquer(*Disposition(*TAILLE).point_feuille(original, point))
-            self.attendre_feuille(ecran, colorie, cadre_palette)
+        with ecran_xvfb(*TAILLE) as ecran:
+            seance = self.demarrer(a, ecran, original)
+            seance.cliquer_pastille(SWATCH)
+            seance.colorier(colorie, point, palette[SWATCH], delai=60)
             ecran.touche('Escape')
             self.assertEqual(a.fin()[0], 0, a.fin()[1])
         self.etape(f'{a.nom} a colorié {noms[0]}')
@@ -175,13 +173,13 @@ class Installation(unittest.TestCase):
 
         # The full-screen view comes from the maker's library, loaded from its
         # private folder and from nowhere else.
-        with Ecran(*TAILLE) as ecran:
-            cadre_palette = self.demarrer(b, ecran, original)
-            ecran.cliquer(*Disposition(*TAILLE).bouton('plein_ecran'))
+        with ecran_xvfb(*TAILLE) as ecran:
+            seance = self.demarrer(b, ecran, original)
+            seance.cliquer_bouton('plein_ecran')
             bibliotheque = attendre(lambda: b.bibliotheque(), 'la bibliothèque VorlWindows est chargée', 60)
             self.assertRegex(bibliotheque, r'^/usr/lib/[^/]+/zinnabel/libVorlWindows\.so$')
             ecran.touche('space')
-            self.attendre_feuille(ecran, original, cadre_palette)
+            seance.attendre_feuille(original, delai=60)
             ecran.touche('Escape')
             self.assertEqual(b.fin()[0], 0, b.fin()[1])
         self.etape(f'{b.nom} a vu le dessin vierge, en plein écran aussi')
@@ -265,20 +263,13 @@ class Installation(unittest.TestCase):
             l, h = (256, h * 256 // l) if l >= h else (l * 256 // h, 256)
         self.assertEqual(taille, (l, h))
 
-    def demarrer(self, enfant, ecran, premier):
-        """Starts the program as the child; waits for the palette window and
-        for the main window showing the first drawing. Gives the palette
-        window's frame."""
-        enfant.demarrer(ecran)
-        cadre_palette = ecran.fenetre('^Palette', delai=60)
-        ecran.fenetre('^ZINNABEL$')
-        self.attendre_feuille(ecran, premier, cadre_palette)
-        return cadre_palette
-
     @staticmethod
-    def attendre_feuille(ecran, image, cadre_palette):
-        attendre(lambda: Disposition(*TAILLE).montre_feuille(ecran.capture(), image, [cadre_palette]),
-                 'la feuille montre le dessin', 60)
+    def demarrer(enfant, ecran, premier):
+        """Starts the program as the child; waits for the palette window and
+        for the main window showing the first drawing."""
+        seance = Seance(enfant, ecran)
+        seance.attendre_feuille(premier, delai=60)
+        return seance
 
 
 if __name__ == '__main__':

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -211,6 +212,92 @@ TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
     for (int i = 0; i < 100 && !QFile::exists(recu); ++i)
         QThread::msleep(50);
     EXPECT_EQ(lire(QStringLiteral("recu.txt")), QStringLiteral("1|") + dessin);
+}
+
+// The adult's system file gives the defaults, the user's key overrides them,
+// a locked name is neither read from nor written into the user's key, and a
+// damaged file changes nothing.
+TEST_F(Reglages, theSystemFileGivesDefaultsThatTheUserOverridesUnlessLocked)
+{
+    const char *const verrou = "[ZINNABEL]\nImpression=non\nPaletteXpos=10\nAgrandir=0\n"
+                               "Verrouiller=Impression;PaletteXpos;Agrandir\n";
+    const struct {
+        const char *nom;
+        const char *systeme; // none: no file
+        bool utilisateur;    // the user's key holds Impression "oui", PaletteXpos 600, Agrandir 1
+        std::optional<QString> impression;
+        int x;
+        bool agrandir;
+        int xGardeApresQuitter; // the user's key after a quit with the palette at x 700
+    } cas[] = {
+        {"sans fichier", nullptr, false, std::nullopt, 282, true, 700},
+        {"sans fichier, utilisateur", nullptr, true, QStringLiteral("oui"), 600, true, 700},
+        {"defaut du systeme", "[ZINNABEL]\nImpression=non\nPaletteXpos=10\nAgrandir=0\n", false,
+         QStringLiteral("non"), 10, false, 700},
+        {"l'utilisateur l'emporte", "[ZINNABEL]\nImpression=non\nPaletteXpos=10\nAgrandir=0\n", true,
+         QStringLiteral("oui"), 600, true, 700},
+        {"verrouille", verrou, true, QStringLiteral("non"), 10, false, 600},
+        {"verrouille, rien chez l'utilisateur", verrou, false, QStringLiteral("non"), 10, false, -1},
+        {"fichier abime", "Impression=non\nPaletteXpos=10\nAgrandir=0\n", true, QStringLiteral("oui"), 600,
+         true, 700},
+    };
+    for (const auto &c : cas) {
+        xdg.configurationNeuve();
+        QFile::remove(xdg.fichierSysteme());
+        if (c.systeme)
+            ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(c.systeme, c.systeme + std::strlen(c.systeme)));
+        chargerReglagesSysteme();
+        if (c.utilisateur) {
+            std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
+            ASSERT_TRUE(cle);
+            cle->ecrireTexte(Textes::ValeurImpression, QStringLiteral("oui"));
+            cle->ecrireEntier(Textes::ValeurPaletteXpos, 600);
+            cle->ecrireEntier(Textes::ValeurAgrandir, 1);
+        }
+        EXPECT_EQ(lireReglage(Textes::ValeurImpression), c.impression) << c.nom;
+        EXPECT_EQ(lu().x(), c.x) << c.nom;
+        EXPECT_EQ(lireAgrandir(), c.agrandir) << c.nom;
+
+        EnregistrerReglages(QPoint(700, 20));
+        const std::optional<CleRegistre> cle = CleRegistre::ouvrir(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
+        ASSERT_TRUE(cle) << c.nom;
+        EXPECT_EQ(cle->lireEntier(Textes::ValeurPaletteXpos).value_or(-1), c.xGardeApresQuitter) << c.nom;
+        EXPECT_EQ(cle->lireEntier(Textes::ValeurPaletteYpos), 20) << c.nom;
+        EXPECT_EQ(lireAgrandir(), c.agrandir) << c.nom << ", after the quit";
+    }
+    ReglagesAdulte = {};
+}
+
+// Dessins replaces the drawings folder, "~" being the home folder; the
+// layout names the file it came from.
+TEST_F(Reglages, dessinsReplacesTheDrawingsFolder)
+{
+    const struct {
+        const char *nom;
+        const char *systeme;
+        const char *utilisateur;
+        QString dessins;
+    } cas[] = {
+        {"rien", "[ZINNABEL]\n", nullptr, QStringLiteral("/images/")},
+        {"absolu", "[ZINNABEL]\nDessins=/srv/classe//dessins\n", nullptr, QStringLiteral("/srv/classe/dessins/")},
+        {"maison", "[ZINNABEL]\nDessins=~/Classe\n", nullptr, QDir::homePath() + QStringLiteral("/Classe/")},
+        {"utilisateur", "[ZINNABEL]\nDessins=/srv/a\n", "/srv/b", QStringLiteral("/srv/b/")},
+        {"verrouille", "[ZINNABEL]\nDessins=/srv/a\nVerrouiller=Dessins\n", "/srv/b", QStringLiteral("/srv/a/")},
+    };
+    for (const auto &c : cas) {
+        xdg.configurationNeuve();
+        ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(c.systeme, c.systeme + std::strlen(c.systeme)));
+        chargerReglagesSysteme();
+        if (c.utilisateur)
+            CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages)
+                ->ecrireTexte(Textes::ValeurDessins, QString::fromUtf8(c.utilisateur));
+        Emplacements e;
+        e.dessins = QStringLiteral("/images/");
+        reglerEmplacements(e);
+        EXPECT_EQ(e.dessins, c.dessins) << c.nom;
+        EXPECT_EQ(e.systeme, xdg.fichierSysteme()) << c.nom;
+    }
+    ReglagesAdulte = {};
 }
 
 } // namespace

@@ -20,11 +20,13 @@ void remettre(const char *variable, const std::optional<QByteArray> &ancienne)
 } // namespace
 
 DossiersXdg::DossiersXdg()
-    : config_(valeur("XDG_CONFIG_HOME")), donnees_(valeur("XDG_DATA_HOME")), cache_(valeur("XDG_CACHE_HOME"))
+    : config_(valeur("XDG_CONFIG_HOME")), donnees_(valeur("XDG_DATA_HOME")), cache_(valeur("XDG_CACHE_HOME")),
+      systeme_(valeur("XDG_CONFIG_DIRS"))
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(chemin(QStringLiteral("donnees"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache()));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(chemin(QStringLiteral("systeme"))));
 }
 
 DossiersXdg::~DossiersXdg()
@@ -32,6 +34,7 @@ DossiersXdg::~DossiersXdg()
     remettre("XDG_CONFIG_HOME", config_);
     remettre("XDG_DATA_HOME", donnees_);
     remettre("XDG_CACHE_HOME", cache_);
+    remettre("XDG_CONFIG_DIRS", systeme_);
 }
 
 QString DossiersXdg::configurationNeuve()

@@ -60,7 +60,8 @@ TEST(ChoixEnfant, keysAndClicksChooseAChild)
         QString choisi; // empty: none
     };
     const Cas cas[] = {
-        {"Return on the first, which has the focus", [](ChoixEnfant &) { touche(Qt::Key_Return); }, QStringLiteral("Léa")},
+        {"Return on the first, which has the focus", [](ChoixEnfant &) { touche(Qt::Key_Return); },
+         QStringLiteral("Léa")},
         {"right, down, Enter",
          [](ChoixEnfant &) {
              touche(Qt::Key_Right);

@@ -1,15 +1,36 @@
-"""Where things are on the main window, for a screen of a given size: the
-800 x 600 backdrop centred on the screen and drawn at the program's scale,
-the toolbar buttons along its top, the viewing area with the sheet centred
-in it, the palette window's swatches. Places are worked out in window pixels
-(the program's 800 x 600 layout) and given in screen pixels."""
+"""Where things are in the program's windows, for a screen of a given size:
+the 800 x 600 backdrop centred on the screen and drawn at the program's
+scale, the toolbar buttons along its top, the viewing area with the sheet
+centred in it, the logo; the palette window's swatches; the colour editor's
+squares, fields and buttons; the restore dialog's picture. Places are worked
+out in window pixels (the program's 800 x 600 layout) and given in screen
+pixels. Every end-to-end test takes its places from here."""
 
+# The toolbar buttons' left edges on the backdrop; each is 29 x 34, 8 pixels
+# below the backdrop's top.
 BOUTONS = {
     'precedent': 343, 'plein_ecran': 383, 'annuler': 423, 'couleurs': 463, 'restaurer': 503,
     'ouvrir': 543, 'enregistrer': 583, 'imprimer': 623, 'aide': 663, 'quitter': 703, 'suivant': 743,
 }
-ZONE_DESSIN = (730, 460)
+TAILLE_BOUTON = (29, 34)
+HAUT_BOUTONS = 8
+# The viewing area (x, y, width, height) and the logo on the backdrop.
+ZONE = (34, 72, 730, 460)
+LOGO = (4, 540, 259, 53)
 PALETTE_PAR_DEFAUT = (282, 459)
+# The palette window: 450 x 24, its 16 swatches from x = 25, one every
+# PAS_PASTILLES pixels, each 24 pixels across.
+TAILLE_PALETTE = (450, 24)
+PAS_PASTILLES = 25
+# The colour editor: the grid of squares (12 pixels apart from a corner at
+# 10, 40, one pixel of border), the red, green and blue fields (25 x 21 at
+# x = 557, at these heights) and its OK button (75 x 25).
+GRILLE_COULEURS = (10, 40)
+PAS_GRILLE = 12
+HAUTS_CHAMPS_COULEUR = (95, 146, 198)
+BOUTON_OK_COULEURS = (169, 252)
+# The restore dialog: its picture, in a frame 8 pixels from the corner.
+CADRE_RESTAURATION = (8, 8)
 
 
 def echelle_ecran(largeur, hauteur):
@@ -43,6 +64,10 @@ class Disposition:
     def taille(self, largeur, hauteur):
         return arrondi(largeur * self.echelle), arrondi(hauteur * self.echelle)
 
+    def taille_palette(self):
+        """The palette window's size on the screen."""
+        return self.taille(*TAILLE_PALETTE)
+
     def dans(self, fenetre, x, y):
         """The screen pixel at window pixel (x, y) of a window (x, y, ...)
         placed on the screen."""
@@ -50,12 +75,32 @@ class Disposition:
         return fenetre[0] + dx, fenetre[1] + dy
 
     def bouton(self, nom):
-        """The middle of a 29 x 34 toolbar button."""
-        return self.milieu((self.fond_fenetre[0] + BOUTONS[nom] + 14, self.fond_fenetre[1] + 8 + 17))
+        """The middle of a toolbar button."""
+        largeur, hauteur = TAILLE_BOUTON
+        return self.milieu((self.fond_fenetre[0] + BOUTONS[nom] + largeur // 2,
+                            self.fond_fenetre[1] + HAUT_BOUTONS + hauteur // 2))
 
     def pastille(self, palette, index):
         """The middle of the palette window's swatch `index` (0 to 15)."""
-        return self.dans(palette, 25 + 25 * index + 12, 12)
+        return self.dans(palette, PAS_PASTILLES * (index + 1) + 12, 12)
+
+    def carre_couleur(self, editeur, index):
+        """The middle of the colour editor's square `index` (0 to 255), the
+        editor's window at editeur (x, y, ...)."""
+        x, y = GRILLE_COULEURS
+        return self.dans(editeur, x + 1 + PAS_GRILLE * (index % 16) + 5, y + 1 + PAS_GRILLE * (index // 16) + 5)
+
+    def champ_couleur(self, editeur, composante):
+        """Inside the colour editor's field of red (0), green (1) or blue (2)."""
+        return self.dans(editeur, 557 + 12, HAUTS_CHAMPS_COULEUR[composante] + 10)
+
+    def ok_couleurs(self, editeur):
+        """The middle of the colour editor's OK button."""
+        return self.dans(editeur, BOUTON_OK_COULEURS[0] + 37, BOUTON_OK_COULEURS[1] + 12)
+
+    def image_restauration(self, dialogue, x, y):
+        """Pixel (x, y) of the picture in the restore dialog."""
+        return self.dans(dialogue, CADRE_RESTAURATION[0] + x, CADRE_RESTAURATION[1] + y)
 
     def palette_par_defaut(self):
         """The palette window's place on a first start, on the backdrop."""
@@ -63,9 +108,10 @@ class Disposition:
 
     def origine_feuille(self, largeur, hauteur):
         """The sheet's top left corner, in window pixels."""
-        gauche = 0 if largeur > ZONE_DESSIN[0] else (ZONE_DESSIN[0] - largeur) // 2
-        haut = 0 if hauteur > ZONE_DESSIN[1] else (ZONE_DESSIN[1] - hauteur) // 2
-        return self.fond_fenetre[0] + 34 + gauche, self.fond_fenetre[1] + 72 + haut
+        x, y, largeur_zone, hauteur_zone = ZONE
+        gauche = 0 if largeur > largeur_zone else (largeur_zone - largeur) // 2
+        haut = 0 if hauteur > hauteur_zone else (hauteur_zone - hauteur) // 2
+        return self.fond_fenetre[0] + x + gauche, self.fond_fenetre[1] + y + haut
 
     def point_feuille(self, image, point):
         """The screen pixel in the middle of a picture pixel of the sheet."""

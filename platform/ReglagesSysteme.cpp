@@ -1,0 +1,163 @@
+#include "platform/ReglagesSysteme.h"
+
+#include "platform/DossiersUtilisateur.h"
+#include "platform/Textes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace {
+
+const QString NomFichier = QStringLiteral("zinnabel.conf");
+
+bool entierEntre(const QString &valeur, qint64 min, qint64 max)
+{
+    bool ok = false;
+    const qint64 n = valeur.toLongLong(&ok);
+    return ok && n >= min && n <= max;
+}
+
+bool unDe(const QString &valeur, std::initializer_list<QString> mots)
+{
+    return std::find(mots.begin(), mots.end(), valeur) != mots.end();
+}
+
+constexpr qint64 Int32Min = std::numeric_limits<int32_t>::min();
+constexpr qint64 Int32Max = std::numeric_limits<int32_t>::max();
+
+// The names the file may give and the values each accepts. Verrouiller is
+// checked apart: its items must be names of this table.
+const QHash<QString, std::function<bool(const QString &)>> &valeursAcceptees()
+{
+    static const QHash<QString, std::function<bool(const QString &)>> table = {
+        {Textes::ValeurDessins, [](const QString &v) { return !v.isEmpty(); }},
+        {Textes::ValeurImpression, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
+        {Textes::ValeurDelaiImpression, [](const QString &v) { return entierEntre(v, 0, Int32Max); }},
+        {Textes::ValeurCopiesMax, [](const QString &v) { return entierEntre(v, 1, Int32Max); }},
+        {Textes::ValeurQuitter,
+         [](const QString &v) { return unDe(v, {Textes::QuitterLibre, Textes::QuitterAdulte}); }},
+        {Textes::ValeurAgrandir, [](const QString &v) { return unDe(v, {QStringLiteral("0"), QStringLiteral("1")}); }},
+        {Textes::ValeurEnfants, [](const QString &) { return true; }},
+        {Textes::ValeurPaletteXpos, [](const QString &v) { return entierEntre(v, Int32Min, Int32Max); }},
+        {Textes::ValeurPaletteYpos, [](const QString &v) { return entierEntre(v, Int32Min, Int32Max); }},
+    };
+    return table;
+}
+
+bool listeDeNoms(const QString &valeur)
+{
+    const QStringList noms = valeur.split(u';', Qt::SkipEmptyParts);
+    return std::all_of(noms.begin(), noms.end(),
+                       [](const QString &nom) { return valeursAcceptees().contains(nom.trimmed()); });
+}
+
+// Tab, line feed and carriage return are the only control characters a text
+// written by hand holds.
+bool estTexte(const QString &texte)
+{
+    return std::none_of(texte.begin(), texte.end(), [](QChar c) {
+        return (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.unicode() == 0x7f;
+    });
+}
+
+ReglagesSysteme fichierIgnore(QStringList erreurs)
+{
+    ReglagesSysteme r;
+    r.erreurs = std::move(erreurs);
+    return r;
+}
+
+} // namespace
+
+ReglagesSysteme analyserReglagesSysteme(const QByteArray &texte)
+{
+    if (texte.size() > TailleMaxReglagesSysteme)
+        return fichierIgnore({Textes::ReglagesTropGrand.arg(TailleMaxReglagesSysteme)});
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decode = utf8.decode(texte);
+    if (utf8.hasError())
+        return fichierIgnore({Textes::ReglagesPasUtf8});
+    if (!estTexte(decode))
+        return fichierIgnore({Textes::ReglagesPasTexte});
+
+    ReglagesSysteme r;
+    QStringList fautes;
+    bool dansLeGroupe = false;
+    bool verrouillerLu = false;
+    const QStringList lignes = decode.split(u'\n');
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QString ligne = lignes[i].trimmed();
+        const int numero = int(i) + 1;
+        if (ligne.isEmpty() || ligne.startsWith(u'#'))
+            continue;
+        if (ligne.startsWith(u'[')) {
+            dansLeGroupe = ligne == u'[' + Textes::GroupeReglagesSysteme + u']';
+            if (!dansLeGroupe)
+                fautes << Textes::ReglagesAutreGroupe.arg(numero).arg(ligne);
+            continue;
+        }
+        if (!dansLeGroupe) {
+            fautes << Textes::ReglagesHorsGroupe.arg(numero).arg(ligne);
+            continue;
+        }
+        const qsizetype egal = ligne.indexOf(u'=');
+        const QString nom = ligne.left(egal).trimmed();
+        if (egal < 0 || nom.isEmpty()) {
+            fautes << Textes::ReglagesSansEgal.arg(numero).arg(ligne);
+            continue;
+        }
+        const QString valeur = ligne.mid(egal + 1).trimmed();
+        if (r.valeurs.contains(nom) || (nom == Textes::ValeurVerrouiller && verrouillerLu)) {
+            fautes << Textes::ReglagesEnDouble.arg(numero).arg(nom);
+            continue;
+        }
+        if (nom == Textes::ValeurVerrouiller) {
+            verrouillerLu = true;
+            if (!listeDeNoms(valeur)) {
+                r.erreurs << Textes::ReglagesValeurIncorrecte.arg(numero).arg(nom, valeur);
+                continue;
+            }
+            for (const QString &verrouille : valeur.split(u';', Qt::SkipEmptyParts))
+                r.verrouillees.insert(verrouille.trimmed());
+        } else if (!valeursAcceptees().contains(nom)) {
+            r.erreurs << Textes::ReglagesNomInconnu.arg(numero).arg(nom);
+        } else if (!valeursAcceptees().value(nom)(valeur)) {
+            r.erreurs << Textes::ReglagesValeurIncorrecte.arg(numero).arg(nom, valeur);
+        } else {
+            r.valeurs.insert(nom, valeur);
+        }
+    }
+    return fautes.isEmpty() ? r : fichierIgnore(fautes);
+}
+
+ReglagesSysteme lireReglagesSysteme()
+{
+    QString dossiers = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (dossiers.isEmpty())
+        dossiers = QStringLiteral("/etc/xdg");
+    for (const QString &dossier : dossiers.split(u':', Qt::SkipEmptyParts)) {
+        if (!QDir::isAbsolutePath(dossier))
+            continue; // a relative folder is no folder of the computer's
+        const QString chemin = QDir::cleanPath(dossier + u'/' + NomDossierZinnabel + u'/' + NomFichier);
+        if (!QFileInfo::exists(chemin))
+            continue;
+        QFile fichier(chemin);
+        ReglagesSysteme r;
+        if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly))
+            r = fichierIgnore({Textes::ReglagesIllisible});
+        else if (fichier.size() > TailleMaxReglagesSysteme)
+            r = fichierIgnore({Textes::ReglagesTropGrand.arg(TailleMaxReglagesSysteme)});
+        else
+            r = analyserReglagesSysteme(fichier.read(TailleMaxReglagesSysteme + 1));
+        r.fichier = chemin;
+        for (QString &erreur : r.erreurs)
+            erreur = Textes::ReglagesFichier.arg(chemin, erreur);
+        return r;
+    }
+    return {};
+}

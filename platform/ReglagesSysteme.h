@@ -1,0 +1,43 @@
+#pragma once
+// The settings an adult writes for every user of the computer, in a plain
+// UTF-8 text file found at zinnabel/zinnabel.conf in the first folder of
+// XDG_CONFIG_DIRS that holds one (/etc/xdg when the variable is unset):
+//
+//   # a comment
+//   [ZINNABEL]
+//   Dessins=/srv/classe/dessins
+//   Impression=non
+//   Verrouiller=Dessins;Impression
+//
+// Each value is a default that the user's own settings may override, unless
+// its name is listed in Verrouiller. Blank lines and lines starting with '#'
+// are skipped; names and values are trimmed.
+//
+// The file is the adult's, not the child's: a fault in its form (too large,
+// not UTF-8, not text, a line outside the group, a line without '=', a name
+// given twice) makes the whole file ignored, so that a half-read file never
+// changes what the program does. An unknown name or a value out of its range
+// drops that line alone. Each fault gives one French line for the terminal.
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+struct ReglagesSysteme {
+    QString fichier;                 // the file read, empty when none was found
+    QHash<QString, QString> valeurs; // Nom -> valeur, as written (trimmed)
+    QSet<QString> verrouillees;      // names listed in Verrouiller=
+    QStringList erreurs;             // French lines for the terminal, one per fault
+};
+
+// Larger than any file an adult writes by hand; a larger one is refused
+// before it is read.
+inline constexpr qint64 TailleMaxReglagesSysteme = 64 * 1024;
+
+// The values of a file's text, with no file named.
+ReglagesSysteme analyserReglagesSysteme(const QByteArray &texte);
+
+// The first zinnabel/zinnabel.conf along XDG_CONFIG_DIRS, read and analysed;
+// each error line starts with the file's path. No file: everything empty.
+ReglagesSysteme lireReglagesSysteme();
