@@ -6,10 +6,12 @@
 #include "resources/Artwork.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 
 namespace {
 
@@ -139,6 +141,9 @@ std::optional<Enfant> ChoixEnfant::choisir()
         attente.quit();
     });
     connect(this, &ChoixEnfant::fermeSansChoix, &attente, &QEventLoop::quit);
+    // Over the whole screen like the main window; without a window manager
+    // the geometry alone does it.
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
     montrerEnGrand(*this);
     activateWindow();
     if (!boutons_.isEmpty())
