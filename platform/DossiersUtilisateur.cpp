@@ -74,12 +74,13 @@ Emplacements emplacements(const QString &dossierProgramme)
 
 void preparerDonnees(const Emplacements &e)
 {
-    if (e.dessinsDeLAdulte && !QFileInfo::exists(e.dessins))
+    // The shipped pages go into any drawings folder but their own; into an
+    // adult's folder (and a child's folder under it) only when it is made.
+    const bool livres = QDir(e.dessins) == QDir(e.livres + SousDossierImages);
+    if (e.dessinsDeLAdulte ? !QFileInfo::exists(e.dessins) : !livres)
         copierDossierSiAbsents(e.livres + SousDossierImages, e.dessins);
     if (!e.parUtilisateur)
         return;
-    if (!e.dessinsDeLAdulte)
-        copierDossierSiAbsents(e.livres + SousDossierImages, e.dessins);
     copierDossierSiAbsents(e.livres + SousDossierPalettes, e.donnees + SousDossierPalettes);
     if (QDir().mkpath(e.donnees))
         copierSiAbsent(e.livres + Textes::NomFichierCouleurs, e.donnees + Textes::NomFichierCouleurs);

@@ -49,9 +49,10 @@ struct Emplacements {
 // Every folder ends with '/'. Nothing is created.
 Emplacements emplacements(const QString &dossierProgramme);
 
-// At each start: when the folders are the user's own, copies there the
-// shipped drawings (into an adult's drawings folder only when it is made),
-// palettes and colour file that are missing, so that a new
+// At each start: copies into the drawings folder, unless it is the shipped
+// one itself, the shipped drawings it lacks (into an adult's drawings folder
+// only when it is made); when the folders are the user's own, also the
+// palettes and the colour file that are missing, so that a new
 // version brings its new drawings. A file already there is never replaced: a
 // coloured drawing or a changed palette stays. A copy that fails is left out
 // without a word; the program starts with what it finds.

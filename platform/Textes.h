@@ -141,6 +141,13 @@ inline const QString ReglagesValeurIncorrecte =
 inline const QString ImpressionNonPermise =
     QStringLiteral("L'impression n'est pas possible ici. Demande à un adulte.");
 inline const QString ImpressionTropTot = QStringLiteral("Attends un peu avant d'imprimer encore.");
+// The children of a shared account (ValeurEnfants): the lines the terminal
+// shows for the names refused.
+inline const QString EnfantSansDossier =
+    QStringLiteral("Enfants : « %1 » ne donne aucun nom de dossier ; ce nom n'est pas proposé");
+inline const QString EnfantsMemeDossier =
+    QStringLiteral("Enfants : %1 donneraient le même dossier ; aucun de ces noms n'est proposé");
+inline const QString EnfantsEt = QStringLiteral(" et ");
 
 // Colour replacement dialog
 inline const QString TitreRestauration = QStringLiteral("Restauration");

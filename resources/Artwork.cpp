@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <array>
 #include <map>
 
 // The SVG sources are compiled into this static library; its resources have to
@@ -167,6 +168,17 @@ QImage visageEnfant(qreal ratio)
     image.fill(QColor(128, 128, 128));
     poser(image, calque(QStringLiteral("visage.svg"), TailleVisage, ratio));
     return image;
+}
+
+QImage animal(int numero, int cote, qreal ratio)
+{
+    static const std::array<QString, NombreAnimaux> noms = {
+        QStringLiteral("chat"),  QStringLiteral("chien"),   QStringLiteral("lapin"),  QStringLiteral("ours"),
+        QStringLiteral("canard"), QStringLiteral("poisson"), QStringLiteral("tortue"), QStringLiteral("hibou"),
+        QStringLiteral("souris"), QStringLiteral("cochon"),  QStringLiteral("grenouille"), QStringLiteral("lion"),
+    };
+    const auto n = static_cast<size_t>(((numero % NombreAnimaux) + NombreAnimaux) % NombreAnimaux);
+    return calque(QStringLiteral("animaux/%1.svg").arg(noms[n]), QSize(cote, cote), ratio);
 }
 
 namespace {

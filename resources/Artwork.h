@@ -25,6 +25,13 @@ QImage splash(qreal ratio = 1.0);                           // 693 x 277 on the 
 QImage visageEnfant(qreal ratio = 1.0);                     // 49 x 44, on the grey of the dialog's bottom panel
 QImage flecheDefilement(int numero, qreal ratio = 1.0);     // 0..3 as in the palette window's list, 18 x 18; null otherwise
 
+// The children's animals of a shared account, one a child in the list's
+// order: numero 0 and up, taken round again after the last. Drawn on a
+// see-through square of `cote` window pixels, the one picture here that is
+// not opaque, since it stands on the buttons and the title of any window.
+inline constexpr int NombreAnimaux = 12;
+QImage animal(int numero, int cote, qreal ratio = 1.0);
+
 // The cursors: the cross over the sheet, the hand over buttons and swatches.
 // At one device pixel to a pixel they are the system's own shapes; on a
 // scaled screen ours, drawn at the screen's scale, where the system's would

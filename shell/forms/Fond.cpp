@@ -72,6 +72,9 @@ TForm1::TForm1()
     creerBoutons();
     Label2 = etiquetteTitre(this, Qt::black);
     Label1 = etiquetteTitre(this, QColor(128, 128, 128));
+    animalTitre = new QLabel(this);
+    animalTitre->setAttribute(Qt::WA_TransparentForMouseEvents);
+    animalTitre->hide();
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -112,14 +115,16 @@ void TForm1::creation()
         while (!logo.LogoTermine)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    if (!choisirEnfant()) {
+        finDemandee_ = true;
+        return;
+    }
     LireReglages(placePaletteParDefaut());
     FormResize();
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);
     feuille->imageRemplacee();
-    Dossiers = emplacements(QCoreApplication::applicationDirPath());
-    reglerEmplacements(Dossiers);
-    preparerDonnees(Dossiers);
+    ouvrirDossiers();
     fixerDossierAide(Dossiers.aide);
     fixerDossierEtat(Dossiers.etat);
     // An interrupted run is resumed on its picture, with its changes.
@@ -165,6 +170,7 @@ void TForm1::AfficherTitre(const QString &nom)
     Label2->adjustSize();
     Label1->move(gaucheTitre(fond->x(), Label1->width()), fond->y() + 53);
     Label2->move(Label1->x() + 1, fond->y() + 54);
+    placerAnimalTitre();
 }
 
 void TForm1::CentrerFeuille()

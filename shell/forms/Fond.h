@@ -5,7 +5,9 @@
 // by concern: Fond.cpp (layout and title), Fond_Boutons.cpp (toolbar),
 // Fond_Commandes.cpp (the shell's commands and keys), Fond_Coloriage.cpp,
 // Fond_Navigation.cpp, Fond_Enregistrement.cpp, Fond_Restauration.cpp and
-// Fond_Reprise.cpp (the recovery copy and the ends the system asks for).
+// Fond_Reprise.cpp (the recovery copy and the ends the system asks for) and
+// Fond_Enfant.cpp (which child of a shared account colours).
+#include "enfants/Enfants.h"
 #include "platform/ListeFichiers.h"
 #include "sheet/Reprise.h"
 
@@ -46,7 +48,15 @@ public:
     // The creation handler, run by the program block once the window exists.
     void creation();
     void lierFenetres(const FenetresLiees &fenetres) { fenetres_ = fenetres; }
-    // The screen was refused: the program ends at once.
+    // The children of a shared account, given by the program block before
+    // the creation: when there are some, the creation asks after the splash
+    // which of them colours, and opens that child's own folders.
+    QList<Enfant> enfantsDuCompte;
+    // The child colouring, whose animal stands beside the title; none on an
+    // account without children listed.
+    const std::optional<Enfant> &enfant() const { return enfant_; }
+    // The screen was refused, or the children's window closed with no child
+    // chosen: the program ends at once.
     bool finDemandee() const { return finDemandee_; }
 
     void AfficherTitre(const QString &nom);
@@ -64,6 +74,7 @@ public:
     VueImage *feuille;
     QLabel *Label2;
     QLabel *Label1;
+    QLabel *animalTitre; // the child's animal, left of the title
     ListeFichiers FileListBox1;
     QString NomImage;
 
@@ -143,6 +154,11 @@ protected:
     void closeEvent(QCloseEvent *evenement) override;
 
 private:
+    // Which child colours: false when the window was closed without a choice.
+    bool choisirEnfant();
+    // The program's folders, the child's own inside them where one was chosen.
+    void ouvrirDossiers();
+    void placerAnimalTitre();
     void FormResize();
     // The current picture onto the sheet, then title and centring.
     void chargerImageAffichee();
@@ -167,6 +183,7 @@ private:
 
     FenetresLiees fenetres_;
     bool finDemandee_ = false;
+    std::optional<Enfant> enfant_;
     std::unique_ptr<EcrivainReprise> reprise_;
     // The picture file the recovery copy belongs to, recorded at its first copy.
     std::optional<SourceReprise> sourceReprise_;

@@ -1,5 +1,6 @@
 #include "shell/forms/Programme.h"
 
+#include "enfants/Enfants.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
@@ -18,6 +19,7 @@
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QTranslator>
+#include <cstdio>
 
 namespace {
 
@@ -29,6 +31,19 @@ void chargerTraductions(QApplication &application)
     if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(traduction);
+}
+
+// The children listed for a shared account. The names refused are told on
+// the terminal beside the faults of the adult's settings file.
+QList<Enfant> enfantsDuCompte()
+{
+    const ListeEnfants liste = lireEnfants(lireReglage(Textes::ValeurEnfants).value_or(QString()));
+    for (const QString &erreur : liste.erreurs) {
+        const QString &fichier = ReglagesAdulte.fichier;
+        const QString ligne = fichier.isEmpty() ? erreur : Textes::ReglagesFichier.arg(fichier, erreur);
+        std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
+    }
+    return liste.enfants;
 }
 
 } // namespace
@@ -65,6 +80,7 @@ int executerProgramme(int argc, char **argv)
     fixerFichierAideApplication(Textes::AideZinna);
 
     TForm1 fenetre1;
+    fenetre1.enfantsDuCompte = enfantsDuCompte();
     executerProtege([&] { fenetre1.creation(); });
     if (fenetre1.finDemandee())
         return 0;

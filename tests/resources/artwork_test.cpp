@@ -3,6 +3,7 @@
 #include "resources/Artwork.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -186,4 +187,24 @@ TEST(Artwork, cursorsAtTheScreensScale)
         EXPECT_EQ(curseur.hotSpot(), c.pointChaud) << c.nom;
         EXPECT_GT(qAlpha(curseur.pixmap().toImage().pixel(c.pointChaud)), 128) << c.nom << ": drawn under the hot spot";
     }
+}
+
+// The children's animals: each one drawn (a missing source would give an
+// empty square), none the same as another, on a see-through square whose
+// corners show what lies beneath; the numbers go round after the last.
+TEST(Artwork, animalsAreDrawnDistinctAndGoRound)
+{
+    std::vector<QImage> animaux;
+    for (int n = 0; n < Artwork::NombreAnimaux; ++n) {
+        const QImage a = Artwork::animal(n, 64, 2.0);
+        ASSERT_EQ(a.size(), QSize(128, 128)) << n;
+        EXPECT_EQ(a.deviceIndependentSize(), QSizeF(64, 64)) << n;
+        EXPECT_EQ(qAlpha(a.pixel(0, 0)), 0) << n;
+        EXPECT_EQ(qAlpha(a.pixel(64, 64)), 255) << n << ": drawn in the middle";
+        for (size_t autre = 0; autre < animaux.size(); ++autre)
+            EXPECT_NE(a, animaux[autre]) << n << " and " << autre;
+        animaux.push_back(a);
+    }
+    EXPECT_EQ(Artwork::animal(Artwork::NombreAnimaux, 64, 2.0), animaux.front());
+    EXPECT_EQ(Artwork::animal(-1, 64, 2.0), animaux.back());
 }

@@ -1,0 +1,86 @@
+"""The children of a shared account: the adult's settings file, found
+through XDG_CONFIG_DIRS, lists two of them. Each start shows the children's
+window; a child goes to its animal with the arrow keys and takes it with
+Return, and colours in a folder of its own. Two children colour the same
+page: each finds its own colouring at its next start, while the other's
+page and the shipped one stay as they were.
+
+    python3 enfants_test.py PROGRAM_FOLDER
+"""
+import os
+import sys
+import unittest
+
+import images
+from bureau import Programme, ecran_xvfb, executer_tests, noms_dessins
+from seance import Seance
+
+DOSSIER_PROGRAMME = None
+TAILLE_ECRAN = (800, 600)
+ENFANTS = ('Léa', 'Tom')
+
+
+class Enfant:
+    """A child of the shared account at the computer: starts the program and,
+    in the children's window, moves from the first animal to its own with the
+    Right key and takes it with Return. Seance then waits for the windows."""
+
+    def __init__(self, programme, rang):
+        self.programme, self.rang = programme, rang
+
+    def demarrer(self, ecran, *arguments):
+        processus = self.programme.demarrer(ecran, *arguments)
+        ecran.clavier('^ZINNABEL$', delai=60)
+        ecran.touche(*['Right'] * self.rang, 'Return')
+        return processus
+
+
+class Enfants(unittest.TestCase):
+    def setUp(self):
+        self.programme = Programme(DOSSIER_PROGRAMME)
+        self.addCleanup(self.programme.fermer)
+        systeme = self.programme.chemin('systeme')
+        os.makedirs(os.path.join(systeme, 'zinnabel'))
+        with open(os.path.join(systeme, 'zinnabel', 'zinnabel.conf'), 'w', encoding='utf-8') as f:
+            f.write('[ZINNABEL]\nEnfants=' + ';'.join(ENFANTS) + '\n')
+        self.programme.variables['XDG_CONFIG_DIRS'] = systeme
+        self.images = os.path.join(self.programme.dossier, 'Images')
+        self.page = noms_dessins(self.programme.dossier)[0]
+
+    def seance(self, ecran, nom):
+        seance = Seance(Enfant(self.programme, ENFANTS.index(nom)), ecran)
+        self.addCleanup(self.programme.tuer)
+        return seance
+
+    def quitter(self, ecran):
+        ecran.clavier('^ZINNABEL$')
+        ecran.touche('Escape')
+        self.assertEqual(self.programme.fin(), 0, self.programme.journal())
+
+    def test_chaque_enfant_retrouve_son_coloriage(self):
+        vierge = images.lire_bmp(os.path.join(self.images, self.page))
+        points = [point for _, point in images.zones(vierge, 400)][:2]
+        couleurs = self.programme.couleurs()
+        coloriages = {}
+        with ecran_xvfb(*TAILLE_ECRAN) as ecran:
+            for nom, pastille, point in zip(ENFANTS, (2, 5), points):
+                seance = self.seance(ecran, nom)
+                image = images.lire_bmp(os.path.join(self.images, self.page))
+                seance.attendre_feuille(image, f'{nom} commence sur la page vierge')
+                seance.cliquer_pastille(pastille)
+                seance.colorier(image, point, couleurs[pastille])
+                self.quitter(ecran)
+                coloriages[nom] = image
+            self.assertNotEqual(coloriages['Léa'], coloriages['Tom'])
+            for nom in reversed(ENFANTS):
+                seance = self.seance(ecran, nom)
+                seance.attendre_feuille(coloriages[nom], f'{nom} retrouve son coloriage')
+                self.quitter(ecran)
+        for nom in ENFANTS:
+            self.assertEqual(images.lire_bmp(os.path.join(self.images, nom, self.page)), coloriages[nom], nom)
+        self.assertEqual(images.lire_bmp(os.path.join(self.images, self.page)), vierge)
+
+
+if __name__ == '__main__':
+    DOSSIER_PROGRAMME = os.path.abspath(sys.argv.pop(1))
+    executer_tests()

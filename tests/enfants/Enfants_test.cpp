@@ -1,0 +1,141 @@
+// The children of a shared account: names as folder names, the names
+// refused, and each child's folders beside the others'.
+#include "enfants/Enfants.h"
+#include "tests/support/DossiersXdg.h"
+#include "tests/support/Outils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<uint8_t> octets(const char *texte) { return {texte, texte + std::strlen(texte)}; }
+
+QString lu(const QString &nom)
+{
+    const std::vector<uint8_t> o = lireOctets(nom);
+    return QString::fromLatin1(reinterpret_cast<const char *>(o.data()), qsizetype(o.size()));
+}
+
+} // namespace
+
+TEST(Enfants, namesAsFolderNames)
+{
+    struct Cas {
+        const char *nom;
+        QString entree;
+        QString dossier;
+    };
+    const Cas cas[] = {
+        {"accents and case kept", QStringLiteral("Léa"), QStringLiteral("Léa")},
+        {"spaces tidied", QStringLiteral("  Jean \t Paul  "), QStringLiteral("Jean Paul")},
+        {"a separate accent composed", QStringLiteral("Le\u0301a"), QStringLiteral("Léa")},
+        {"no way up the tree", QStringLiteral("../Tom"), QStringLiteral("-Tom")},
+        {"dots alone leave nothing", QStringLiteral(".."), QString()},
+        {"no hidden folder", QStringLiteral(".Zoé"), QStringLiteral("Zoé")},
+        {"no separator", QStringLiteral("a/b\\c"), QStringLiteral("a-b-c")},
+        {"no control character", QStringLiteral("Max\u0007"), QStringLiteral("Max-")},
+        {"a picture character kept whole", QStringLiteral("🐱 Max"), QStringLiteral("🐱 Max")},
+        {"inner dots kept", QStringLiteral("Anne..Marie"), QStringLiteral("Anne..Marie")},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(nomDeDossier(c.entree), c.dossier) << c.nom;
+
+    // Cut to 255 bytes on a character's boundary, never in a surrogate pair.
+    const QString long_ = nomDeDossier(QString(200, QChar(u'é')));
+    EXPECT_EQ(long_, QString(127, QChar(u'é')));
+    const QString images = nomDeDossier(QStringLiteral("🐱").repeated(100));
+    EXPECT_EQ(images, QStringLiteral("🐱").repeated(63));
+}
+
+TEST(Enfants, listKeepsOrderAndRefusesNamesSharingAFolder)
+{
+    struct Cas {
+        const char *nom;
+        QString liste;
+        QStringList gardes;
+        QStringList erreursContiennent; // one entry per expected line
+    };
+    const Cas cas[] = {
+        {"three children",
+         QStringLiteral("Léa;Tom;Inès"),
+         {QStringLiteral("Léa"), QStringLiteral("Tom"), QStringLiteral("Inès")},
+         {}},
+        {"empty entries skipped", QStringLiteral(";Léa;; ;Tom;"), {QStringLiteral("Léa"), QStringLiteral("Tom")}, {}},
+        {"letter case aside",
+         QStringLiteral("Tom;Léa;tom"),
+         {QStringLiteral("Léa")},
+         {QStringLiteral("« Tom » et « tom »")}},
+        {"an accent typed apart", QStringLiteral("Léa;Le\u0301a"), {}, {QStringLiteral("« Léa » et « Léa »")}},
+        {"three names, one folder",
+         QStringLiteral("A/B;Zoé;A-B;A\\B"),
+         {QStringLiteral("Zoé")},
+         {QStringLiteral("« A/B », « A-B » et « A\\B »")}},
+        {"a name without a folder", QStringLiteral("..;Tom"), {QStringLiteral("Tom")}, {QStringLiteral("« .. »")}},
+        {"nothing", QString(), {}, {}},
+    };
+    for (const Cas &c : cas) {
+        const ListeEnfants l = lireEnfants(c.liste);
+        QStringList noms;
+        for (int i = 0; i < l.enfants.size(); ++i) {
+            noms << l.enfants[i].nom;
+            EXPECT_EQ(l.enfants[i].animal, i) << c.nom << ": animals in the order of the children kept";
+            EXPECT_EQ(l.enfants[i].dossier, nomDeDossier(l.enfants[i].nom)) << c.nom;
+        }
+        EXPECT_EQ(noms, c.gardes) << c.nom;
+        ASSERT_EQ(l.erreurs.size(), c.erreursContiennent.size()) << c.nom << ": " << l.erreurs.join(u'|').toStdString();
+        for (int i = 0; i < l.erreurs.size(); ++i)
+            EXPECT_TRUE(l.erreurs[i].contains(c.erreursContiennent[i])) << c.nom << ": " << l.erreurs[i].toStdString();
+    }
+}
+
+// Each child starts with the shipped drawings in a folder of its own, and
+// colours there without touching the others' or the shipped ones.
+TEST(Enfants, eachChildHasItsOwnDrawingsAndRecoveryFolder)
+{
+    DossiersXdg xdg;
+    ASSERT_TRUE(xdg.valide());
+    const QString programme = xdg.chemin(QStringLiteral("programme")) + u'/';
+    ecrireOctets(programme + QStringLiteral("Images/chat.vlx"), octets("chat vierge"));
+    ecrireOctets(programme + QStringLiteral("Images/lapin.vlx"), octets("lapin vierge"));
+    const Emplacements compte = emplacements(programme);
+    const ListeEnfants liste = lireEnfants(QStringLiteral("Léa;Tom"));
+    ASSERT_EQ(liste.enfants.size(), 2);
+
+    const Emplacements lea = dossiersEnfant(compte, liste.enfants[0]);
+    const Emplacements tom = dossiersEnfant(compte, liste.enfants[1]);
+    EXPECT_EQ(lea.dessins, compte.dessins + QStringLiteral("Léa/"));
+    EXPECT_EQ(lea.etat, compte.etat + QStringLiteral("Léa/"));
+    EXPECT_EQ(lea.donnees, compte.donnees) << "the palette and colours stay the account's";
+    EXPECT_NE(lea.etat, tom.etat);
+
+    preparerDossierEnfant(lea);
+    EXPECT_EQ(lu(lea.dessins + QStringLiteral("chat.vlx")), QStringLiteral("chat vierge"));
+    ecrireOctets(lea.dessins + QStringLiteral("chat.vlx"), octets("chat de Lea"));
+    preparerDossierEnfant(lea);
+    preparerDossierEnfant(tom);
+    EXPECT_EQ(lu(lea.dessins + QStringLiteral("chat.vlx")), QStringLiteral("chat de Lea")) << "never overwritten";
+    EXPECT_EQ(lu(tom.dessins + QStringLiteral("chat.vlx")), QStringLiteral("chat vierge"));
+    EXPECT_EQ(lu(programme + QStringLiteral("Images/chat.vlx")), QStringLiteral("chat vierge"));
+    EXPECT_EQ(QDir(tom.dessins).entryList(QDir::Files).size(), 2);
+
+    // In an adult's drawings folder the child's folder is filled when it is
+    // made, and a drawing the adult took away later stays away.
+    Emplacements classe = compte;
+    classe.dessins = xdg.chemin(QStringLiteral("classe")) + u'/';
+    classe.dessinsDeLAdulte = true;
+    const Emplacements leaEnClasse = dossiersEnfant(classe, liste.enfants[0]);
+    preparerDossierEnfant(leaEnClasse);
+    EXPECT_EQ(lu(leaEnClasse.dessins + QStringLiteral("lapin.vlx")), QStringLiteral("lapin vierge"));
+    QFile::remove(leaEnClasse.dessins + QStringLiteral("lapin.vlx"));
+    preparerDossierEnfant(leaEnClasse);
+    EXPECT_FALSE(QFileInfo::exists(leaEnClasse.dessins + QStringLiteral("lapin.vlx")));
+
+    // A child's folder is made even when no drawing is shipped.
+    const Emplacements ines = dossiersEnfant(emplacements(xdg.chemin(QStringLiteral("vide"))), liste.enfants[0]);
+    preparerDossierEnfant(ines);
+    EXPECT_TRUE(QFileInfo(ines.dessins).isDir());
+}

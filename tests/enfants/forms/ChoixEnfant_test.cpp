@@ -1,0 +1,96 @@
+// The children's window: one button a child in the list's order, laid out
+// left to right then top to bottom, driven by the mouse or the keys.
+#include "enfants/forms/ChoixEnfant.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<Enfant> enfants(const QString &liste) { return lireEnfants(liste).enfants; }
+
+const QString Cinq = QStringLiteral("Léa;Tom;Inès;Noé;Zoé");
+
+// Runs `agir` once the window waits for a choice with the keyboard, and
+// returns the choice.
+std::optional<Enfant> choisirEn(ChoixEnfant &fenetre, const std::function<void()> &agir)
+{
+    QTimer::singleShot(0, &fenetre, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        agir();
+    });
+    return fenetre.choisir();
+}
+
+void touche(int cle) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(cle)); }
+
+} // namespace
+
+TEST(ChoixEnfant, buttonsStandInTheListsOrderLeftToRightThenDown)
+{
+    ChoixEnfant fenetre(enfants(Cinq));
+    fenetre.resize(800, 600);
+    fenetre.show();
+    const QList<BoutonEnfant *> &boutons = fenetre.boutons();
+    ASSERT_EQ(boutons.size(), 5);
+    ASSERT_EQ(fenetre.colonnes(), 3);
+    QStringList noms;
+    for (const BoutonEnfant *b : boutons)
+        noms << b->enfant().nom;
+    EXPECT_EQ(noms, Cinq.split(u';'));
+    for (int i = 1; i < boutons.size(); ++i) {
+        const QRect avant = boutons[i - 1]->geometry(), ici = boutons[i]->geometry();
+        if (i % 3 == 0)
+            EXPECT_GT(ici.top(), avant.bottom()) << i << " starts a new line";
+        else
+            EXPECT_TRUE(ici.left() > avant.right() && ici.top() == avant.top()) << i << " right of the one before";
+        EXPECT_EQ(ici.size(), avant.size());
+    }
+    for (const BoutonEnfant *b : boutons)
+        EXPECT_TRUE(fenetre.rect().contains(b->geometry()));
+}
+
+TEST(ChoixEnfant, keysAndClicksChooseAChild)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void(ChoixEnfant &)> agir;
+        QString choisi; // empty: none
+    };
+    const Cas cas[] = {
+        {"Return on the first, which has the focus", [](ChoixEnfant &) { touche(Qt::Key_Return); },
+         QStringLiteral("Léa")},
+        {"right, down, Enter",
+         [](ChoixEnfant &) {
+             touche(Qt::Key_Right);
+             touche(Qt::Key_Down);
+             touche(Qt::Key_Enter);
+         },
+         QStringLiteral("Zoé")},
+        {"off the grid stays, then down to the last line",
+         [](ChoixEnfant &) {
+             touche(Qt::Key_Up);
+             touche(Qt::Key_Left);
+             touche(Qt::Key_Down);
+             touche(Qt::Key_Return);
+         },
+         QStringLiteral("Noé")},
+        {"a click", [](ChoixEnfant &f) { QTest::mouseClick(f.boutons()[2], Qt::LeftButton); }, QStringLiteral("Inès")},
+        {"typing chooses nothing, closing leaves without a child",
+         [](ChoixEnfant &f) {
+             touche(Qt::Key_T);
+             f.close();
+         },
+         QString()},
+    };
+    for (const Cas &c : cas) {
+        ChoixEnfant fenetre(enfants(Cinq));
+        const std::optional<Enfant> choisi = choisirEn(fenetre, [&] { c.agir(fenetre); });
+        EXPECT_EQ(choisi ? choisi->nom : QString(), c.choisi) << c.nom;
+        if (choisi) {
+            EXPECT_EQ(choisi->dossier, c.choisi) << c.nom;
+        }
+    }
+}
