@@ -159,6 +159,21 @@ def case_des_copies(ecran, champ):
     return [capture.lignes[y][3 * (champ[0] - 80):3 * champ[0]] for y in range(champ[1] - 7, champ[1] + 8)]
 
 
+def case_des_copies_prete(ecran):
+    """The middle of the copies box once the dialog has grown to show its
+    options, stands still and shows the box's white there; else None."""
+    def ouverte():
+        return next((g for g in ecran.fenetres('^Imprimer') if g[3] > HAUTEUR_REPLIEE), None)
+
+    avant = ouverte()
+    if avant is None:
+        return None
+    x, y, largeur, _ = avant
+    champ = (x + largeur + CHAMP_COPIES[0], y + CHAMP_COPIES[1])
+    blanche = ecran.capture().pixel(*champ) == images.BLANC
+    return champ if blanche and ouverte() == avant else None
+
+
 class Impression(unittest.TestCase):
     def test_imprimer_sur_une_file_cups_pdf(self):
         cups = ServeurCups()
@@ -183,12 +198,9 @@ class Impression(unittest.TestCase):
             ecran.fenetre('^Imprimer')
             ecran.clavier('^Imprimer')
             ecran.touche('alt+o')
-            x, y, largeur, _ = attendre(lambda: next((g for g in ecran.fenetres('^Imprimer') if g[3] > HAUTEUR_REPLIEE),
-                                                      None), 'les options de la fenêtre d’impression')
-            champ = (x + largeur + CHAMP_COPIES[0], y + CHAMP_COPIES[1])
-            # The window grows before its options are drawn: the box is there
-            # once its white shows.
-            attendre(lambda: ecran.capture().pixel(*champ) == images.BLANC, 'la case des copies')
+            # The window grows, is placed again, then draws its options: the
+            # box is there once its white shows where the window stays.
+            champ = attendre(lambda: case_des_copies_prete(ecran), 'la case des copies')
             ecran.cliquer(*champ)
             un = case_des_copies(ecran, champ)
             ecran.touche('ctrl+a', str(COPIES))
