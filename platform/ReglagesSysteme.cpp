@@ -22,9 +22,12 @@ bool entierEntre(const QString &valeur, qint64 min, qint64 max)
     return ok && n >= min && n <= max;
 }
 
+// Words are taken whatever their letter case: an adult who writes "Non"
+// means no.
 bool unDe(const QString &valeur, std::initializer_list<QString> mots)
 {
-    return std::find(mots.begin(), mots.end(), valeur) != mots.end();
+    return std::any_of(mots.begin(), mots.end(),
+                       [&](const QString &mot) { return valeur.compare(mot, Qt::CaseInsensitive) == 0; });
 }
 
 constexpr qint64 Int32Min = std::numeric_limits<int32_t>::min();
@@ -129,7 +132,8 @@ ReglagesSysteme analyserReglagesSysteme(const QByteArray &texte)
         } else if (!valeursAcceptees().value(nom)(valeur)) {
             r.erreurs << Textes::ReglagesValeurIncorrecte.arg(numero).arg(nom, valeur);
         } else {
-            r.valeurs.insert(nom, valeur);
+            const bool mot = nom == Textes::ValeurImpression || nom == Textes::ValeurQuitter;
+            r.valeurs.insert(nom, mot ? valeur.toLower() : valeur);
         }
     }
     return fautes.isEmpty() ? r : fichierIgnore(fautes);

@@ -35,6 +35,8 @@ TEST(AnalyserReglagesSysteme, givesTheValuesOrIgnoresADamagedFile)
          classe, {q("Dessins"), q("Impression")}, {}},
         {"avec la marque d'ordre UTF-8", "\xEF\xBB\xBF[ZINNABEL]\nImpression=non\n",
          {{q("Impression"), q("non")}}, {}, {}},
+        {"mots en majuscules", "[ZINNABEL]\nImpression=Non\nQuitter=ADULTE\n",
+         {{q("Impression"), q("non")}, {q("Quitter"), q("adulte")}}, {}, {}},
         {"nom inconnu: la ligne seule", "[ZINNABEL]\nImpresion=non\nQuitter=adulte\n",
          {{q("Quitter"), q("adulte")}}, {}, {q("ligne 2 : « Impresion » n'est pas un réglage connu")}},
         {"valeurs hors de leur domaine",
