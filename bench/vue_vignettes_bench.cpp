@@ -103,6 +103,15 @@ QDir dossierDePhotos()
 
 QListView *listeDe(QFileDialog &dialogue) { return dialogue.findChild<QListView *>(QStringLiteral("listView")); }
 
+// The open dialog as the program shows it, with or without small pictures.
+void preparer(QFileDialog &dialogue, bool avecVignettes)
+{
+    dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    dialogue.resize(800, 560);
+    if (avecVignettes)
+        montrerVignettes(dialogue);
+}
+
 // Seconds from showing the dialog until its view lists every photo.
 double ouvrir(QFileDialog &dialogue)
 {
@@ -147,15 +156,12 @@ void OuvertureDe500Photos(benchmark::State &etat)
     for (auto _ : etat) {
         {
             QFileDialog dialogue;
-            dialogue.setOption(QFileDialog::DontUseNativeDialog);
-            dialogue.resize(800, 560);
+            preparer(dialogue, false);
             sans += ouvrir(dialogue);
         }
         {
             QFileDialog dialogue;
-            dialogue.setOption(QFileDialog::DontUseNativeDialog);
-            dialogue.resize(800, 560);
-            montrerVignettes(dialogue);
+            preparer(dialogue, true);
             QElapsedTimer chrono;
             chrono.start();
             avec += ouvrir(dialogue);
@@ -177,9 +183,7 @@ double jusquAuxVignettes()
 {
     delete &FabriqueVignettes::instance();
     QFileDialog dialogue;
-    dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    dialogue.resize(800, 560);
-    montrerVignettes(dialogue);
+    preparer(dialogue, true);
     QElapsedTimer chrono;
     chrono.start();
     ouvrir(dialogue);
