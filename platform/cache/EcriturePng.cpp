@@ -1,6 +1,10 @@
 #include "platform/cache/EcriturePng.h"
 
+#include "platform/Erreur.h"
+#include "platform/Textes.h"
+
 #include <csetjmp>
+#include <new>
 #include <png.h>
 #include <zlib.h>
 
@@ -9,10 +13,19 @@
 // two, so the jump loses nothing.
 namespace {
 
+// A buffer that cannot grow is a libpng error, reported once the exception
+// is over: neither the exception nor the jump may cross libpng's C frames.
 void ajouter(png_structp png, png_bytep octets, png_size_t taille)
 {
-    static_cast<QByteArray *>(png_get_io_ptr(png))
-        ->append(reinterpret_cast<const char *>(octets), qsizetype(taille));
+    bool plein = false;
+    try {
+        static_cast<QByteArray *>(png_get_io_ptr(png))
+            ->append(reinterpret_cast<const char *>(octets), qsizetype(taille));
+    } catch (const std::bad_alloc &) {
+        plein = true;
+    }
+    if (plein)
+        png_error(png, "out of memory");
 }
 
 void surErreur(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -73,5 +86,7 @@ QByteArray ecrirePng(const QImage &image, const std::vector<TextePng> &textes)
     }
     QByteArray sortie;
     Ecriture e;
-    return encoder(e, pixels, morceaux, sortie) ? sortie : QByteArray();
+    if (!encoder(e, pixels, morceaux, sortie))
+        throw Erreur(Textes::ErreurEcritureFlux);
+    return sortie;
 }

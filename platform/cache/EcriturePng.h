@@ -13,6 +13,7 @@
 using TextePng = std::pair<QByteArray, QString>;
 
 // The PNG file of `image`: 8-bit RGB, or RGBA when the image has an alpha
-// channel, with `textes` before the pixels. Empty for a null image or when
-// libpng fails.
+// channel, with `textes` before the pixels. Empty for a null image; when
+// libpng fails (no memory left), Erreur("Erreur d'écriture dans le flux"),
+// so that no empty file is kept as a picture.
 QByteArray ecrirePng(const QImage &image, const std::vector<TextePng> &textes = {});
