@@ -43,12 +43,17 @@ std::optional<QString> DialoguesScriptes::suivant(int &filtre)
     EXPECT_FALSE(noms.empty());
     if (noms.empty())
         return std::nullopt;
-    std::optional<QString> nom = noms.front();
+    // Taken apart rather than copied whole: GCC's optimiser takes the copy of
+    // an optional text for a read of an unset one.
+    const bool annule = !noms.front().has_value();
+    const QString nom = noms.front().value_or(QString());
     noms.pop_front();
     if (!filtres.empty()) {
         filtre = filtres.front();
         filtres.pop_front();
     }
+    if (annule)
+        return std::nullopt;
     return nom;
 }
 
