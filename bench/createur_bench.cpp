@@ -7,6 +7,7 @@
 // memory the conversion added to the process, in megabytes.
 #include "createur/Coloriage.h"
 #include "createur/Entree.h"
+#include "platform/BitmapQt.h"
 #include "resources/Dessins.h"
 #include "tests/support/Degradations.h"
 
@@ -55,7 +56,7 @@ void remettreCrete()
 // paper with grain.
 QString scanA4(const QTemporaryDir &dossier)
 {
-    QImage page = rendreDessin(QStringLiteral(ZINNA_SOURCE_DIR "/resources/dessins/animaux-ferme.svg")).versImageQt();
+    QImage page = versImageQt(rendreDessin(QStringLiteral(ZINNA_SOURCE_DIR "/resources/dessins/animaux-ferme.svg")));
     Photo scan = tourne(surFeuille(depuisPage(page.transformed(QTransform().rotate(90))), {2480, 3508}, 0.05), 1);
     flouter(scan.image, 1);
     eclairer(scan.image, 0.8);

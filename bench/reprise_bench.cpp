@@ -6,6 +6,7 @@
 // median and the 99th percentile of both, and their ratios ("avec" over
 // "sans"); "copie_ms" is the copy of the sheet handed to the writer, which
 // the GUI thread makes when the delay after the last change runs out.
+#include "platform/BitmapQt.h"
 #include "sheet/EcrivainReprise.h"
 #include "sheet/Remplissage.h"
 
@@ -40,7 +41,7 @@ void presser(Bitmap &feuille, Bitmap &copie, QImage &ecran, Couleur couleur)
     copie = feuille;
     const QRect change = remplir(feuille, QPoint(60, 60), couleur);
     QPainter peintre(&ecran);
-    feuille.dessiner(peintre, QRectF(change), change);
+    dessiner(feuille, peintre, QRectF(change), change);
 }
 
 double quantile(std::vector<double> v, double q)

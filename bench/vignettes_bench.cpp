@@ -14,6 +14,7 @@
 // - Next onto a photo: the program's loader and the undo copy beside Qt's
 //   reader and one copy of its picture, paired: "ratio", ours over Qt's
 //   (lower is better).
+#include "platform/BitmapQt.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Vignettes.h"
@@ -126,7 +127,7 @@ QImage parQt(const QString &nom, int cote)
 QImage entiere(const QString &nom, int cote)
 {
     const std::optional<Bitmap> image = ConvertirFichier(nom, 96);
-    return image->versImageQt().scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return versImageQt(*image).scaled(cote, cote, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "createur/Coloriage.h"
 #include "createur/TextesCreateur.h"
+#include "platform/BitmapQt.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "sheet/Conversion_Fichiers.h"
@@ -36,7 +37,7 @@ QImage lireParLeProgramme(const QString &nom)
     }
     if (!image || image->vide())
         echec(TextesCreateur::Endommagee, nom);
-    return image->versImageQt();
+    return versImageQt(*image);
 }
 
 QImage lireSvg(const QString &nom)

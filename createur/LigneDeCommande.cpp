@@ -3,6 +3,7 @@
 #include "createur/Entree.h"
 #include "createur/TextesCreateur.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapQt.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/bmp/EcritureBitmap.h"
@@ -72,7 +73,7 @@ QString executerCommande(const Commande &commande)
     if (fichierExiste(commande.sortie) || !fichierSansCasse(commande.sortie).isEmpty())
         throw Erreur(TextesCreateur::SortieExistante.arg(commande.sortie));
     const Coloriage coloriage = creerColoriage(lireImage(commande.entree), commande.reglages);
-    ecrireBitmap(Bitmap::depuisImageQt(coloriage.page), commande.sortie);
+    ecrireBitmap(depuisImageQt(coloriage.page), commande.sortie);
     return TextesCreateur::Cree.arg(commande.sortie)
         .arg(coloriage.page.width())
         .arg(coloriage.page.height())

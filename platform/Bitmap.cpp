@@ -1,11 +1,10 @@
 #include "platform/Bitmap.h"
 
 #include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/TextesImages.h"
 
-#include <QPainter>
-#include <QtGlobal>
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <limits>
 
@@ -76,7 +75,7 @@ Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format, Remplissage remplis
     // Readers refuse larger pictures before they get here; one that slips
     // through is a damaged file all the same, refused before any allocation.
     if (largeur < 0 || hauteur < 0 || int64_t(largeur) * hauteur > PixelsMax)
-        throw Erreur(Textes::ImageBitmapIncorrecte);
+        throw Erreur(std::string(TextesImages::ImageBitmapIncorrecte));
     largeur_ = largeur;
     hauteur_ = hauteur;
     prendreFormat(std::move(format));
@@ -92,7 +91,7 @@ Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format, Remplissage remplis
         for (int x = 0; x < largeur_; ++x)
             fixerValeur(x, 0, blanc);
     }
-    std::fill(pixels_.begin() + qsizetype(utiles), pixels_.begin() + octetsParLigne_, uint8_t(0));
+    std::fill(pixels_.begin() + ptrdiff_t(utiles), pixels_.begin() + octetsParLigne_, uint8_t(0));
     for (int y = 1; y < hauteur_; ++y) {
         uint8_t *l = pixels_.data() + size_t(y) * size_t(octetsParLigne_);
         if (remplissage == Remplissage::EnBlanc)
@@ -105,7 +104,7 @@ Bitmap::Bitmap(int largeur, int hauteur, FormatPixel format, Remplissage remplis
 void Bitmap::prendreFormat(FormatPixel format)
 {
     octetsParPixel_ = octetsDe(format.bitsParPixel);
-    Q_ASSERT_X(octetsParPixel_ != 0, "Bitmap", "readers make pictures of 1, 4, 8, 16, 24 or 32 bits per pixel only");
+    assert(octetsParPixel_ != 0 && "readers make pictures of 1, 4, 8, 16, 24 or 32 bits per pixel only");
     format_ = std::move(format);
     octetsParLigne_ = (largeur_ * octetsParPixel_ + 3) & ~3;
 }
@@ -200,81 +199,3 @@ void Bitmap::accueillirCouleur(Couleur c)
 Couleur Bitmap::pixel(int x, int y) const { return couleurDe(valeur(x, y)); }
 
 void Bitmap::fixerPixel(int x, int y, Couleur c) { fixerValeur(x, y, valeurDe(c)); }
-
-QImage Bitmap::vueQt() const
-{
-    auto *donnees = const_cast<uint8_t *>(pixels_.data());
-    const auto m = format_.masquesEffectifs();
-    QImage::Format forme = QImage::Format_Invalid;
-    switch (format_.bitsParPixel) {
-    case 1: case 4: case 8: forme = QImage::Format_Indexed8; break;
-    case 16:
-        if (m == std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F})
-            forme = QImage::Format_RGB555;
-        else if (m == std::array<uint32_t, 3>{0xF800, 0x07E0, 0x001F})
-            forme = QImage::Format_RGB16;
-        break;
-    case 24: forme = QImage::Format_BGR888; break;
-    case 32:
-        if (m == std::array<uint32_t, 3>{0x00FF0000, 0x0000FF00, 0x000000FF})
-            forme = QImage::Format_RGB32;
-        break;
-    }
-    if (forme == QImage::Format_Invalid)
-        return {};
-    QImage vue(donnees, largeur_, hauteur_, octetsParLigne_, forme);
-    if (forme == QImage::Format_Indexed8) {
-        QList<QRgb> table(256, qRgb(0, 0, 0));
-        for (size_t i = 0; i < format_.tableCouleurs.size() && i < 256; ++i)
-            table[qsizetype(i)] = format_.tableCouleurs[i].versQRgb();
-        vue.setColorTable(table);
-    }
-    return vue;
-}
-
-void Bitmap::dessiner(QPainter &p, const QRectF &cible, const QRect &source) const
-{
-    const QRect zone = source & rect();
-    if (zone.isEmpty())
-        return;
-    const QImage vue = vueQt();
-    if (!vue.isNull()) {
-        p.drawImage(cible, vue, zone);
-        return;
-    }
-    // No Qt layout for this form: convert just the pixels to be drawn.
-    QImage morceau(zone.size(), QImage::Format_RGB32);
-    for (int y = 0; y < zone.height(); ++y) {
-        auto *sortie = reinterpret_cast<QRgb *>(morceau.scanLine(y));
-        for (int x = 0; x < zone.width(); ++x)
-            sortie[x] = pixel(zone.x() + x, zone.y() + y).versQRgb();
-    }
-    p.drawImage(cible, morceau);
-}
-
-QImage Bitmap::versImageQt() const
-{
-    QImage image(largeur_, hauteur_, QImage::Format_RGB32);
-    for (int y = 0; y < hauteur_; ++y) {
-        auto *sortie = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < largeur_; ++x)
-            sortie[x] = pixel(x, y).versQRgb();
-    }
-    return image;
-}
-
-Bitmap Bitmap::depuisImageQt(const QImage &image)
-{
-    const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    Bitmap resultat(source.width(), source.height());
-    for (int y = 0; y < resultat.hauteur_; ++y) {
-        const auto *entree = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        uint8_t *sortie = resultat.ligne(y);
-        for (int x = 0; x < resultat.largeur_; ++x) {
-            sortie[3 * x] = uint8_t(qBlue(entree[x]));
-            sortie[3 * x + 1] = uint8_t(qGreen(entree[x]));
-            sortie[3 * x + 2] = uint8_t(qRed(entree[x]));
-        }
-    }
-    return resultat;
-}

@@ -9,17 +9,14 @@
 //   32 bits: one little-endian 32-bit word per pixel, cut up by the colour masks
 //     (blue, green, red, unused byte without masks).
 // The picture remembers the form of its file (FormatPixel) so that it can be
-// written back the same way.
+// written back the same way. The type knows nothing of Qt (the thumbnailer
+// runs without it); BitmapQt.h draws it and converts it to and from Qt images.
 #include "platform/Couleur.h"
 #include "platform/Tampon.h"
 
-#include <QImage>
-#include <QRect>
 #include <array>
 #include <cstdint>
 #include <vector>
-
-class QPainter;
 
 // The largest picture the program accepts, in pixels. Readers refuse larger
 // ones before they allocate anything.
@@ -83,7 +80,6 @@ public:
     int largeur() const { return largeur_; }
     int hauteur() const { return hauteur_; }
     bool vide() const { return largeur_ == 0 || hauteur_ == 0; }
-    QRect rect() const { return QRect(0, 0, largeur_, hauteur_); }
     const FormatPixel &format() const { return format_; }
 
     int octetsParPixel() const { return octetsParPixel_; }
@@ -123,16 +119,7 @@ public:
     const std::vector<uint8_t> &octetsOrigine() const { return octetsOrigine_; }
     void garderOctetsOrigine(std::vector<uint8_t> octets) { octetsOrigine_ = std::move(octets); }
 
-    // Draws the part `source` of the picture into `cible`, converting only the
-    // pixels drawn when Qt has no layout matching the stored one.
-    void dessiner(QPainter &p, const QRectF &cible, const QRect &source) const;
-    // A deep copy as a 32-bit Qt image (tests, printing of odd forms).
-    QImage versImageQt() const;
-    // A 24-bit picture with the pixels of a Qt image (alpha ignored).
-    static Bitmap depuisImageQt(const QImage &image);
-
 private:
-    QImage vueQt() const; // shares the pixels when Qt has a matching layout
     void prendreFormat(FormatPixel format);
 
     int largeur_ = 0;

@@ -1,20 +1,22 @@
 #pragma once
 // The one error type of the program. Core code throws it with the exact French
 // text the user is to read; the application's single boundary shows it in the
-// general error box (see texteBoiteErreur).
-#include <QString>
-#include <QByteArray>
+// general error box (see texteBoiteErreur). The text is kept in UTF-8, so the
+// picture readers that the thumbnailer runs without Qt throw it too.
 #include <exception>
+#include <string>
+
+class QString;
 
 class Erreur : public std::exception {
 public:
-    explicit Erreur(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
-    const QString &message() const noexcept { return message_; }
-    const char *what() const noexcept override { return utf8_.constData(); }
+    explicit Erreur(std::string utf8) : utf8_(std::move(utf8)) {}
+    explicit Erreur(const QString &message);
+    QString message() const;
+    const char *what() const noexcept override { return utf8_.c_str(); }
 
 private:
-    QString message_;
-    QByteArray utf8_;
+    std::string utf8_;
 };
 
 // The text of the general error box: the message with a full stop appended,

@@ -1,15 +1,14 @@
 #pragma once
 // Whole files read into memory, and the names a save writes to: what every
 // reader and writer of the program shares about files on the disk.
+#include "platform/FichiersBruts.h"
+#include "platform/Tampon.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
-#include "platform/Tampon.h"
-
-// The largest picture or palette file the program reads whole into memory.
-inline constexpr int64_t TailleFichierMax = int64_t(1) << 30;
 
 // Reads a whole file. A file that cannot be opened, or is larger than
 // TailleFichierMax, raises "Impossible d'ouvrir le fichier <name>".

@@ -2,6 +2,8 @@
 // Every text the user sees, and every name kept in the settings, spelled
 // exactly as the program shows or stores it. Formats use Qt's %1, %2 ...
 // A text marked "sic" is misspelt on purpose: it is kept as users know it.
+#include "platform/TextesImages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,12 +42,12 @@ inline const QString EcranInsuffisant = QStringLiteral(
 // Picture loader and writer
 inline const QString EchecAssert = QStringLiteral("Echec de l'assert");
 inline const QString FormatAssert = QStringLiteral("%1 (%2, ligne %3)");
-inline const QString ImageBitmapIncorrecte = QStringLiteral("Image bitmap incorrecte");
-inline const QString ErreurJpeg = QStringLiteral("Erreur JPEG #%1");
+inline const QString ImageBitmapIncorrecte = QString::fromUtf8(TextesImages::ImageBitmapIncorrecte);
+inline const QString ErreurJpeg = QString::fromUtf8(TextesImages::ErreurJpeg);
 inline const QString MetaFichierIncorrect = QStringLiteral("MetaFichier incorrect"); // sic: no accent
 inline const QString ImpossibleOuvrir = QStringLiteral("Impossible d'ouvrir le fichier %1");
-inline const QString ImpossibleCreer = QStringLiteral("Impossible de créer le fichier %1");
-inline const QString ErreurEcritureFlux = QStringLiteral("Erreur d'écriture dans le flux");
+inline const QString ImpossibleCreer = QString::fromUtf8(TextesImages::ImpossibleCreer);
+inline const QString ErreurEcritureFlux = QString::fromUtf8(TextesImages::ErreurEcritureFlux);
 inline const QString NomFichierIncorrectTiret = QStringLiteral("Nom de fichier incorrect - %1");
 
 // Input and output of text files

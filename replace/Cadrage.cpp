@@ -1,5 +1,7 @@
 #include "replace/Cadrage.h"
 
+#include "platform/BitmapQt.h"
+
 namespace {
 
 int centrer(int cadre, int image) { return image <= cadre ? (cadre - image) / 2 : 0; }
@@ -13,7 +15,7 @@ QPoint placeDansCadre(QSize image)
 
 std::optional<Couleur> couleurPointee(const Bitmap &image, QPoint position)
 {
-    if (!image.rect().contains(position))
+    if (!rectangleDe(image).contains(position))
         return std::nullopt;
     return image.pixel(position.x(), position.y());
 }

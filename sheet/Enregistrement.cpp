@@ -1,5 +1,6 @@
 #include "sheet/Enregistrement.h"
 
+#include "platform/BitmapQt.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/bmp/EcritureBitmap.h"
@@ -42,6 +43,6 @@ bool imprimerFeuille(QPagedPaintDevice &imprimante, const Bitmap &image)
     QPainter p;
     if (!p.begin(&imprimante))
         return false;
-    image.dessiner(p, QRectF(0, 0, LargeurImpression, HauteurImpression), image.rect());
+    dessiner(image, p, QRectF(0, 0, LargeurImpression, HauteurImpression), rectangleDe(image));
     return p.end();
 }

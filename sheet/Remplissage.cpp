@@ -1,5 +1,6 @@
 #include "sheet/Remplissage.h"
 
+#include "platform/BitmapQt.h"
 #include "sheet/SegmentsDeLigne.h"
 
 #include <array>
@@ -159,7 +160,7 @@ QRect remplirMots(Variante variante, Bitmap &image, QPoint depart, Couleur cible
 
 QRect remplirPar(Variante variante, Bitmap &image, QPoint depart, Couleur couleur)
 {
-    if (!image.rect().contains(depart))
+    if (!rectangleDe(image).contains(depart))
         return {};
     const uint32_t ancienne = image.valeur(depart.x(), depart.y());
     const Couleur cible = image.couleurDe(ancienne);

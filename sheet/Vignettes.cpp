@@ -1,18 +1,16 @@
 #include "sheet/Vignettes.h"
 
 #include "platform/Fichiers.h"
-#include "platform/bmp/LectureBitmap.h"
 #include "platform/cache/CacheVignettes.h"
 #include "platform/ico/LectureIcone.h"
-#include "platform/jpeg/LectureJpeg.h"
 #include "platform/metafile/Metafichier.h"
 #include "sheet/Conversion_Fichiers.h"
+#include "sheet/Reduction.h"
 
 #include <QFile>
-#include <algorithm>
 #include <exception>
 #include <span>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -37,70 +35,16 @@ private:
     std::span<const uint8_t> octets_;
 };
 
-QSize ajustee(QSize taille, int cote)
+// A 32-bit small picture as a Qt image of its own.
+QImage imageQt(const Bitmap &petite)
 {
-    if (taille.width() <= cote && taille.height() <= cote)
-        return taille;
-    return taille.scaled(cote, cote, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-}
-
-// Sums of blue, green and red over the blocks of one row of blocks.
-void ajouterLigne(const Bitmap &image, int y, int bloc, std::vector<uint32_t> &sommes)
-{
-    const int colonnes = int(sommes.size() / 3);
-    const uint8_t *ligne = image.ligne(y);
-    for (int c = 0; c < colonnes; ++c) {
-        uint32_t *s = &sommes[size_t(3 * c)];
-        for (int x = c * bloc; x < (c + 1) * bloc; ++x) {
-            if (image.octetsParPixel() == 3) {
-                const uint8_t *p = ligne + 3 * x;
-                s[0] += p[0], s[1] += p[1], s[2] += p[2];
-            } else {
-                const Couleur couleur = image.pixel(x, y);
-                s[0] += couleur.bleu(), s[1] += couleur.vert(), s[2] += couleur.rouge();
-            }
-        }
-    }
+    if (petite.vide())
+        return {};
+    return QImage(petite.ligne(0), petite.largeur(), petite.hauteur(), petite.octetsParLigne(), QImage::Format_RGB32)
+        .copy();
 }
 
 } // namespace
-
-QImage reduire(const Bitmap &image, int cote)
-{
-    if (image.vide() || cote <= 0)
-        return {};
-    const QSize taille = ajustee(image.rect().size(), cote);
-    // Blocks that bring the picture within twice the size, so that the smooth
-    // scale has little to do: on a large picture Qt's also starts a pool of
-    // threads, which a thumbnailer started for one picture pays for.
-    const int plusGrand = std::max(image.largeur(), image.hauteur());
-    const int bloc = (plusGrand - 1) / (2 * std::min(cote, plusGrand)) + 1;
-    if (bloc == 1 && image.octetsParPixel() == 3) {
-        // Already small (a JPEG decoded at its reduced scale): Qt's smooth
-        // scale reads the 24-bit rows where they are.
-        const QImage vue(image.ligne(0), image.largeur(), image.hauteur(), image.octetsParLigne(),
-                         QImage::Format_BGR888);
-        return vue.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
-    }
-    const int colonnes = std::max(1, image.largeur() / bloc), rangees = std::max(1, image.hauteur() / bloc);
-    const int largeurBloc = std::min(bloc, image.largeur()), hauteurBloc = std::min(bloc, image.hauteur());
-    const uint32_t pixelsParBloc = uint32_t(largeurBloc * hauteurBloc);
-    QImage petite(colonnes, rangees, QImage::Format_RGB32);
-    std::vector<uint32_t> sommes(size_t(3 * colonnes));
-    for (int r = 0; r < rangees; ++r) {
-        std::fill(sommes.begin(), sommes.end(), 0u);
-        for (int y = r * hauteurBloc; y < (r + 1) * hauteurBloc; ++y)
-            ajouterLigne(image, y, largeurBloc, sommes);
-        auto *sortie = reinterpret_cast<QRgb *>(petite.scanLine(r));
-        for (int c = 0; c < colonnes; ++c) {
-            const uint32_t *s = &sommes[size_t(3 * c)];
-            const auto moyenne = [&](int i) { return int((s[i] + pixelsParBloc / 2) / pixelsParBloc); };
-            sortie[c] = qRgb(moyenne(2), moyenne(1), moyenne(0));
-        }
-    }
-    return petite.size() == taille ? petite
-                                   : petite.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
 
 QImage vignette(const QString &nom, int cote, double pixelsParPouce)
 {
@@ -110,15 +54,15 @@ QImage vignette(const QString &nom, int cote, double pixelsParPouce)
         const QString type = typeFichier(nom);
         const Projection fichier(nom);
         const std::span<const uint8_t> octets = fichier.octets();
-        if (type == QLatin1String("JPG"))
-            return reduire(lireJpegReduit(octets, cote), cote);
+        if (const std::string t = type.toStdString(); reductibleSansQt(t))
+            return imageQt(reduireFichier(octets, t, cote));
         if (type == QLatin1String("WMF"))
             return lireWmfReduit(octets, pixelsParPouce, cote);
         if (type == QLatin1String("EMF"))
             return lireEmfReduit(octets, cote);
         if (type == QLatin1String("ICO"))
-            return reduire(lireIcone(octets), cote);
-        return reduire(lireBitmap(octets), cote);
+            return imageQt(reduire(lireIcone(octets), cote));
+        return {};
     } catch (const std::exception &) {
         return {};
     }

@@ -1,16 +1,13 @@
 #pragma once
 // Small pictures of picture files: the open dialog's icons and the desktop's
 // thumbnails.
-#include "platform/Bitmap.h"
-
 #include <QImage>
 #include <QString>
 
 // The picture in file `nom` fitted into a square of `cote` pixels (never
 // enlarged), made at the cost of the small picture rather than the photo: a
-// JPEG is decoded at the smallest of libjpeg's scales that still gives that
-// size, a metafile is played straight at it, a bitmap is read into blocks
-// averaged on the way, with no full-size copy. A null image when the file is
+// JPEG or a bitmap as the thumbnailer makes it (reduireFichier), a metafile
+// played straight at the small size, an icon read and averaged down. A null image when the file is
 // missing, of a kind the program does not open, or cannot be read: a damaged
 // file gets a plain icon, never an error. `pixelsParPouce` turns a Windows
 // metafile's size into pixels, as when the file is opened. Touches no window
@@ -24,8 +21,3 @@ QImage vignette(const QString &nom, int cote, double pixelsParPouce);
 // changes. A cache that cannot be written (a read-only home) only costs the
 // next time.
 QImage vignetteEnCache(const QString &nom, int cote, double pixelsParPouce);
-
-// `image` fitted into a square of `cote` pixels, never enlarged, as a 32-bit
-// picture: blocks of pixels averaged down to at most twice that size, then a
-// smooth scale of that small picture.
-QImage reduire(const Bitmap &image, int cote);

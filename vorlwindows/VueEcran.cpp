@@ -1,6 +1,7 @@
 #include "vorlwindows/VueEcran.h"
 
 #include "platform/Bitmap.h"
+#include "platform/BitmapQt.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,11 +30,11 @@ void VueEcran::paintEvent(QPaintEvent *)
 {
     QPainter peintre(this);
     peintre.fillRect(rect(), Qt::black);
-    const QRect cible = placeImage(image_.rect().size(), size());
+    const QRect cible = placeImage(rectangleDe(image_).size(), size());
     if (cible.isEmpty())
         return;
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    image_.dessiner(peintre, cible, image_.rect());
+    dessiner(image_, peintre, cible, rectangleDe(image_));
 }
 
 // A key still held from the main window repeats here: only a new press closes.

@@ -6,6 +6,7 @@
 #include "createur/TextesCreateur.h"
 #include "createur/forms/ImageAjustee.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapQt.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
@@ -78,7 +79,7 @@ void FenetreCreateur::enregistrerClick()
         fichier = existant;
     }
     QDir().mkpath(dessins_);
-    ecrireBitmap(Bitmap::depuisImageQt(coloriage_.page), fichier);
+    ecrireBitmap(depuisImageQt(coloriage_.page), fichier);
     etat->setText(TextesCreateur::Enregistre.arg(fichier));
 }
 

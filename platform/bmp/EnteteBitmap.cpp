@@ -2,7 +2,7 @@
 
 #include "platform/Erreur.h"
 #include "platform/LecteurOctets.h"
-#include "platform/Textes.h"
+#include "platform/TextesImages.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t TailleEnteteFichier = 14;
 
-[[noreturn]] void refuser() { throw Erreur(Textes::ImageBitmapIncorrecte); }
+[[noreturn]] void refuser() { throw Erreur(std::string(TextesImages::ImageBitmapIncorrecte)); }
 
 void exiger(bool condition)
 {

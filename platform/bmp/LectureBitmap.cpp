@@ -2,7 +2,7 @@
 
 #include "platform/Erreur.h"
 #include "platform/LecteurOctets.h"
-#include "platform/Textes.h"
+#include "platform/TextesImages.h"
 #include "platform/bmp/EnteteBitmap.h"
 #include "platform/bmp/LectureRle.h"
 
@@ -63,7 +63,7 @@ Bitmap lireBitmap(std::span<const uint8_t> octets)
     try {
         return lirePixels(octets, lireEntete(octets));
     } catch (const HorsLimites &) {
-        throw Erreur(Textes::ImageBitmapIncorrecte);
+        throw Erreur(std::string(TextesImages::ImageBitmapIncorrecte));
     }
 }
 

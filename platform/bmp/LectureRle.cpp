@@ -2,7 +2,7 @@
 
 #include "platform/Erreur.h"
 #include "platform/LecteurOctets.h"
-#include "platform/Textes.h"
+#include "platform/TextesImages.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 //                padded to an even number of bytes
 namespace {
 
-[[noreturn]] void refuser() { throw Erreur(Textes::ImageBitmapIncorrecte); }
+[[noreturn]] void refuser() { throw Erreur(std::string(TextesImages::ImageBitmapIncorrecte)); }
 
 class DecodeurRle {
 public:

@@ -1,7 +1,6 @@
 #include "platform/cache/CacheVignettes.h"
 
 #include "platform/Textes.h"
-#include "platform/cache/EcriturePng.h"
 #include "platform/texte/FichierTexte.h"
 
 #include <QCryptographicHash>
@@ -10,6 +9,8 @@
 #include <QImageReader>
 #include <QStandardPaths>
 #include <algorithm>
+#include <bit>
+#include <string>
 
 namespace {
 
@@ -81,17 +82,29 @@ void creerDossierPrive(const QString &dossier)
 void garder(const QImage &image, const QFileInfo &fichier, bool taille, const QString &nom)
 {
     std::vector<TextePng> textes = {
-        {"Thumb::URI", QString::fromUtf8(uriDe(fichier.absoluteFilePath()))},
-        {"Thumb::MTime", QString::number(fichier.lastModified().toSecsSinceEpoch())},
-        {"Software", QStringLiteral("ZINNABEL")},
+        {"Thumb::URI", uriDe(fichier.absoluteFilePath()).toStdString()},
+        {"Thumb::MTime", std::to_string(fichier.lastModified().toSecsSinceEpoch())},
+        {"Software", "ZINNABEL"},
     };
     if (taille)
-        textes.emplace_back("Thumb::Size", QString::number(fichier.size()));
+        textes.emplace_back("Thumb::Size", std::to_string(fichier.size()));
     creerDossierPrive(QFileInfo(nom).absolutePath());
     ecrireFichierPrive(nom, ecrirePng(image, textes));
 }
 
 } // namespace
+
+QByteArray ecrirePng(const QImage &image, const std::vector<TextePng> &textes)
+{
+    static_assert(std::endian::native == std::endian::little, "Qt's 32-bit pixels are handed over blue first");
+    if (image.isNull())
+        return {};
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const std::vector<uint8_t> png =
+        ecrirePng({pixels.width(), pixels.height(), pixels.constBits(), pixels.bytesPerLine(), alpha}, textes);
+    return QByteArray(reinterpret_cast<const char *>(png.data()), qsizetype(png.size()));
+}
 
 QByteArray uriDe(const QString &chemin)
 {

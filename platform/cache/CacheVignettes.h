@@ -10,9 +10,15 @@
 // A file a program could not make a picture of is noted under
 // fail/<program>-<version>/ by the same name, as a 1 x 1 PNG with the file's
 // URI and time: that program does not try it again until the file changes.
+#include "platform/cache/EcriturePng.h"
+
+#include <QByteArray>
 #include <QFileInfo>
 #include <QImage>
 #include <QString>
+
+// The PNG file of a Qt image, as ecrirePng: with its alpha when it has one.
+QByteArray ecrirePng(const QImage &image, const std::vector<TextePng> &textes = {});
 
 // The largest side of the pictures of each folder.
 inline constexpr int CoteVignetteNormale = 128;

@@ -1,7 +1,7 @@
 #include "platform/cache/EcriturePng.h"
 
 #include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/TextesImages.h"
 
 #include <csetjmp>
 #include <new>
@@ -19,8 +19,8 @@ void ajouter(png_structp png, png_bytep octets, png_size_t taille)
 {
     bool plein = false;
     try {
-        static_cast<QByteArray *>(png_get_io_ptr(png))
-            ->append(reinterpret_cast<const char *>(octets), qsizetype(taille));
+        auto *sortie = static_cast<std::vector<uint8_t> *>(png_get_io_ptr(png));
+        sortie->insert(sortie->end(), octets, octets + taille);
     } catch (const std::bad_alloc &) {
         plein = true;
     }
@@ -37,18 +37,17 @@ struct Ecriture {
     ~Ecriture() { png_destroy_write_struct(&png, &info); }
 };
 
-// The rows of `image` (32-bit, blue first in memory as Qt keeps them on this
-// machine) with their texts; false when libpng failed.
-bool encoder(Ecriture &e, const QImage &image, const std::vector<png_text> &textes, QByteArray &sortie)
+// The rows of `pixels` with their texts; false when libpng failed.
+bool encoder(Ecriture &e, const PixelsPng &pixels, const std::vector<png_text> &textes, std::vector<uint8_t> &sortie)
 {
     if (!e.info || setjmp(png_jmpbuf(e.png)))
         return false;
-    const bool alpha = image.format() == QImage::Format_ARGB32;
+    const bool alpha = pixels.alpha;
     png_set_write_fn(e.png, &sortie, ajouter, nullptr);
     // zlib's fastest level: a photo's small picture takes about half the
     // time to compress, for a file about a seventh larger.
     png_set_compression_level(e.png, Z_BEST_SPEED);
-    png_set_IHDR(e.png, e.info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
+    png_set_IHDR(e.png, e.info, png_uint_32(pixels.largeur), png_uint_32(pixels.hauteur), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!textes.empty())
@@ -57,36 +56,30 @@ bool encoder(Ecriture &e, const QImage &image, const std::vector<png_text> &text
     png_set_bgr(e.png);
     if (!alpha)
         png_set_filler(e.png, 0, PNG_FILLER_AFTER);
-    for (int y = 0; y < image.height(); ++y)
-        png_write_row(e.png, image.constScanLine(y));
+    for (int y = 0; y < pixels.hauteur; ++y)
+        png_write_row(e.png, pixels.premiereLigne + y * pixels.octetsParLigne);
     png_write_end(e.png, nullptr);
     return true;
 }
 
 } // namespace
 
-QByteArray ecrirePng(const QImage &image, const std::vector<TextePng> &textes)
+std::vector<uint8_t> ecrirePng(const PixelsPng &pixels, const std::vector<TextePng> &textes)
 {
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the rows are handed to libpng blue first");
-    if (image.isNull())
+    if (pixels.largeur <= 0 || pixels.hauteur <= 0)
         return {};
-    const QImage pixels = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                         : QImage::Format_RGB32);
-    std::vector<QByteArray> latin1;
-    latin1.reserve(textes.size());
     std::vector<png_text> morceaux;
     for (const auto &[cle, texte] : textes) {
-        latin1.push_back(texte.toLatin1());
         png_text morceau{};
         morceau.compression = PNG_TEXT_COMPRESSION_NONE;
-        morceau.key = const_cast<char *>(cle.constData());
-        morceau.text = latin1.back().data();
-        morceau.text_length = size_t(latin1.back().size());
+        morceau.key = const_cast<char *>(cle.c_str());
+        morceau.text = const_cast<char *>(texte.c_str());
+        morceau.text_length = texte.size();
         morceaux.push_back(morceau);
     }
-    QByteArray sortie;
+    std::vector<uint8_t> sortie;
     Ecriture e;
     if (!encoder(e, pixels, morceaux, sortie))
-        throw Erreur(Textes::ErreurEcritureFlux);
+        throw Erreur(std::string(TextesImages::ErreurEcritureFlux));
     return sortie;
 }

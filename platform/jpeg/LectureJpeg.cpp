@@ -1,7 +1,7 @@
 #include "platform/jpeg/LectureJpeg.h"
 
 #include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/TextesImages.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -127,6 +127,6 @@ Bitmap lireJpegReduit(std::span<const uint8_t> octets, int cote)
 {
     Bitmap resultat;
     if (const int code = decoder(octets, cote, resultat))
-        throw Erreur(Textes::ErreurJpeg.arg(code));
+        throw Erreur(TextesImages::avecArgument(TextesImages::ErreurJpeg, std::to_string(code)));
     return resultat;
 }

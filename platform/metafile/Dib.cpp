@@ -2,6 +2,7 @@
 // header and the pixels are put behind a 14-byte file header, as in a file.
 #include "platform/metafile/Dib.h"
 
+#include "platform/BitmapQt.h"
 #include "platform/Erreur.h"
 #include "platform/LecteurOctets.h"
 #include "platform/bmp/EnteteBitmap.h"
@@ -31,7 +32,7 @@ QImage imageDib(std::span<const uint8_t> entete, std::span<const uint8_t> pixels
         const EnteteBitmap e = lireEntete(fichier);
         if (int64_t(e.largeur) * e.hauteur > PixelsDibMax)
             return QImage();
-        return lireBitmap(fichier).versImageQt();
+        return versImageQt(lireBitmap(fichier));
     } catch (const Erreur &) {
         return QImage();
     }

@@ -3,6 +3,7 @@
 // that outlines keep their exact colours and a fill stops at them.
 #include "platform/metafile/Metafichier.h"
 
+#include "platform/BitmapQt.h"
 #include "platform/metafile/Contexte.h"
 #include "platform/metafile/Entetes.h"
 #include "platform/metafile/JoueurEmf.h"
@@ -93,10 +94,10 @@ QImage jouerEmf(std::span<const uint8_t> octets, int cote)
 
 Bitmap lireWmf(std::span<const uint8_t> octets, double pixelsParPouce)
 {
-    return Bitmap::depuisImageQt(jouerWmf(octets, pixelsParPouce, 0));
+    return depuisImageQt(jouerWmf(octets, pixelsParPouce, 0));
 }
 
-Bitmap lireEmf(std::span<const uint8_t> octets) { return Bitmap::depuisImageQt(jouerEmf(octets, 0)); }
+Bitmap lireEmf(std::span<const uint8_t> octets) { return depuisImageQt(jouerEmf(octets, 0)); }
 
 QImage lireWmfReduit(std::span<const uint8_t> octets, double pixelsParPouce, int cote)
 {

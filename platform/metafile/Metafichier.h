@@ -4,6 +4,8 @@
 // metafile does not paint stays white.
 #include "platform/Bitmap.h"
 
+#include <QImage>
+
 #include <cstdint>
 #include <span>
 

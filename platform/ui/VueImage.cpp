@@ -1,5 +1,7 @@
 #include "platform/ui/VueImage.h"
 
+#include "platform/BitmapQt.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -31,8 +33,8 @@ void VueImage::paintEvent(QPaintEvent *evenement)
     if (ratio != std::floor(ratio))
         p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRect(zone);
-    const QRect source = zone.adjusted(-1, -1, 1, 1) & image_.rect();
-    image_.dessiner(p, QRectF(source), source);
+    const QRect source = zone.adjusted(-1, -1, 1, 1) & rectangleDe(image_);
+    dessiner(image_, p, QRectF(source), source);
 }
 
 QPoint pixelSous(QPointF position) { return {int(std::floor(position.x())), int(std::floor(position.y()))}; }

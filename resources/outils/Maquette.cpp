@@ -2,6 +2,7 @@
 //   zinna-maquette ecran SORTIE.png [DESSIN.svg]  the main screen with a drawing
 //   zinna-maquette pieces SORTIE.png              buttons, logo, face, arrows, splash
 //   zinna-maquette zones DESSIN.svg SORTIE.png    the drawing's areas in colours
+#include "platform/BitmapQt.h"
 #include "resources/Artwork.h"
 #include "resources/Dessins.h"
 
@@ -23,7 +24,7 @@ QImage ecran(const QString &dessinSvg)
     p.drawImage(PlaceLogo, Artwork::logoVorelund(false));
     p.fillRect(QRect(PlaceZoneDessin, TailleZoneDessin), Qt::white);
     if (!dessinSvg.isEmpty()) {
-        const QImage dessin = rendreDessin(dessinSvg).versImageQt();
+        const QImage dessin = versImageQt(rendreDessin(dessinSvg));
         const QPoint marge(std::max(0, (TailleZoneDessin.width() - dessin.width()) / 2),
                            std::max(0, (TailleZoneDessin.height() - dessin.height()) / 2));
         p.drawImage(PlaceZoneDessin + marge, dessin);

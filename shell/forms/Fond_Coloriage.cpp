@@ -1,5 +1,6 @@
 // Colouring and undo on the main window's sheet.
 #include "globales/Globales.h"
+#include "platform/BitmapQt.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Remplissage.h"
 #include "shell/forms/Fond.h"
@@ -8,7 +9,7 @@ void TForm1::debut(Qt::MouseButton, QPoint position)
 {
     Bitmap &image = feuille->image();
     std::optional<Couleur> couleur;
-    if (image.rect().contains(position)) {
+    if (rectangleDe(image).contains(position)) {
         CouleurCliquee = image.pixel(position.x(), position.y());
         couleur = couleurDeRemplissage(estImageVlx(FichierCourant()), CouleurCliquee, CouleurActive);
         // The picture takes a form that holds the chosen colour exactly; it

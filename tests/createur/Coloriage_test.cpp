@@ -6,6 +6,7 @@
 #include "createur/Coloriage.h"
 #include "createur/Entree.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapQt.h"
 #include "resources/Dessins.h"
 #include "tests/support/Degradations.h"
 #include "tests/support/Outils.h"
@@ -33,7 +34,7 @@ struct Zone {
 
 std::vector<Zone> zonesDe(const QImage &page)
 {
-    const ZonesBlanches z = zonesBlanches(Bitmap::depuisImageQt(page));
+    const ZonesBlanches z = zonesBlanches(depuisImageQt(page));
     const int l = page.width(), h = page.height();
     // Distance to the nearest pixel of another area or of a line, in steps.
     std::vector<int> d(size_t(l) * size_t(h));
@@ -161,7 +162,7 @@ class Pages : public ::testing::TestWithParam<Cas> {};
 TEST_P(Pages, LaPageGardeChaqueZoneDuDessin)
 {
     const Cas &cas = GetParam();
-    const QImage dessin = rendreDessin(DossierDessins + QLatin1String(cas.dessin) + QStringLiteral(".svg")).versImageQt();
+    const QImage dessin = versImageQt(rendreDessin(DossierDessins + QLatin1String(cas.dessin) + QStringLiteral(".svg")));
     ASSERT_FALSE(dessin.isNull());
     const Photo photo = cas.abimer(dessin);
     const Coloriage c = creerColoriage(photo.image);
@@ -186,7 +187,7 @@ TEST_P(Pages, LaPageGardeChaqueZoneDuDessin)
             ASSERT_TRUE(page.pixel(x, y) == 0xFFFFFFFFu || page.pixel(x, y) == 0xFF000000u) << x << "," << y;
 
     // No area too small, and the count given is the page's.
-    const ZonesBlanches zones = zonesBlanches(Bitmap::depuisImageQt(page));
+    const ZonesBlanches zones = zonesBlanches(depuisImageQt(page));
     EXPECT_EQ(c.zones, int(zones.aires.size()));
     EXPECT_GE(*std::min_element(zones.aires.begin(), zones.aires.end()), AireMinimale) << garder();
 
@@ -263,7 +264,7 @@ TEST(Coloriage, casLimites)
 
 TEST(Coloriage, detailsEtEpaisseur)
 {
-    const QImage dessin = rendreDessin(DossierDessins + QStringLiteral("mer-fond-marin.svg")).versImageQt();
+    const QImage dessin = versImageQt(rendreDessin(DossierDessins + QStringLiteral("mer-fond-marin.svg")));
     const Coloriage peu = creerColoriage(dessin, {1, 4, 730});
     const Coloriage beaucoup = creerColoriage(dessin, {10, 4, 730});
     EXPECT_LT(peu.zones, beaucoup.zones);

@@ -2,6 +2,7 @@
 // message of each file it cannot read.
 #include "createur/Entree.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapQt.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "tests/support/Outils.h"
 
@@ -47,7 +48,7 @@ TEST_F(Entree, chaqueFormatDonneLeCarre)
         EXPECT_LT(qGray(lue.pixel(60, 40)), 60) << format;
         EXPECT_GT(qGray(lue.pixel(10, 10)), 200) << format;
     }
-    ecrireBitmap(Bitmap::depuisImageQt(carre()), nom("carre.vlx"));
+    ecrireBitmap(depuisImageQt(carre()), nom("carre.vlx"));
     EXPECT_EQ(lireImage(nom("carre.vlx")).pixel(60, 40), 0xFF000000u);
 
     ecrireTexte(nom("carre.svg"), "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80'>"
@@ -84,7 +85,7 @@ TEST_F(Entree, fichiersIllisibles)
         png = f.readAll();
     }
     const QByteArray bmp = [] {
-        const std::vector<uint8_t> octets = encoderBitmap(Bitmap::depuisImageQt(carre()));
+        const std::vector<uint8_t> octets = encoderBitmap(depuisImageQt(carre()));
         return QByteArray(reinterpret_cast<const char *>(octets.data()), qsizetype(octets.size()));
     }();
     struct {

@@ -5,9 +5,8 @@ an area of the first drawing and quits; the coloured drawing is in that
 child's pictures folder and the package's files are unchanged; the second
 child still gets the blank drawing, and sees it in the full-screen view of
 the maker's library, loaded from its private folder. The thumbnailer of the
-package's entry, run as a file manager runs it, makes the small picture of a
-drawing. A reinstall keeps the
-first child's drawing; a purge removes every file of the package and leaves
+package's entry, run as a file manager runs it, makes the small pictures of
+a drawing and of a metafile. A reinstall keeps the first child's drawing; a purge removes every file of the package and leaves
 the children's drawings alone. The face the colour editor's labels are set in
 is the one a child's font configuration finds, from a package the program
 depends on. The settings file an administrator edits survives a reinstall
@@ -24,7 +23,8 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'e2e'))
+RACINE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+sys.path.insert(0, os.path.join(RACINE, 'tests', 'e2e'))
 import images  # noqa: E402
 from bureau import attendre, couleurs_du_programme, ecran_xvfb  # noqa: E402
 from seance import Seance  # noqa: E402
@@ -286,20 +286,31 @@ class Installation(unittest.TestCase):
         with open('/usr/share/thumbnailers/zinnabel.thumbnailer') as f:
             entree = dict(ligne.strip().split('=', 1) for ligne in f if '=' in ligne)
         self.assertIn('image/x-zinnabel-vlx', entree['MimeType'].split(';'))
-        sortie = os.path.join(enfant.runtime, 'vignette.png')
-        valeurs = {'%s': '256', '%i': dessin, '%o': sortie}
-        commande = [valeurs.get(mot, mot) for mot in entree['Exec'].split()]
-        env = {'HOME': enfant.maison, 'PATH': '/usr/bin:/bin', 'LANG': 'C.UTF-8', 'XDG_RUNTIME_DIR': enfant.runtime}
-        resultat = lancer(commande, env=env, user=enfant.uid, group=enfant.gid, extra_groups=[])
-        self.assertEqual(resultat.returncode, 0, resultat.stderr)
-        with open(sortie, 'rb') as f:
-            png = f.read()
-        self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
-        taille = struct.unpack('>II', png[16:24])
+        self.assertIn('image/wmf', entree['MimeType'].split(';'))
+
+        def vignette(fichier):
+            sortie = os.path.join(enfant.runtime, 'vignette.png')
+            valeurs = {'%s': '256', '%i': fichier, '%o': sortie}
+            commande = [valeurs.get(mot, mot) for mot in entree['Exec'].split()]
+            env = {'HOME': enfant.maison, 'PATH': '/usr/bin:/bin', 'LANG': 'C.UTF-8',
+                   'XDG_RUNTIME_DIR': enfant.runtime}
+            resultat = lancer(commande, env=env, user=enfant.uid, group=enfant.gid, extra_groups=[])
+            self.assertEqual(resultat.returncode, 0, resultat.stderr)
+            with open(sortie, 'rb') as f:
+                png = f.read()
+            self.assertEqual(png[:8], b'\x89PNG\r\n\x1a\n')
+            return struct.unpack('>II', png[16:24])
+
         l, h = original.largeur, original.hauteur
         if max(l, h) > 256:
             l, h = (256, h * 256 // l) if l >= h else (l * 256 // h, 256)
-        self.assertEqual(taille, (l, h))
+        self.assertEqual(vignette(dessin), (l, h))
+        # A metafile goes to the helper that draws with Qt, among the
+        # program's private files.
+        metafichier = os.path.join(enfant.runtime, 'carte.wmf')
+        shutil.copy(os.path.join(RACINE, 'tests', 'data', 'metafile', 'dessin.wmf'), metafichier)
+        os.chown(metafichier, enfant.uid, enfant.gid)
+        self.assertTrue(0 < max(vignette(metafichier)) <= 256)
 
     @staticmethod
     def demarrer(enfant, ecran, premier):

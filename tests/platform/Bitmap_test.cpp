@@ -1,6 +1,7 @@
 // The program's bitmap: it refuses sizes no reader should have let through,
 // and takes any colour painted on it exactly.
 #include "platform/Bitmap.h"
+#include "platform/BitmapQt.h"
 #include "platform/Textes.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/bmp/LectureBitmap.h"
@@ -70,7 +71,7 @@ TEST(Bitmap, takesAPaintedColourExactly)
         image.accueillirCouleur(Rouge);
         EXPECT_EQ(image.format().bitsParPixel, c.bitsApres);
         EXPECT_EQ(image.format().tableCouleurs.size(), c.couleursApres);
-        EXPECT_EQ(image.versImageQt(), avant.versImageQt()) << "every pixel keeps its colour";
+        EXPECT_EQ(versImageQt(image), versImageQt(avant)) << "every pixel keeps its colour";
         image.fixerPixel(3, 2, Rouge);
         if (c.bits != 16) {
             EXPECT_EQ(image.pixel(3, 2), Rouge);
@@ -86,6 +87,6 @@ TEST(Bitmap, takesAPaintedColourExactly)
         if (c.bits != 16) {
             EXPECT_EQ(Couleur::rgb(p[0], p[1], p[2]), Rouge);
         }
-        EXPECT_EQ(lireBitmap(lireOctets(bmp)).versImageQt(), image.versImageQt()) << "read back the same";
+        EXPECT_EQ(versImageQt(lireBitmap(lireOctets(bmp))), versImageQt(image)) << "read back the same";
     }
 }

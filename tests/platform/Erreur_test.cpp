@@ -1,6 +1,7 @@
 // The text of the general error box.
 #include "platform/Erreur.h"
 
+#include <QString>
 #include <gtest/gtest.h>
 
 TEST(TexteBoiteErreur, fullStopUnlessTheLastCharacterSortsAtOrBeforeIt)

@@ -1,6 +1,7 @@
 // The metafile reader and player: pictures drawn by a third-party program
 // against that program's own rendering, small files written record by record
 // for the shapes and states it does not use, and damaged files.
+#include "platform/BitmapQt.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "platform/metafile/Metafichier.h"
@@ -178,7 +179,7 @@ TEST_P(DessinExporte, matchesTheDrawingProgramsRendering)
     const QString nom = QString::fromLatin1(GetParam());
     const std::vector<uint8_t> octets = lireOctets(donneeTest(QStringLiteral("metafile/dessin.") + nom));
     ASSERT_FALSE(octets.empty());
-    const QImage image = (nom == QStringLiteral("emf") ? lireEmf(octets) : lireWmf(octets, 96)).versImageQt();
+    const QImage image = versImageQt(nom == QStringLiteral("emf") ? lireEmf(octets) : lireWmf(octets, 96));
     const QImage reference(donneeTest(QStringLiteral("metafile/dessin.png")));
     ASSERT_EQ(image.size(), reference.size());
 
@@ -326,7 +327,7 @@ class DessinEnregistrements : public testing::TestWithParam<CasDessin> {};
 
 TEST_P(DessinEnregistrements, paintsWhatTheRecordsSay)
 {
-    const QImage image = GetParam().lire().versImageQt();
+    const QImage image = versImageQt(GetParam().lire());
     ASSERT_EQ(image.size(), QSize(100, 80));
     for (const Sonde &s : GetParam().sondes)
         EXPECT_EQ(presente(image, s), s.presente)
@@ -463,7 +464,7 @@ TEST_P(FichierAbime, isRefusedOrDrawnUpToTheDamage)
         }
         return;
     }
-    const QImage image = lire().versImageQt();
+    const QImage image = versImageQt(lire());
     ASSERT_EQ(image.size(), QSize(100, 80));
     EXPECT_EQ(pixel(image, 0, 10), 0x000000u);
     EXPECT_EQ(pixel(image, 50, 50), 0xFFFFFFu);

@@ -1,6 +1,7 @@
 // The picture loader: the kind of a file, missing files, the assertion for
 // unaccepted kinds, JPEG decoding against the reference decoder, and damaged
 // files of each kind.
+#include "platform/BitmapQt.h"
 #include "platform/Erreur.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
@@ -45,7 +46,7 @@ void attendreIdentiques(const Bitmap &lu, const QImage &reference)
     ASSERT_EQ(lu.hauteur(), reference.height());
     EXPECT_EQ(lu.format().bitsParPixel, 24);
     const QImage attendu = reference.convertToFormat(QImage::Format_RGB32);
-    const QImage obtenu = lu.versImageQt();
+    const QImage obtenu = versImageQt(lu);
     int differents = 0;
     for (int y = 0; y < attendu.height(); ++y)
         for (int x = 0; x < attendu.width(); ++x)

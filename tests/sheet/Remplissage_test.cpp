@@ -1,6 +1,7 @@
 // The flood fill, on small pictures drawn as text: '.' white, '#' black,
 // 'o' RGB(1, 1, 1), 'r' red, 'b' blue. Each case fills from the pixel marked
 // in `depart` and expects the grid `attendu`.
+#include "platform/BitmapQt.h"
 #include "sheet/Remplissage.h"
 
 #include "sheet/SegmentsDeLigne.h"
@@ -161,7 +162,7 @@ QRect remplirParFile(Bitmap &image, QPoint depart, Couleur couleur)
     for (size_t i = 0; i < file.size(); ++i)
         for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
             const QPoint p = file[i] + d;
-            if (image.rect().contains(p) && image.pixel(p.x(), p.y()) == cible) {
+            if (rectangleDe(image).contains(p) && image.pixel(p.x(), p.y()) == cible) {
                 image.fixerPixel(p.x(), p.y(), couleur);
                 change |= QRect(p, p);
                 file.push_back(p);

@@ -1,6 +1,7 @@
-// Small pictures of picture files: the JPEG decoded at a reduced scale, the
-// bitmaps of every form averaged down, metafiles played small, damaged files,
-// and the desktop's cache in front of them.
+// Small pictures of picture files: the JPEG decoded at a reduced scale,
+// metafiles played small, damaged files, and the desktop's cache in front of
+// them.
+#include "platform/BitmapQt.h"
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/cache/CacheVignettes.h"
 #include "platform/jpeg/LectureJpeg.h"
@@ -75,7 +76,7 @@ TEST(LireJpegReduit, theSmallestScaleThatStillGivesTheSize)
     for (const Ligne &l : lignes) {
         SCOPED_TRACE(l.cote);
         const Bitmap image = lireJpegReduit(vue(octets), l.cote);
-        EXPECT_EQ(image.rect().size(), l.attendue);
+        EXPECT_EQ(rectangleDe(image).size(), l.attendue);
     }
 }
 
@@ -96,34 +97,6 @@ TEST(Vignette, aJpegLooksLikeQtsOwnScaledDecode)
     }
 }
 
-TEST(Reduire, everyFormOfBitmapAndAThinOutlineKept)
-{
-    // A white 800 x 600 picture with a black outline three pixels wide: the
-    // outline still shows, greyed, once a block of six pixels is one.
-    const std::pair<const char *, int> formes[] = {{"8 bits", 8}, {"16 bits", 16}, {"24 bits", 24}, {"32 bits", 32}};
-    for (const auto &[nom, bits] : formes) {
-        SCOPED_TRACE(nom);
-        FormatPixel format;
-        format.bitsParPixel = bits;
-        if (bits == 8)
-            format.tableCouleurs = {Blanc, Noir};
-        Bitmap image(800, 600, format);
-        for (int y = 0; y < 600; ++y)
-            for (int x = 400; x < 403; ++x)
-                image.fixerPixel(x, y, Noir);
-        const QImage petite = reduire(image, 128);
-        ASSERT_EQ(petite.size(), QSize(128, 96));
-        EXPECT_EQ(petite.pixel(10, 48), qRgb(255, 255, 255));
-        int plusSombre = 255;
-        for (int x = 60; x < 68; ++x)
-            plusSombre = std::min(plusSombre, qGreen(petite.pixel(x, 48)));
-        EXPECT_LT(plusSombre, 160) << "the outline is lost";
-    }
-    EXPECT_EQ(reduire(Bitmap(30, 90), 128).size(), QSize(30, 90)) << "never enlarged";
-    EXPECT_EQ(reduire(Bitmap(5000, 3), 128).size(), QSize(128, 1));
-    EXPECT_TRUE(reduire(Bitmap(), 128).isNull());
-}
-
 TEST(Vignette, metafilesPlayedAtTheSmallSize)
 {
     // Played small, a metafile looks like itself played whole and scaled down.
@@ -133,7 +106,7 @@ TEST(Vignette, metafilesPlayedAtTheSmallSize)
         const QImage image = vignette(fichier, 64, 96);
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(std::max(image.width(), image.height()), 64);
-        const QImage entiere = ConvertirFichier(fichier, 96)->versImageQt();
+        const QImage entiere = versImageQt(*ConvertirFichier(fichier, 96));
         ASSERT_GT(entiere.width(), 64);
         const QImage attendue = entiere.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LT(ecart(image, attendue), 12.0);
