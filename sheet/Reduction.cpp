@@ -1,9 +1,12 @@
 #include "sheet/Reduction.h"
 
+#include "platform/Simd.h"
 #include "platform/bmp/LectureBitmap.h"
 #include "platform/jpeg/LectureJpeg.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <vector>
 
@@ -29,41 +32,117 @@ Taille ajustee(Taille taille, int cote)
     return resultat;
 }
 
-// Sums of blue, green and red over the blocks of one row of blocks.
-void ajouterLigne(const Bitmap &image, int y, int bloc, std::vector<uint32_t> &sommes)
-{
-    const int colonnes = int(sommes.size() / 3);
-    const uint8_t *ligne = image.ligne(y);
-    for (int c = 0; c < colonnes; ++c) {
-        uint32_t *s = &sommes[size_t(3 * c)];
-        for (int x = c * bloc; x < (c + 1) * bloc; ++x) {
-            if (image.octetsParPixel() == 3) {
-                const uint8_t *p = ligne + 3 * x;
-                s[0] += p[0], s[1] += p[1], s[2] += p[2];
-            } else {
-                const Couleur couleur = image.pixel(x, y);
-                s[0] += couleur.bleu(), s[1] += couleur.vert(), s[2] += couleur.rouge();
+// The rows of a picture as blue, green and red bytes: a 24-bit picture's own
+// rows, an indexed picture's through its colour table, the others' pixel by
+// pixel.
+class LignesBgr {
+public:
+    explicit LignesBgr(const Bitmap &image) : image_(image), tampon_(size_t(3 * image.largeur()))
+    {
+        if (image.format().indexe())
+            for (uint32_t i = 0; i < 256; ++i) {
+                const Couleur c = image.couleurDe(i);
+                table_[i] = {c.bleu(), c.vert(), c.rouge()};
+            }
+    }
+
+    const uint8_t *ligne(int y)
+    {
+        const uint8_t *ligne = image_.ligne(y);
+        if (image_.octetsParPixel() == 3)
+            return ligne;
+        uint8_t *sortie = tampon_.data();
+        if (image_.format().indexe()) {
+            for (int x = 0; x < image_.largeur(); ++x, sortie += 3) {
+                const auto &bgr = table_[ligne[x]];
+                sortie[0] = bgr[0], sortie[1] = bgr[1], sortie[2] = bgr[2];
+            }
+        } else {
+            for (int x = 0; x < image_.largeur(); ++x, sortie += 3) {
+                const Couleur c = image_.pixel(x, y);
+                sortie[0] = c.bleu(), sortie[1] = c.vert(), sortie[2] = c.rouge();
             }
         }
+        return tampon_.data();
     }
+
+private:
+    const Bitmap &image_;
+    std::vector<uint8_t> tampon_;
+    std::array<std::array<uint8_t, 3>, 256> table_{};
+};
+
+// Sums of `n` bytes turned into their means, rounded half up, by a
+// multiplication and a shift instead of a division: the same results, many
+// times faster. The factor m is 2^k / n rounded up, with 2^k at least 256 n^2
+// so that its excess over the exact n-th never reaches the next whole number
+// for a sum below 256 n; k stays within 55 so that a sum times m fits 64 bits.
+// Larger counts, past 11 million pixels, are divided.
+class Moyenne {
+public:
+    explicit Moyenne(uint64_t n) : n_(n), k_(2 * int(std::bit_width(n)) + 8)
+    {
+        if (k_ <= 55)
+            m_ = ((uint64_t(1) << k_) + n - 1) / n;
+    }
+    uint8_t operator()(uint64_t somme) const
+    {
+        const uint64_t x = somme + n_ / 2;
+        return uint8_t(m_ ? (x * m_) >> k_ : x / n_);
+    }
+
+private:
+    uint64_t n_;
+    int k_;
+    uint64_t m_ = 0;
+};
+
+// Adds `n` bytes to `n` sums, 16 at a time where the processor can.
+void ajouter(const uint8_t *octets, uint32_t *sommes, size_t n)
+{
+    size_t i = 0;
+#if defined(ZINNA_SSE2)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i seize = _mm_loadu_si128(reinterpret_cast<const __m128i *>(octets + i));
+        const __m128i bas = _mm_unpacklo_epi8(seize, zero), haut = _mm_unpackhi_epi8(seize, zero);
+        const __m128i quarts[4] = {_mm_unpacklo_epi16(bas, zero), _mm_unpackhi_epi16(bas, zero),
+                                   _mm_unpacklo_epi16(haut, zero), _mm_unpackhi_epi16(haut, zero)};
+        for (int q = 0; q < 4; ++q) {
+            auto *s = reinterpret_cast<__m128i *>(sommes + i + size_t(4 * q));
+            _mm_storeu_si128(s, _mm_add_epi32(_mm_loadu_si128(s), quarts[q]));
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        sommes[i] += octets[i];
 }
 
 // `image` as a 24-bit picture whose pixels are the means of blocks of
-// `bloc` x `bloc` pixels (the last ones of a row or column left out).
+// `bloc` x `bloc` pixels (the last ones of a row or column left out). The rows
+// of a row of blocks are added up byte by byte first, then the blocks' bytes.
 Bitmap moyennesDeBlocs(const Bitmap &image, int bloc)
 {
     const int colonnes = std::max(1, image.largeur() / bloc), rangees = std::max(1, image.hauteur() / bloc);
     const int largeurBloc = std::min(bloc, image.largeur()), hauteurBloc = std::min(bloc, image.hauteur());
-    const uint32_t pixelsParBloc = uint32_t(largeurBloc * hauteurBloc);
+    const Moyenne moyenne(uint64_t(largeurBloc) * uint64_t(hauteurBloc));
     Bitmap petite(colonnes, rangees, {}, Bitmap::Remplissage::Aucun);
-    std::vector<uint32_t> sommes(size_t(3 * colonnes));
+    LignesBgr lignes(image);
+    std::vector<uint32_t> sommes(size_t(3 * colonnes * largeurBloc));
     for (int r = 0; r < rangees; ++r) {
         std::fill(sommes.begin(), sommes.end(), 0u);
         for (int y = r * hauteurBloc; y < (r + 1) * hauteurBloc; ++y)
-            ajouterLigne(image, y, largeurBloc, sommes);
+            ajouter(lignes.ligne(y), sommes.data(), sommes.size());
         uint8_t *sortie = petite.ligne(r);
-        for (size_t i = 0; i < sommes.size(); ++i)
-            sortie[i] = uint8_t((sommes[i] + pixelsParBloc / 2) / pixelsParBloc);
+        for (int c = 0; c < colonnes; ++c) {
+            const uint32_t *s = &sommes[size_t(3 * c * largeurBloc)];
+            uint32_t b = 0, v = 0, rouge = 0;
+            for (int k = 0; k < largeurBloc; ++k, s += 3)
+                b += s[0], v += s[1], rouge += s[2];
+            sortie[3 * c] = moyenne(b);
+            sortie[3 * c + 1] = moyenne(v);
+            sortie[3 * c + 2] = moyenne(rouge);
+        }
     }
     return petite;
 }
@@ -114,7 +193,7 @@ Bitmap reechantillonner(const Bitmap &source, Taille taille)
     Bitmap resultat(taille.largeur, taille.hauteur, format, Bitmap::Remplissage::Aucun);
     const std::vector<Couverture> colonnes = couvertures(source.largeur(), taille.largeur);
     const std::vector<Couverture> rangees = couvertures(source.hauteur(), taille.hauteur);
-    const uint64_t total = uint64_t(source.largeur()) * uint64_t(source.hauteur());
+    const Moyenne moyenne(uint64_t(source.largeur()) * uint64_t(source.hauteur()));
     std::vector<uint64_t> ligne(size_t(3 * taille.largeur)), cumul(ligne.size());
     // A source row on the edge between two target rows counts in both: it is
     // reduced along its length once.
@@ -133,7 +212,7 @@ Bitmap reechantillonner(const Bitmap &source, Taille taille)
         uint8_t *sortie = resultat.ligne(y);
         for (int x = 0; x < taille.largeur; ++x) {
             for (int canal = 0; canal < 3; ++canal)
-                sortie[4 * x + canal] = uint8_t((cumul[size_t(3 * x + canal)] + total / 2) / total);
+                sortie[4 * x + canal] = moyenne(cumul[size_t(3 * x + canal)]);
             sortie[4 * x + 3] = 255;
         }
     }

@@ -50,6 +50,12 @@ TEST(Reduire, eachPixelIsTheMeanOfTheAreaItCovers)
     EXPECT_EQ(deux.pixel(0, 0), Couleur::rgb(30, 10, 1));
     EXPECT_EQ(deux.pixel(1, 0), Couleur::rgb(150, 50, 5));
 
+    // Two pixels into one: halves are rounded up.
+    Bitmap paire(2, 1);
+    paire.fixerPixel(0, 0, Couleur::rgb(0, 1, 2));
+    paire.fixerPixel(1, 0, Couleur::rgb(1, 2, 2));
+    EXPECT_EQ(reduire(paire, 1).pixel(0, 0), Couleur::rgb(1, 2, 2));
+
     // One colour stays that colour whatever the sizes: every target pixel's
     // weights add up to the whole of its area, edges included.
     const Couleur couleur = Couleur::rgb(12, 200, 77);
