@@ -77,7 +77,7 @@ private:
 // times faster. The factor m is 2^k / n rounded up, with 2^k at least 256 n^2
 // so that its excess over the exact n-th never reaches the next whole number
 // for a sum below 256 n; k stays within 55 so that a sum times m fits 64 bits.
-// Larger counts, past 11 million pixels, are divided.
+// Larger counts, from 8 million pixels on, are divided.
 class Moyenne {
 public:
     explicit Moyenne(uint64_t n) : n_(n), k_(2 * int(std::bit_width(n)) + 8)
