@@ -136,7 +136,7 @@ Bitmap moyennesDeBlocs(const Bitmap &image, int bloc)
         uint8_t *sortie = petite.ligne(r);
         for (int c = 0; c < colonnes; ++c) {
             const uint32_t *s = &sommes[size_t(3 * c * largeurBloc)];
-            uint32_t b = 0, v = 0, rouge = 0;
+            uint64_t b = 0, v = 0, rouge = 0; // a block may hold 2^27 pixels
             for (int k = 0; k < largeurBloc; ++k, s += 3)
                 b += s[0], v += s[1], rouge += s[2];
             sortie[3 * c] = moyenne(b);
