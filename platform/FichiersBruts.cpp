@@ -12,7 +12,9 @@
 
 ProjectionFichier::ProjectionFichier(const std::string &chemin)
 {
-    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe given as a picture must not hold the
+    // thumbnailer until something writes into it.
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return;
     struct stat etat {};

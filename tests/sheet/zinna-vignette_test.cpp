@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST_F(ZinnaVignette, whatItCannotReadOrWasNotAskedFor)
     ecrireOctets(chemin("abime.vlx"), {'B', 'M', 0, 0});
     ecrireOctets(chemin("texte.txt"), {'B', 'M'});
     ecrireBitmap(Bitmap(8, 8), chemin("bon.vlx"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(chemin("tube.jpg")).constData(), 0600), 0);
     const QString sortie = chemin("vignette.png");
     struct Ligne {
         const char *nom;
@@ -89,6 +91,7 @@ TEST_F(ZinnaVignette, whatItCannotReadOrWasNotAskedFor)
         {"a damaged drawing", {QStringLiteral("-s"), QStringLiteral("128"), chemin("abime.vlx"), sortie}, 1},
         {"a missing file", {QStringLiteral("-s"), QStringLiteral("128"), chemin("absent.vlx"), sortie}, 1},
         {"not a picture", {QStringLiteral("-s"), QStringLiteral("128"), chemin("texte.txt"), sortie}, 1},
+        {"a named pipe, never waited on", {QStringLiteral("-s"), QStringLiteral("128"), chemin("tube.jpg"), sortie}, 1},
         {"another host", {QStringLiteral("-s"), QStringLiteral("128"), QStringLiteral("file://serveur") + chemin("bon.vlx"), sortie}, 1},
         {"no size", {QStringLiteral("-s"), QStringLiteral("0"), chemin("bon.vlx"), sortie}, 2},
         {"a size in letters", {QStringLiteral("-s"), QStringLiteral("12a"), chemin("bon.vlx"), sortie}, 2},
@@ -100,7 +103,7 @@ TEST_F(ZinnaVignette, whatItCannotReadOrWasNotAskedFor)
         EXPECT_EQ(lancer(l.arguments).code, l.code);
         EXPECT_FALSE(QFile::exists(sortie));
     }
-    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files).size(), 4) << "no temporary file left";
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::System).size(), 5) << "no temporary file left";
 }
 
 TEST_F(ZinnaVignette, startsWithoutQt)
