@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -54,40 +55,31 @@ TEST(ChoixEnfant, buttonsStandInTheListsOrderLeftToRightThenDown)
 
 TEST(ChoixEnfant, keysAndClicksChooseAChild)
 {
+    // The keys typed in order, then what else the child does, if anything.
     struct Cas {
         const char *nom;
-        std::function<void(ChoixEnfant &)> agir;
+        std::vector<Qt::Key> touches;
+        std::function<void(ChoixEnfant &)> ensuite;
         QString choisi; // empty: none
     };
     const Cas cas[] = {
-        {"Return on the first, which has the focus", [](ChoixEnfant &) { touche(Qt::Key_Return); },
-         QStringLiteral("Léa")},
-        {"right, down, Enter",
-         [](ChoixEnfant &) {
-             touche(Qt::Key_Right);
-             touche(Qt::Key_Down);
-             touche(Qt::Key_Enter);
-         },
-         QStringLiteral("Zoé")},
-        {"off the grid stays, then down to the last line",
-         [](ChoixEnfant &) {
-             touche(Qt::Key_Up);
-             touche(Qt::Key_Left);
-             touche(Qt::Key_Down);
-             touche(Qt::Key_Return);
-         },
-         QStringLiteral("Noé")},
-        {"a click", [](ChoixEnfant &f) { QTest::mouseClick(f.boutons()[2], Qt::LeftButton); }, QStringLiteral("Inès")},
-        {"typing chooses nothing, closing leaves without a child",
-         [](ChoixEnfant &f) {
-             touche(Qt::Key_T);
-             f.close();
-         },
+        {"Return on the first, which has the focus", {Qt::Key_Return}, nullptr, QStringLiteral("Léa")},
+        {"right, down, Enter", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Enter}, nullptr, QStringLiteral("Zoé")},
+        {"off the grid stays, then down to the last line", {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Return},
+         nullptr, QStringLiteral("Noé")},
+        {"a click", {}, [](ChoixEnfant &f) { QTest::mouseClick(f.boutons()[2], Qt::LeftButton); },
+         QStringLiteral("Inès")},
+        {"typing chooses nothing, closing leaves without a child", {Qt::Key_T}, [](ChoixEnfant &f) { f.close(); },
          QString()},
     };
     for (const Cas &c : cas) {
         ChoixEnfant fenetre(enfants(Cinq));
-        const std::optional<Enfant> choisi = choisirEn(fenetre, [&] { c.agir(fenetre); });
+        const std::optional<Enfant> choisi = choisirEn(fenetre, [&] {
+            for (const Qt::Key t : c.touches)
+                touche(t);
+            if (c.ensuite)
+                c.ensuite(fenetre);
+        });
         EXPECT_EQ(choisi ? choisi->nom : QString(), c.choisi) << c.nom;
         if (choisi) {
             EXPECT_EQ(choisi->dossier, c.choisi) << c.nom;
