@@ -1,12 +1,13 @@
 #include "platform/AssociationBureau.h"
 
 #include "platform/Chemins.h"
+#include "platform/Erreur.h"
+#include "platform/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -42,14 +43,14 @@ QString echappeXml(QString texte)
     return texte;
 }
 
-void ecrireFichier(const QString &nom, const QString &texte)
+void ecrireEntree(const QString &nom, const QString &texte)
 {
     if (!QDir().mkpath(QFileInfo(nom).absolutePath()))
         return;
-    QSaveFile fichier(nom);
-    if (fichier.open(QIODevice::WriteOnly)) {
-        fichier.write(texte.toUtf8());
-        fichier.commit();
+    try {
+        ecrireFichier(nom, texte.toUtf8(), ModeEcriture::Neuf);
+    } catch (const Erreur &) {
+        // the desktop then does not know the type: the program runs all the same
     }
 }
 
@@ -115,8 +116,8 @@ void associerTypeVlx(const Emplacements &dossiers, const QString &description)
         QFile::remove(mime);
         QFile::remove(entree);
     } else {
-        ecrireFichier(mime, paquetMime(description));
-        ecrireFichier(entree, entreeBureau(dossiers.programme + NomFichierProgramme));
+        ecrireEntree(mime, paquetMime(description));
+        ecrireEntree(entree, entreeBureau(dossiers.programme + NomFichierProgramme));
     }
     rafraichir(QStringLiteral("update-mime-database"), donnees + QStringLiteral("/mime"));
     rafraichir(QStringLiteral("update-desktop-database"), donnees + QStringLiteral("/applications"));

@@ -1,11 +1,13 @@
 #include "platform/DossiersUtilisateur.h"
 
+#include "platform/EcritureFichier.h"
+#include "platform/Erreur.h"
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 const QString PartageRelatif = QStringLiteral(ZINNA_PARTAGE_RELATIF "/");
@@ -34,22 +36,23 @@ QString dessinsUtilisateur()
     return dossier(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/ZINNABEL"));
 }
 
-// Written under a temporary name and renamed, so that a half-copied drawing
-// never stands under its own name.
+// Written as the program writes a drawing, so that a half-copied one never
+// stands under its own name; a drawing that cannot be copied is left out.
 void copierSiAbsent(const QString &source, const QString &cible)
 {
     if (QFileInfo::exists(cible))
         return;
-    QFile lu(source);
-    QSaveFile ecrit(cible);
-    if (lu.open(QIODevice::ReadOnly) && ecrit.open(QIODevice::WriteOnly) && ecrit.write(lu.readAll()) == lu.size())
-        ecrit.commit();
+    try {
+        const Octets octets = lireFichierEntier(source);
+        ecrireFichier(QFile::encodeName(cible).toStdString(), {octets}, ModeEcriture::Partage);
+    } catch (const Erreur &) {
+    }
 }
 
 void copierDossierSiAbsents(const QString &source, const QString &cible)
 {
     const QStringList fichiers = QDir(source).entryList(QDir::Files | QDir::Hidden);
-    if (fichiers.isEmpty() || !QDir().mkpath(cible))
+    if (fichiers.isEmpty() || !creerDossiers(cible))
         return;
     for (const QString &nom : fichiers)
         copierSiAbsent(source + nom, cible + nom);

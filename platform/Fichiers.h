@@ -1,14 +1,15 @@
 #pragma once
-// Whole files read into memory, and the names a save writes to: what every
-// reader and writer of the program shares about files on the disk.
+// Whole files read into memory, the names a save writes to, and the folders
+// it writes in: what every reader and writer of the program shares about
+// files on the disk.
+#include "platform/EcritureFichier.h"
 #include "platform/FichiersBruts.h"
 #include "platform/Tampon.h"
 
+#include <QByteArray>
 #include <QString>
-#include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 
 // Reads a whole file. A file that cannot be opened, or is larger than
 // TailleFichierMax, raises "Impossible d'ouvrir le fichier <name>".
@@ -38,45 +39,11 @@ QString nomLibre(const QString &nom);
 std::optional<QString> fichierAEcrire(const QString &choisi, const QString &nom,
                                       const std::function<bool(const QString &)> &remplacer);
 
-// A file a class may share, as a writer finds it before writing over it. In a
-// folder a class shares, the replacement through a new file renamed over the
-// old one would hand the file to whoever wrote last (their user and group,
-// not the class's), and is refused outright over another's file in a folder
-// where only owners may rename (mode 1770): such a file is written over in
-// place instead.
-struct CibleEcriture {
-    QString chemin;        // the name given, or the file the user's own link leads to
-    bool refusee = false;  // a symbolic link of another user's, or a file marked read-only
-    bool surPlace = false; // another user's file, or one in a folder where no file can be made
-    bool existe = false;
-    // What is kept of the file found: where it is (so that a file swapped in
-    // meanwhile is not written), its group and its mode.
-    uint64_t appareil = 0;
-    uint64_t inode = 0;
-    uint32_t groupe = 0;
-    uint32_t mode = 0;
-};
+// ecrireFichier for a name and bytes of Qt's.
+void ecrireFichier(const QString &nom, const QByteArray &octets, ModeEcriture mode,
+                   MessageEchec message = messageEchecImage);
 
-// Looks at `nom` without following a link that is not the user's own: one
-// another user planted in a shared folder would send the write into a file of
-// their choosing, such as a classmate's private drawing. A file marked
-// read-only is refused even to a user whom the system would let rename over
-// it (the owner of the folder, root).
-CibleEcriture cibleEcriture(const QString &nom);
-
-// Gives the new file (open as `descripteur`) that replaces the user's own
-// file the group and mode of the one it replaces, so that a file of the
-// class's group stays the class's. False when that cannot be done (the user
-// is not of that group): the file is then written in place.
-bool garderProprietaire(int descripteur, const CibleEcriture &cible);
-
-enum class ResultatSurPlace { Ecrit, NonOuvert, Interrompu };
-
-// Writes `octets` over the file of `cible`, keeping its owner, group and mode;
-// a link, or another file than the one examined, is not opened. The space
-// the longer new bytes need is reserved before any old byte changes, so a
-// full disk stops the write with the file as it was; the bytes are forced to
-// the disk before returning. This is weaker than a replacement through a new
-// file: a crash or an input/output error during the write itself leaves a
-// damaged file, not the previous one. On failure errno tells why.
-ResultatSurPlace reecrireSurPlace(const CibleEcriture &cible, std::span<const uint8_t> octets);
+// Makes the folder `chemin` and its missing parents as creerDossiers does: a
+// folder made inside a folder a class shares is the class's too. False when
+// the folder is not there at the end.
+bool creerDossiers(const QString &chemin);

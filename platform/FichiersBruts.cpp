@@ -1,10 +1,5 @@
 #include "platform/FichiersBruts.h"
 
-#include "platform/Erreur.h"
-#include "platform/TextesImages.h"
-
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -30,30 +25,4 @@ ProjectionFichier::~ProjectionFichier()
 {
     if (!octets_.empty())
         ::munmap(const_cast<uint8_t *>(octets_.data()), octets_.size());
-}
-
-void remplacerFichier(const std::string &chemin, std::span<const uint8_t> octets)
-{
-    std::string temporaire = chemin + ".XXXXXX";
-    const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
-    if (fd < 0)
-        throw Erreur(TextesImages::avecArgument(TextesImages::ImpossibleCreer, chemin));
-    // mkostemp makes it the owner's alone; a new file gets what the umask leaves.
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    ::fchmod(fd, 0666 & ~masque);
-    size_t ecrits = 0;
-    while (ecrits < octets.size()) {
-        const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        ecrits += size_t(n);
-    }
-    const bool ferme = ::close(fd) == 0;
-    if (ecrits < octets.size() || !ferme || ::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-        ::unlink(temporaire.c_str());
-        throw Erreur(std::string(TextesImages::ErreurEcritureFlux));
-    }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A file's bytes mapped into memory, and a file replaced by a new one, on the
-// POSIX calls, without Qt: for the thumbnailer of the free desktops, which
-// starts for one picture and must not pay for loading Qt. The program itself
-// goes through Qt's files, which also know other systems' names.
+// A file's bytes mapped into memory, on the POSIX calls, without Qt: for the
+// thumbnailer of the free desktops, which starts for one picture and must not
+// pay for loading Qt. The program itself goes through Qt's files, which also
+// know other systems' names.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,10 +26,3 @@ public:
 private:
     std::span<const uint8_t> octets_;
 };
-
-// Replaces the file `chemin` with `octets`: written whole to a new file beside
-// it, then renamed over it, so that a failed write leaves what was there. It
-// gets the mode of any new file (what the umask leaves of 0666). Raises "Impossible de créer le fichier
-// <chemin>" when the new file cannot be made, "Erreur d'écriture dans le
-// flux" when it cannot be written.
-void remplacerFichier(const std::string &chemin, std::span<const uint8_t> octets);

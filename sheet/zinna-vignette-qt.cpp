@@ -5,7 +5,7 @@
 // its small pictures. Exits 1 when IN cannot be read, 2 on a wrong command
 // line. Runs away from any display.
 #include "platform/cache/CacheVignettes.h"
-#include "platform/texte/FichierTexte.h"
+#include "platform/Fichiers.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Vignettes.h"
 
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
         return 1;
     }
     try {
-        ecrireFichierTexte(sortie, ecrirePng(image));
+        ecrireFichier(sortie, ecrirePng(image), ModeEcriture::Neuf);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

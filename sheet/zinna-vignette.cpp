@@ -9,6 +9,7 @@
 // Qt: loading Qt's libraries would take longer than making the small picture
 // of a photo. JPEG files and bitmaps are made here; metafiles and icons, which
 // Qt draws, are handed with the same command line to zinna-vignette-qt.
+#include "platform/EcritureFichier.h"
 #include "platform/FichiersBruts.h"
 #include "platform/cache/EcriturePng.h"
 #include "sheet/Reduction.h"
@@ -135,7 +136,7 @@ int main(int argc, char **argv)
         return 1;
     }
     try {
-        remplacerFichier(argv[4], ecrirePng(pixelsDe(petite)));
+        ecrireFichier(argv[4], {ecrirePng(pixelsDe(petite))}, ModeEcriture::Neuf);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,13 +1,9 @@
 #include "platform/bmp/EcritureBitmap.h"
 
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
-#include "platform/Textes.h"
+#include "platform/EcritureFichier.h"
 #include "platform/bmp/Octets.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 // The file written: the 14-byte file header ("BM", file size, 0, offset of the
@@ -123,31 +119,6 @@ std::vector<uint8_t> entetesEtTable(const Bitmap &image, const Disposition &d)
     return sortie;
 }
 
-// Writes through a new file renamed over the old one. False, with nothing
-// changed, when the new file cannot be made or cannot keep the old one's
-// owner and group.
-bool remplacer(const Bitmap &image, const CibleEcriture &cible)
-{
-    QSaveFile fichier(cible.chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || !garderProprietaire(int(fichier.handle()), cible))
-        return false;
-    bool complet = true;
-    const auto ecrire = [&](const uint8_t *octets, size_t taille) {
-        complet = complet && fichier.write(reinterpret_cast<const char *>(octets), qint64(taille)) == qint64(taille);
-    };
-    if (!image.octetsOrigine().empty()) {
-        ecrire(image.octetsOrigine().data(), image.octetsOrigine().size());
-    } else {
-        const Disposition d = disposer(image);
-        const std::vector<uint8_t> entetes = entetesEtTable(image, d);
-        ecrire(entetes.data(), entetes.size());
-        parcourirLignes(image, d, ecrire);
-    }
-    if (!complet || !fichier.commit())
-        throw Erreur(Textes::ErreurEcritureFlux);
-    return true;
-}
-
 } // namespace
 
 std::vector<uint8_t> encoderBitmap(const Bitmap &image)
@@ -165,17 +136,9 @@ void ecrireBitmap(const Bitmap &image, const QString &nom)
 {
     if (image.vide())
         return;
-    const CibleEcriture cible = cibleEcriture(nom);
-    if (cible.refusee)
-        throw Erreur(Textes::ImpossibleCreer.arg(nom));
-    if (!cible.surPlace && remplacer(image, cible))
-        return;
-    switch (reecrireSurPlace(cible, encoderBitmap(image))) {
-    case ResultatSurPlace::Ecrit:
-        return;
-    case ResultatSurPlace::NonOuvert:
-        throw Erreur(Textes::ImpossibleCreer.arg(nom));
-    case ResultatSurPlace::Interrompu:
-        throw Erreur(Textes::ErreurEcritureFlux);
-    }
+    const std::string chemin = QFile::encodeName(nom).toStdString();
+    if (!image.octetsOrigine().empty())
+        ecrireFichier(chemin, {image.octetsOrigine()}, ModeEcriture::Partage);
+    else
+        ecrireFichier(chemin, {encoderBitmap(image)}, ModeEcriture::Partage);
 }

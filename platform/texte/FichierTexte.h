@@ -12,12 +12,12 @@ inline constexpr qsizetype TailleTexteMax = qsizetype(16) << 20;
 // Reads the whole file. A folder in place of the file is refused access.
 QByteArray lireFichierTexte(const QString &nom);
 
-// Replaces the file `nom` by `texte` atomically: the text goes into a new
-// file beside it, which is renamed over `nom` only once completely written,
-// so a failure leaves any earlier file intact. A read-only target (no write
-// permission for anyone) or a folder of that name is refused access.
+// Replaces the file `nom` by `texte` as ecrireFichier writes a file a class
+// may share (ModeEcriture::Partage). A read-only
+// file, a folder, a device or a named pipe under that name, or another user's
+// link, is refused access.
 void ecrireFichierTexte(const QString &nom, const QByteArray &texte);
 
-// The same atomic replacement for a file its owner alone may read and write
-// (mode 0600), whatever the mode of the file it replaces.
+// The same for a file its owner alone may read and write (mode 0600), forced
+// to the disk with its folder.
 void ecrireFichierPrive(const QString &nom, const QByteArray &octets);

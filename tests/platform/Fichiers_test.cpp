@@ -1,6 +1,7 @@
 // Files as the user knows them: names that differ only in letter case are
 // one file to a child, so the program finds the one there is; and a file a
 // class shares stays the class's whoever writes it.
+#include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "platform/Textes.h"
 #include "platform/bmp/EcritureBitmap.h"
@@ -181,25 +182,60 @@ void donner(const QString &nom, uid_t uid, mode_t mode)
 }
 
 QString fichierDe(const QString &base) { return base + QStringLiteral("/classe/chat.vlx"); }
-QString reponseDe(const QString &base) { return base + QStringLiteral("/message"); }
+QString reponseDe(const QString &base, uid_t eleve) { return base + QStringLiteral("/message") + QString::number(eleve); }
+
+bool classeImpossible()
+{
+    return getuid() != 0 || executer(QStringLiteral("setpriv --reuid=%1 --regid=%1 --clear-groups true").arg(Eleve)) != 0;
+}
+
+// The class's folder "classe" in `base`, which everyone may enter.
+QString preparerClasse(const QTemporaryDir &base)
+{
+    QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755));
+    const QString dossier = base.filePath(QStringLiteral("classe"));
+    QDir().mkdir(dossier);
+    return dossier;
+}
+
+// A pupil's part, run by commeEleve: what `action` says goes to the test.
+void repondre(const std::function<void()> &action)
+{
+    const QByteArray message = messageDe(action).toUtf8();
+    ecrireOctets(reponseDe(qEnvironmentVariable(VariableBase), getuid()), std::vector<uint8_t>(message.begin(), message.end()));
+}
+
+// Runs this very test again as the pupil `eleve`, of the class's group and
+// with the umask `masque`, for its part (VariableBase set to `base`); gives
+// back what the part said.
+QString commeEleve(uid_t eleve, const QString &base, mode_t masque = 022)
+{
+    const QString reponse = reponseDe(base, eleve);
+    ecrireOctets(reponse, {});
+    EXPECT_EQ(::chown(QFile::encodeName(reponse).constData(), eleve, eleve), 0);
+    const testing::TestInfo &test = *testing::UnitTest::GetInstance()->current_test_info();
+    EXPECT_EQ(executer(QStringLiteral("cd / && umask %1 && %2='%3' setpriv --reuid=%4 --regid=%4 --groups=%5 '%6' --gtest_filter='%7.%8'")
+                           .arg(QString::number(masque, 8), QString::fromLatin1(VariableBase), base)
+                           .arg(eleve)
+                           .arg(Classe)
+                           .arg(QCoreApplication::applicationFilePath(), QString::fromUtf8(test.test_suite_name()),
+                                QString::fromUtf8(test.name()))),
+              0);
+    const std::vector<uint8_t> recu = lireOctets(reponse);
+    return QString::fromUtf8(reinterpret_cast<const char *>(recu.data()), qsizetype(recu.size()));
+}
 
 class EcritureEnClasse : public testing::TestWithParam<std::tuple<Partage, Ecrivain>> {};
 
 TEST_P(EcritureEnClasse, keepsTheFileAsTheClassSharesIt)
 {
     const auto &[cas, ecrivain] = GetParam();
-    if (qEnvironmentVariableIsSet(VariableBase)) { // the pupil's part
-        const QString base = qEnvironmentVariable(VariableBase);
-        const QByteArray message = messageDe([&] { ecrivain.ecrire(fichierDe(base)); }).toUtf8();
-        ecrireOctets(reponseDe(base), std::vector<uint8_t>(message.begin(), message.end()));
-        return;
-    }
-    if (getuid() != 0 || executer(QStringLiteral("setpriv --reuid=%1 --regid=%1 --clear-groups true").arg(Eleve)) != 0)
+    if (qEnvironmentVariableIsSet(VariableBase))
+        return repondre([&] { ecrivain.ecrire(fichierDe(qEnvironmentVariable(VariableBase))); });
+    if (classeImpossible())
         GTEST_SKIP() << "needs root and setpriv to act as the class";
     const QTemporaryDir base;
-    ASSERT_TRUE(QFile::setPermissions(base.path(), QFileDevice::Permissions(0x7755)));
-    const QString dossier = base.filePath(QStringLiteral("classe"));
-    ASSERT_TRUE(QDir().mkdir(dossier));
+    const QString dossier = preparerClasse(base);
     struct Demontage {
         QString point;
         ~Demontage() { if (!point.isEmpty()) executer(QStringLiteral("umount '%1'").arg(point)); }
@@ -225,22 +261,8 @@ TEST_P(EcritureEnClasse, keepsTheFileAsTheClassSharesIt)
     }
     const Identite avant = identite(nom);
     const QStringList fichiers = QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    const QString reponse = reponseDe(base.path());
-    ecrireOctets(reponse, {});
-    ASSERT_EQ(::chown(QFile::encodeName(reponse).constData(), Eleve, Eleve), 0);
 
-    const testing::TestInfo &test = *testing::UnitTest::GetInstance()->current_test_info();
-    EXPECT_EQ(executer(QStringLiteral("cd / && %1='%2' setpriv --reuid=%3 --regid=%3 --groups=%4 '%5' --gtest_filter='%6.%7'")
-                           .arg(QString::fromLatin1(VariableBase), base.path())
-                           .arg(Eleve)
-                           .arg(Classe)
-                           .arg(QCoreApplication::applicationFilePath(), QString::fromUtf8(test.test_suite_name()),
-                                QString::fromUtf8(test.name()))),
-              0);
-
-    const std::vector<uint8_t> recu = lireOctets(reponse);
-    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char *>(recu.data()), qsizetype(recu.size())),
-              ecrivain.message(cas.issue, nom));
+    EXPECT_EQ(commeEleve(Eleve, base.path()), ecrivain.message(cas.issue, nom));
     EXPECT_EQ(identite(nom), avant) << "owner, group and mode kept";
     EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), fichiers);
     EXPECT_EQ(lireOctets(nom), cas.issue == Issue::Ecrit ? ecrivain.contenu() : Ancien);
@@ -250,6 +272,70 @@ INSTANTIATE_TEST_SUITE_P(Classroom, EcritureEnClasse, testing::Combine(testing::
                          [](const testing::TestParamInfo<std::tuple<Partage, Ecrivain>> &rang) {
                              return std::string(std::get<0>(rang.param).nom) + "_" + std::get<1>(rang.param).nom;
                          });
+
+// A class folder where pupils make a child's folder and drawings in turn:
+// what the first makes, the second may write, whatever their umask. The first
+// makes Léa's folder with a drawing and a palette; the second writes both
+// over and adds a drawing and a folder of their own.
+struct Creation {
+    const char *nom;
+    mode_t modeDossier; // the class's folder, the teacher's
+    mode_t masque;      // the umask of both pupils
+};
+
+const Creation Creations[] = {
+    {"SetgidFolderUmask022", 02770, 022},
+    {"StickySetgidFolderUmask077", 03770, 077},
+    {"GroupFolderWithoutSetgidUmask022", 0770, 022},
+};
+
+void PrintTo(const Creation &cas, std::ostream *sortie) { *sortie << cas.nom; }
+
+QString leaDe(const QString &base) { return base + QStringLiteral("/classe/Léa/"); }
+
+void partDeLEleve(const QString &lea, bool premier)
+{
+    if (premier && !creerDossiers(lea))
+        throw Erreur(std::string("the folder was not made"));
+    ecrireBitmap(dessin(), lea + QStringLiteral("chat.vlx"));
+    ecrireFichierTexte(lea + QStringLiteral("Léa.pal"), Texte);
+    if (!premier) {
+        ecrireBitmap(dessin(), lea + QStringLiteral("chien.vlx"));
+        if (!creerDossiers(lea + QStringLiteral("brouillons")))
+            throw Erreur(std::string("the folder was not made"));
+    }
+}
+
+class CreationEnClasse : public testing::TestWithParam<Creation> {};
+
+TEST_P(CreationEnClasse, makesWhatTheNextPupilMayWrite)
+{
+    const Creation &cas = GetParam();
+    if (qEnvironmentVariableIsSet(VariableBase))
+        return repondre([&] { partDeLEleve(leaDe(qEnvironmentVariable(VariableBase)), getuid() == Eleve); });
+    if (classeImpossible())
+        GTEST_SKIP() << "needs root and setpriv to act as the class";
+    const QTemporaryDir base;
+    donner(preparerClasse(base), Maitresse, cas.modeDossier);
+    for (const uid_t eleve : {Eleve, Camarade})
+        EXPECT_EQ(commeEleve(eleve, base.path(), cas.masque), QString()) << eleve;
+
+    const QString lea = leaDe(base.path());
+    for (const char *nom : {"", "brouillons"}) {
+        const Identite dossierFait = identite(lea + QString::fromUtf8(nom));
+        EXPECT_EQ(dossierFait.gid, Classe) << nom;
+        EXPECT_EQ(dossierFait.mode & (S_IRWXG | S_ISGID), mode_t(S_IRWXG | S_ISGID)) << nom;
+    }
+    for (const char *nom : {"chat.vlx", "chien.vlx", "Léa.pal"}) {
+        const Identite fichier = identite(lea + QString::fromUtf8(nom));
+        EXPECT_EQ(fichier.gid, Classe) << nom;
+        EXPECT_EQ(fichier.mode & (S_IRGRP | S_IWGRP), mode_t(S_IRGRP | S_IWGRP)) << nom;
+    }
+    EXPECT_EQ(lireOctets(lea + QStringLiteral("chat.vlx")), encoderBitmap(dessin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Classroom, CreationEnClasse, testing::ValuesIn(Creations),
+                         [](const testing::TestParamInfo<Creation> &rang) { return std::string(rang.param.nom); });
 
 } // namespace
 #endif

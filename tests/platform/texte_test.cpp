@@ -12,6 +12,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -113,6 +114,7 @@ TEST_F(FichierTexte, namesTheErrorOfEachCondition)
     const QString lectureSeule = chemin("lecture-seule.txt");
     ecrireFichierTexte(lectureSeule, "ancien");
     QFile::setPermissions(lectureSeule, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(chemin("tube.txt")).constData(), 0666), 0);
     struct Cas { const char *nom; std::function<void()> action; QString attendu; };
     const Cas cas[] = {
         {"lire un fichier absent", [&] { lireFichierTexte(chemin("absent.txt")); }, Textes::FichierIntrouvable},
@@ -121,6 +123,7 @@ TEST_F(FichierTexte, namesTheErrorOfEachCondition)
         {"lire un dossier", [&] { lireFichierTexte(chemin("dossier")); }, Textes::AccesRefuse},
         {"ecrire sur un dossier", [&] { ecrireFichierTexte(chemin("dossier"), "x"); }, Textes::AccesRefuse},
         {"ecrire sur un fichier en lecture seule", [&] { ecrireFichierTexte(lectureSeule, "x"); }, Textes::AccesRefuse},
+        {"ecrire sur un tube nomme", [&] { ecrireFichierTexte(chemin("tube.txt"), "x"); }, Textes::AccesRefuse},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
