@@ -1,5 +1,6 @@
 #include "enfants/Enfants.h"
 
+#include "platform/Fichiers.h"
 #include "platform/Textes.h"
 
 #include <QDir>
@@ -84,5 +85,5 @@ void preparerDossierEnfant(const Emplacements &dossiers)
     // Filled before it is made, so that a child's folder in an adult's
     // drawings folder gets the shipped drawings at its first use.
     preparerDonnees(dossiers);
-    QDir().mkpath(dossiers.dessins);
+    creerDossiers(dossiers.dessins);
 }

@@ -31,7 +31,7 @@ QString ecrireDessin(const Bitmap &image, const QString &fichier, const QString 
         ecrireImage(image, fichier);
         return fichier;
     } catch (const Erreur &) {
-        QDir().mkpath(dossierDessins);
+        creerDossiers(dossierDessins);
         const QString ailleurs = nomLibre(QDir(dossierDessins).filePath(partieNom(fichier)));
         ecrireImage(image, ailleurs);
         return ailleurs;

@@ -36,7 +36,7 @@ QString ecrireRecuperation(const Reprise &reprise, const QString &dessins)
             // a folder that refuses the file: the drawings folder below
         }
     }
-    QDir().mkpath(dessins);
+    creerDossiers(dessins);
     const QString nom = nomDeRecuperation(dessins, reprise.source.chemin);
     ecrireBitmap(reprise.image, nom);
     return nom;
