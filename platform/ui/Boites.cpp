@@ -30,7 +30,8 @@ void boiteErreur(const QString &message)
 
 bool questionErreur(const QString &message, const QString &question)
 {
-    QMessageBox boite(QMessageBox::Critical, Textes::Produit, lignes(texteBoiteErreur(message) + u'\r' + u'\r' + question));
+    QMessageBox boite(QMessageBox::Critical, Textes::Produit,
+                      lignes(texteBoiteErreur(message) + u'\r' + u'\r' + question));
     QPushButton *oui = boite.addButton(Textes::BoutonOui, QMessageBox::YesRole);
     QPushButton *non = boite.addButton(Textes::BoutonNon, QMessageBox::NoRole);
     boite.setDefaultButton(non);

@@ -55,8 +55,7 @@ std::vector<Prise> copies(const std::vector<milliseconds> &changements)
 void chaqueChangementCopie(const std::vector<milliseconds> &changements, const std::vector<Prise> &prises)
 {
     for (size_t i = 0; i < changements.size(); ++i) {
-        const auto suivante =
-            std::find_if(prises.begin(), prises.end(), [&](const Prise &p) { return p.tenus > i; });
+        const auto suivante = std::find_if(prises.begin(), prises.end(), [&](const Prise &p) { return p.tenus > i; });
         ASSERT_NE(suivante, prises.end()) << "change at " << changements[i].count() << " ms never copied";
         EXPECT_LE(suivante->temps - changements[i], Delai) << "change at " << changements[i].count() << " ms";
     }

@@ -7,8 +7,8 @@
 #include "platform/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Conversion_Fichiers.h"
-#include "shell/forms/Dialogues.h"
 #include "sheet/ImageCourante.h"
+#include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Outils.h"
@@ -47,7 +47,8 @@ struct Fenetre {
     DialoguesMuets *dialogues;
     QString fichier;
 
-    explicit Fenetre(const QString &nom, bool lectureSeule = false, const QStringList &autres = {QStringLiteral("z.bmp")})
+    explicit Fenetre(const QString &nom, bool lectureSeule = false,
+                     const QStringList &autres = {QStringLiteral("z.bmp")})
     {
         form.travail.fixerDossierEtat(etat());
         auto d = std::make_unique<DialoguesMuets>();
@@ -175,7 +176,8 @@ TEST(Reprise, everyRoadToAPictureResumesItsCopy)
     const Route routes[] = {
         {"next", "a.vlx", [](Fenetre &f) { f.form.ImageSuivante(); }},
         {"previous", "c.vlx", [](Fenetre &f) { f.form.ImagePrecedente(); }},
-        {"the open command", "a.vlx", [](Fenetre &f) {
+        {"the open command", "a.vlx",
+         [](Fenetre &f) {
              f.dialogues->aOuvrir = f.chemin(QStringLiteral("b.vlx"));
              f.form.ouvrirImage();
          }},
@@ -193,7 +195,8 @@ TEST(Reprise, everyRoadToAPictureResumesItsCopy)
             if (copie == Copie::SourceChangee)
                 ecrireBitmap(Bitmap(6, 5), f.chemin(QStringLiteral("b.vlx")));
             route.aller(f);
-            const QString attendu = copie == Copie::SourceChangee ? QStringLiteral("b (récupéré).vlx") : QStringLiteral("b.vlx");
+            const QString attendu =
+                copie == Copie::SourceChangee ? QStringLiteral("b (récupéré).vlx") : QStringLiteral("b.vlx");
             EXPECT_EQ(f.form.FichierCourant(), f.chemin(attendu));
             EXPECT_EQ(f.pixelDeLaFeuille() == Coloriage, copie != Copie::Aucune);
             EXPECT_EQ(ImageModifiee, copie == Copie::Presente) << "resumed changes are still to be dealt with";
