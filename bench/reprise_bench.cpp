@@ -5,7 +5,8 @@
 // sheet and makes as many presses while it writes. The counters give the
 // median and the 99th percentile of both, and their ratios ("avec" over
 // "sans"); "copie_ms" is the copy of the sheet handed to the writer, which
-// the GUI thread makes when the delay after the last change runs out.
+// the GUI thread makes when a copy is due (at most every two seconds while
+// the child colours).
 #include "platform/BitmapQt.h"
 #include "sheet/EcrivainReprise.h"
 #include "sheet/Remplissage.h"

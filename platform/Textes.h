@@ -64,6 +64,9 @@ inline const QString PasUnEntier = QStringLiteral("'%1' n'est pas une valeur ent
 inline const QString QuestionSauvegarde =
     QStringLiteral("L'image a été modifiée, voulez-vous la sauvegarder ?");
 inline const QString QuestionRemplacer = QStringLiteral("Le fichier %1 existe déjà.\rVoulez-vous le remplacer ?");
+inline const QString QuitterMalgreErreur =
+    QStringLiteral("Quitter quand même ? Le coloriage est gardé dans une copie de secours : "
+                   "ZINNABEL le reprendra au prochain démarrage.");
 inline const QString ImpressionImpossible = QStringLiteral("Impossible d'imprimer sur %1");
 
 // Toolbar hints

@@ -70,35 +70,51 @@ void choisirPremierDessin(ListeFichiers &liste, const Emplacements &dossiers, co
     liste.selectionner(0);
 }
 
-void chargerImageCourante(const ListeFichiers &liste, Bitmap &feuille, Bitmap &copie)
+Chargement chargerImageCourante(ListeFichiers &liste, const MagasinReprise *magasin, const QString &dessins,
+                                Bitmap &feuille, Bitmap &copie)
 {
-    std::optional<Bitmap> image = ConvertirFichier(liste.fichierCourant());
+    const QString fichier = liste.fichierCourant();
+    if (magasin && !fichier.isEmpty())
+        if (std::optional<Reprise> reprise = magasin->lire(fichier))
+            return reprendre(liste, std::move(*reprise), dessins, feuille, copie);
+    // The file's identity is taken before it is read: a rewrite in between
+    // then shows as one when the picture is left.
+    const Chargement chargement{false, fichier.isEmpty() ? SourceReprise() : decrireSource(fichier), std::nullopt};
+    std::optional<Bitmap> image = ConvertirFichier(fichier);
     feuille = image ? std::move(*image) : Bitmap();
     copie = feuille;
+    return chargement;
 }
 
-Depart demarrer(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument,
-                const MagasinReprise &magasin, Bitmap &feuille, Bitmap &copie)
+Chargement reprendre(ListeFichiers &liste, Reprise reprise, const QString &dessins, Bitmap &feuille, Bitmap &copie)
 {
-    std::optional<Reprise> reprise = argument.isEmpty() ? magasin.plusRecente() : std::nullopt;
-    if (!reprise) {
-        choisirPremierDessin(liste, dossiers, argument);
-        chargerImageCourante(liste, feuille, copie);
-        return {};
-    }
-    if (sourceInchangee(reprise->source)) {
-        selectionnerFichier(liste, reprise->source.chemin);
-        feuille = std::move(reprise->image);
+    if (sourceInchangee(reprise.source)) {
+        selectionnerFichier(liste, reprise.source.chemin);
+        feuille = std::move(reprise.image);
         try {
-            std::optional<Bitmap> fichier = ConvertirFichier(reprise->source.chemin);
+            std::optional<Bitmap> fichier = ConvertirFichier(reprise.source.chemin);
             copie = fichier ? std::move(*fichier) : feuille;
         } catch (const Erreur &) {
             copie = feuille; // a file that no longer reads: the undo keeps the colouring
         }
-        return {true, reprise->source};
+        return {true, reprise.source, std::nullopt};
     }
-    selectionnerFichier(liste, ecrireRecuperation(*reprise, dossiers.dessins));
-    feuille = std::move(reprise->image);
+    selectionnerFichier(liste, ecrireRecuperation(reprise, dessins));
+    feuille = std::move(reprise.image);
     copie = feuille;
-    return {false, reprise->source};
+    return {false, decrireSource(liste.fichierCourant()), reprise.source.chemin};
+}
+
+Chargement demarrer(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument,
+                    const MagasinReprise &magasin, Bitmap &feuille, Bitmap &copie)
+{
+    if (argument.isEmpty())
+        if (std::optional<Reprise> reprise = magasin.plusRecente())
+            return reprendre(liste, std::move(*reprise), dossiers.dessins, feuille, copie);
+    choisirPremierDessin(liste, dossiers, argument);
+    // A named picture whose file is gone may still have its copy.
+    if (!argument.isEmpty() && liste.fichierCourant().isEmpty())
+        if (std::optional<Reprise> reprise = magasin.lire(QFileInfo(argument).absoluteFilePath()))
+            return reprendre(liste, std::move(*reprise), dossiers.dessins, feuille, copie);
+    return chargerImageCourante(liste, &magasin, dossiers.dessins, feuille, copie);
 }

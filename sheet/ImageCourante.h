@@ -23,31 +23,42 @@ bool selectionnerFichier(ListeFichiers &liste, const QString &chemin);
 // folder).
 void choisirPremierDessin(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument);
 
+// What a load put on the sheet.
+struct Chargement {
+    // The sheet holds changes that are not in the picture's file: its
+    // recovery copy was resumed, and stays until the changes are dealt with.
+    bool modifiee = false;
+    // The picture's file as it was read (or as the copy resumed found it):
+    // its copies and its leaving compare with it.
+    SourceReprise source;
+    // The picture whose copy was resumed into a file of its own: its copy
+    // can go, its work being kept.
+    std::optional<QString> copieAEffacer;
+};
+
 // Loading the current picture: the sheet takes the picture of the list's
 // current file (an empty picture when there is none), and the undo copy
 // becomes a copy of the sheet. Reusing the two bitmaps' storage keeps the
 // copy as cheap as a memory copy.
-void chargerImageCourante(const ListeFichiers &liste, Bitmap &feuille, Bitmap &copie);
+//
+// When `magasin` holds a recovery copy of that picture, the copy is resumed
+// instead (reprendre), whatever road led to the picture.
+Chargement chargerImageCourante(ListeFichiers &liste, const MagasinReprise *magasin, const QString &dessins,
+                                Bitmap &feuille, Bitmap &copie);
+
+// Resumes a recovery copy. A copy whose picture file is the one it was taken
+// from goes back onto that picture: the sheet shows the recovered colouring,
+// the undo copy the file, and the load is `modifiee`. A copy whose file has
+// changed or vanished never goes over it: it is written under a new name in
+// that folder (nomRecupere; a bitmap kind of name for a kind the program
+// does not write), or in the drawings folder `dessins` when that folder is
+// gone or refuses it, and the list points at it. Errors of the loader go to
+// the caller.
+Chargement reprendre(ListeFichiers &liste, Reprise reprise, const QString &dessins, Bitmap &feuille, Bitmap &copie);
 
 // How the program starts: on the picture named on the command line, else on
 // the picture whose recovery copy is the newest (a run that was interrupted),
-// else on the first drawing.
-struct Depart {
-    // The sheet holds changes that are not in the picture's file.
-    bool modifiee = false;
-    // The picture file the recovery copy being resumed belongs to; its copy
-    // stays until the changes are dealt with.
-    std::optional<SourceReprise> reprise;
-};
-
-// The start-up choice with the recovery copies of `magasin`, and the loading
-// of the sheet and the undo copy. A copy whose picture file is the one it was
-// taken from goes back onto that picture: the sheet shows the recovered
-// colouring, the undo copy the file, and the start is `modifiee`. A copy whose
-// file has changed or vanished never goes over it: it is written under a new
-// name in that folder (nomRecupere; a bitmap kind of name for a kind the
-// program does not write), or in the drawings folder when that folder is gone
-// or refuses it, and the list points at it; the caller then removes the copy.
-// Errors of the loader go to the caller, as at any start.
-Depart demarrer(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument,
-                const MagasinReprise &magasin, Bitmap &feuille, Bitmap &copie);
+// else on the first drawing; the named picture's or the first drawing's own
+// copy is resumed as any load does.
+Chargement demarrer(ListeFichiers &liste, const Emplacements &dossiers, const QString &argument,
+                    const MagasinReprise &magasin, Bitmap &feuille, Bitmap &copie);

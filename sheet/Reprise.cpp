@@ -11,23 +11,30 @@
 #include "platform/bmp/Octets.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <csignal>
+#include <limits>
+#include <sys/stat.h>
 
 namespace {
 
 constexpr char Signature[] = "ZINNAREP";
 constexpr size_t TailleSignature = 8;
-constexpr uint32_t Version = 1;
+constexpr uint32_t Version = 2;
+constexpr uint32_t VersionSansInode = 1;
 constexpr uint32_t DrapeauVlx = 1;
-constexpr size_t TailleEntete = 44;
+constexpr size_t TailleEnteteMin = 44; // a version 1 header
 constexpr size_t TailleEmpreinte = 32;
 constexpr auto Hachage = QCryptographicHash::Sha256;
 const QString Prefixe = QStringLiteral("reprise-");
 const QString Extension = QStringLiteral(".zrp");
 const QString Ecartee = QStringLiteral(".endommagee");
+// The atomic writer's temporary files: the target's name, ".~", the writing
+// process's id, "-" and a number.
+const QString MarqueTemporaire = QStringLiteral(".~");
 
 void ajouterU64(std::vector<uint8_t> &sortie, uint64_t v)
 {
@@ -66,13 +73,14 @@ void mettreDeCote(const QString &fichier)
 
 SourceReprise decrireSource(const QString &chemin)
 {
-    const QFileInfo info(chemin);
     SourceReprise source;
-    source.chemin = info.absoluteFilePath();
+    source.chemin = QFileInfo(chemin).absoluteFilePath();
     source.vlx = estImageVlx(source.chemin);
-    if (info.isFile()) {
-        source.taille = info.size();
-        source.modification = info.lastModified().toMSecsSinceEpoch();
+    struct stat etat {};
+    if (::stat(QFile::encodeName(source.chemin).constData(), &etat) == 0 && S_ISREG(etat.st_mode)) {
+        source.taille = int64_t(etat.st_size);
+        source.modification = int64_t(etat.st_mtim.tv_sec) * 1'000'000'000 + etat.st_mtim.tv_nsec;
+        source.inode = uint64_t(etat.st_ino);
     }
     return source;
 }
@@ -80,6 +88,12 @@ SourceReprise decrireSource(const QString &chemin)
 bool sourceInchangee(const SourceReprise &source)
 {
     return source.taille >= 0 && decrireSource(source.chemin) == source;
+}
+
+bool sourceReecrite(const SourceReprise &source)
+{
+    const SourceReprise maintenant = decrireSource(source.chemin);
+    return maintenant.taille >= 0 && maintenant != source;
 }
 
 QString MagasinReprise::fichier(const QString &chemin) const
@@ -99,6 +113,7 @@ void MagasinReprise::ecrire(const SourceReprise &source, const Bitmap &image) co
     ajouterU32(entete, source.vlx ? DrapeauVlx : 0);
     ajouterU64(entete, uint64_t(source.taille));
     ajouterU64(entete, uint64_t(source.modification));
+    ajouterU64(entete, source.inode);
     ajouterU32(entete, uint32_t(chemin.size()));
     ajouterU64(entete, bitmap.size());
     QCryptographicHash empreinte(Hachage);
@@ -116,7 +131,7 @@ std::optional<Reprise> lireReprise(const QString &fichier)
     if (!octets)
         return std::nullopt;
     const std::span<const uint8_t> tout(octets->data(), octets->size());
-    if (tout.size() < TailleEntete + TailleEmpreinte)
+    if (tout.size() < TailleEnteteMin + TailleEmpreinte)
         throw endommage(fichier);
     const size_t finDonnees = tout.size() - TailleEmpreinte;
     const QByteArray attendue = QCryptographicHash::hash(vue(tout.first(finDonnees)), Hachage);
@@ -124,12 +139,17 @@ std::optional<Reprise> lireReprise(const QString &fichier)
         throw endommage(fichier);
     LecteurOctets lecteur(tout.first(finDonnees));
     try {
-        if (vue(lecteur.octets(TailleSignature)) != QByteArrayView(Signature, TailleSignature) || lecteur.u32() != Version)
+        if (vue(lecteur.octets(TailleSignature)) != QByteArrayView(Signature, TailleSignature))
+            throw endommage(fichier);
+        const uint32_t version = lecteur.u32();
+        if (version != Version && version != VersionSansInode)
             throw endommage(fichier);
         Reprise reprise;
         reprise.source.vlx = (lecteur.u32() & DrapeauVlx) != 0;
         reprise.source.taille = int64_t(lireU64(lecteur));
         reprise.source.modification = int64_t(lireU64(lecteur));
+        if (version == Version)
+            reprise.source.inode = lireU64(lecteur);
         const uint32_t longueurChemin = lecteur.u32();
         const uint64_t longueurBitmap = lireU64(lecteur);
         if (longueurChemin == 0 || longueurChemin > CheminRepriseMax || longueurChemin > lecteur.reste()
@@ -158,7 +178,32 @@ std::optional<Reprise> MagasinReprise::plusRecente() const
     return std::nullopt;
 }
 
+std::optional<Reprise> MagasinReprise::lire(const QString &chemin) const
+{
+    const QString nom = fichier(chemin);
+    try {
+        return lireReprise(nom);
+    } catch (const Erreur &) {
+        mettreDeCote(nom);
+        return std::nullopt;
+    }
+}
+
 void MagasinReprise::effacer(const QString &chemin) const { QFile::remove(fichier(chemin)); }
+
+void MagasinReprise::nettoyerTemporaires() const
+{
+    const QStringList noms = QDir(dossier_).entryList({Prefixe + u'*' + Extension + MarqueTemporaire + u'*'},
+                                                      QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &nom : noms) {
+        const QString apres = nom.mid(nom.lastIndexOf(MarqueTemporaire) + MarqueTemporaire.size());
+        bool nombre = false;
+        const qint64 processus = apres.section(u'-', 0, 0).toLongLong(&nombre);
+        if (nombre && processus > 0 && processus <= std::numeric_limits<pid_t>::max()
+            && ::kill(pid_t(processus), 0) != 0 && errno == ESRCH)
+            QFile::remove(QDir(dossier_).filePath(nom));
+    }
+}
 
 QString nomRecupere(const QString &chemin)
 {

@@ -8,15 +8,19 @@
 // A recovery file, little-endian:
 //   offset  size  field
 //        0     8  "ZINNAREP"
-//        8     4  version, 1
+//        8     4  version, 2
 //       12     4  flags: bit 0, the picture is a .vlx drawing
 //       16     8  the picture file's size in bytes when it was loaded, -1 when it had none
-//       24     8  its modification time then, in milliseconds since 1970
-//       32     4  P, length of the picture file's path in UTF-8 bytes (1 to CheminRepriseMax)
-//       36     8  B, length of the bitmap file that follows the path (at most TailleFichierMax)
-//       44     P  the path
-//   44 + P     B  the sheet, as the bitmap writer writes it
-//   44+P+B    32  SHA-256 of all the bytes before it
+//       24     8  its modification time then, in nanoseconds since 1970
+//       32     8  its inode then
+//       40     4  P, length of the picture file's path in UTF-8 bytes (1 to CheminRepriseMax)
+//       44     8  B, length of the bitmap file that follows the path (at most TailleFichierMax)
+//       52     P  the path
+//   52 + P     B  the sheet, as the bitmap writer writes it
+//   52+P+B    32  SHA-256 of all the bytes before it
+// Version 1 files, written by earlier versions of the program, have no inode
+// and the time in milliseconds: their picture file never looks unchanged, so
+// that their colouring is resumed into a file of its own.
 // A file that is shorter or longer, has another signature, version or
 // checksum, or whose bitmap does not read, is damaged: it is set aside under
 // a name ending in ".endommagee" and never read again.
@@ -32,16 +36,22 @@ inline constexpr int CheminRepriseMax = 4096;
 struct SourceReprise {
     QString chemin;              // absolute
     int64_t taille = -1;         // -1: no such file
-    int64_t modification = 0;    // milliseconds since 1970
+    int64_t modification = 0;    // nanoseconds since 1970
+    uint64_t inode = 0;
     bool vlx = false;
 
     bool operator==(const SourceReprise &) const = default;
 };
 
-// The picture file as it is now.
+// The picture file as it is now: its identity (size, modification time,
+// inode), which a rewrite by anyone changes.
 SourceReprise decrireSource(const QString &chemin);
-// Whether the picture file is still the one the copy was taken from.
+// Whether the picture file is still the one `source` describes.
 bool sourceInchangee(const SourceReprise &source);
+// Whether someone wrote the picture file since `source` was taken: it is
+// there and no longer the same. A file gone is not: writing it again
+// loses nobody's work.
+bool sourceReecrite(const SourceReprise &source);
 
 struct Reprise {
     SourceReprise source;
@@ -62,6 +72,13 @@ public:
     // The newest readable copy; damaged files met on the way are set aside.
     // Never throws.
     std::optional<Reprise> plusRecente() const;
+    // The copy of the picture `chemin`, if there is a readable one; a damaged
+    // one is set aside. Never throws.
+    std::optional<Reprise> lire(const QString &chemin) const;
+    // Removes the temporary files that the writes of programs no longer
+    // running left behind (a kill in the middle of a write); those of a
+    // program still running are its writes under way.
+    void nettoyerTemporaires() const;
     // Removes the copy of the picture `chemin`, if there is one.
     void effacer(const QString &chemin) const;
     // The file holding the copy of the picture `chemin`.

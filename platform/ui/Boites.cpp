@@ -28,6 +28,18 @@ void boiteErreur(const QString &message)
     montrer(boite);
 }
 
+bool questionErreur(const QString &message, const QString &question)
+{
+    QMessageBox boite(QMessageBox::Critical, Textes::Produit,
+                      lignes(texteBoiteErreur(message) + u'\r' + u'\r' + question));
+    QPushButton *oui = boite.addButton(Textes::BoutonOui, QMessageBox::YesRole);
+    QPushButton *non = boite.addButton(Textes::BoutonNon, QMessageBox::NoRole);
+    boite.setDefaultButton(non);
+    boite.setEscapeButton(non);
+    montrer(boite);
+    return boite.clickedButton() == oui;
+}
+
 void boiteInformation(const QString &texte)
 {
     QMessageBox boite(QMessageBox::Information, Textes::TitreInformation, lignes(texte));

@@ -77,3 +77,8 @@ bool Dialogues::choisirImprimante(QPrinter &imprimante)
 }
 
 void Dialogues::information(const QString &texte) { boiteInformation(texte); }
+
+bool Dialogues::quitterMalgreErreur(const QString &message)
+{
+    return questionErreur(message, Textes::QuitterMalgreErreur);
+}

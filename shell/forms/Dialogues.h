@@ -28,6 +28,9 @@ public:
     std::optional<int> copiesMax; // set by the print command before it asks
     // A short message in an "Information" box.
     virtual void information(const QString &texte);
+    // The error box of a write that failed while quitting, asking whether to
+    // end all the same: true for "&Oui".
+    virtual bool quitterMalgreErreur(const QString &message);
 
 private:
     QWidget *parent_;

@@ -10,7 +10,6 @@
 #include "platform/ui/ImageFixe.h"
 #include "platform/ui/VueImage.h"
 #include "resources/Artwork.h"
-#include "sheet/EcrivainReprise.h"
 #include "sheet/ImageCourante.h"
 #include "shell/Placement.h"
 #include "shell/Reglages.h"
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 
 namespace {
 
@@ -53,12 +51,9 @@ QPoint placePaletteParDefaut()
 } // namespace
 
 TForm1::TForm1()
-    : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this))
+    : FileListBox1(Textes::MotifsImages), dialogues(std::make_unique<Dialogues>(this)),
+      travail([this]() -> const Bitmap & { return feuille->image(); })
 {
-    minuterieReprise = new QTimer(this);
-    minuterieReprise->setSingleShot(true);
-    minuterieReprise->setInterval(DelaiReprise);
-    connect(minuterieReprise, &QTimer::timeout, this, &TForm1::ecrireCopieReprise);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(Textes::Produit);
     fixerFichierAide(this, Textes::AideZinnabel);
@@ -126,16 +121,12 @@ void TForm1::creation()
     feuille->imageRemplacee();
     ouvrirDossiers();
     fixerDossierAide(Dossiers.aide);
-    fixerDossierEtat(Dossiers.etat);
+    travail.fixerDossierEtat(Dossiers.etat);
     // An interrupted run is resumed on its picture, with its changes.
-    const Depart depart = demarrer(FileListBox1, Dossiers, QCoreApplication::arguments().value(1),
-                                   reprise_->magasin(), feuille->image(), copie->image());
+    prendreChargement(demarrer(FileListBox1, Dossiers, QCoreApplication::arguments().value(1), *travail.magasin(),
+                               feuille->image(), copie->image()));
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));
-    ImageModifiee = depart.modifiee;
-    sourceReprise_ = depart.reprise;
-    if (!ImageModifiee)
-        oublierReprise(); // the recovered picture is in a file of its own
     CentrerFeuille();
 }
 

@@ -5,11 +5,11 @@
 // by concern: Fond.cpp (layout and title), Fond_Boutons.cpp (toolbar),
 // Fond_Commandes.cpp (the shell's commands and keys), Fond_Coloriage.cpp,
 // Fond_Navigation.cpp, Fond_Enregistrement.cpp, Fond_Restauration.cpp and
-// Fond_Reprise.cpp (the recovery copy and the ends the system asks for) and
+// Fond_Reprise.cpp (the work-keeping and the ends the system asks for) and
 // Fond_Enfant.cpp (which child of a shared account colours).
 #include "enfants/Enfants.h"
 #include "platform/ListeFichiers.h"
-#include "sheet/Reprise.h"
+#include "sheet/GardeTravail.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -18,9 +18,8 @@
 #include <optional>
 
 class BoutonImage;
+struct Chargement;
 class Dialogues;
-class EcrivainReprise;
-class QTimer;
 class ImageFixe;
 class QLabel;
 class QScrollArea;
@@ -85,10 +84,12 @@ public:
     // Moving between pictures and the open command.
     void ImagePrecedente();
     void ImageSuivante();
-    // The open command (menu6). It reads the file twice, once for the sheet and
-    // once more for the undo copy, rather than copying the sheet: that is the
-    // open command's rule, so an undo right after opening gives the file as read.
+    // The open command (menu6): the picture shown is left as next leaves it,
+    // then the chosen file is opened (ouvrirFichier) as any picture is loaded.
     void ouvrirImage();
+    // Points the list at `nom` and loads it; when that fails the list goes
+    // back to the picture still on the sheet, which stays current.
+    void ouvrirFichier(const QString &nom);
     // The leaving rule: keeps the child's work before the picture is left by
     // previous, next or the open command (Navigation) or by quitting
     // (Quitter). Returns false when the child cancelled a save it asked for:
@@ -130,23 +131,22 @@ public:
     void quitter();
     void aPropos();               // Vorelund
 
-    // The recovery copy of a changed sheet, written a moment after the last
-    // change (Fond_Reprise.cpp), and the ends the system asks for.
-    static constexpr int DelaiReprise = 2000; // ms after the last change
-    // The copies are kept in `etat` (the creation gives the user's state
-    // folder); before that, none is written.
-    void fixerDossierEtat(const QString &etat);
-    void feuilleModifiee();
-    void ecrireCopieReprise();
-    // The changes are dealt with (written, saved or dropped): the copy goes.
-    void oublierReprise();
+    // The work-keeping (Fond_Reprise.cpp): the picture's file as loaded, the
+    // recovery copies of its changes and the end of the program.
+    GardeTravail travail;
+    // The sheet changed (ImageModifiee set, a copy due); its changes were
+    // dealt with (ImageModifiee cleared, the copy gone).
+    void changement();
+    void changementsTraites();
     // The leaving rule that never asks: a changed .vlx drawing is written
     // back, any other changed picture is kept as a recovery copy only.
     void garderSansQuestion();
     // A signal asked the program to end: the work is kept, the program ends
     // with status 0.
     void terminerSession();
-    QTimer *minuterieReprise;
+    // The current picture onto the sheet (its recovery copy resumed if it
+    // has one), then title and centring.
+    void chargerImageAffichee();
 
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
@@ -160,8 +160,10 @@ private:
     void ouvrirDossiers();
     void placerAnimalTitre();
     void FormResize();
-    // The current picture onto the sheet, then title and centring.
-    void chargerImageAffichee();
+    // What a load gave, told to the work-keeping.
+    void prendreChargement(const Chargement &chargement);
+    // The quit goes on after a write that failed, its work kept as a copy.
+    void finirMalgreErreur();
     void ajusterContenu();
     void creerBoutons();
     std::array<BoutonImage *, 11> boutons() const;
@@ -184,11 +186,6 @@ private:
     FenetresLiees fenetres_;
     bool finDemandee_ = false;
     std::optional<Enfant> enfant_;
-    std::unique_ptr<EcrivainReprise> reprise_;
-    // The picture file the recovery copy belongs to, recorded at its first copy.
-    std::optional<SourceReprise> sourceReprise_;
-    bool finEnCours_ = false;
     bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
-    bool travailGardeEnFinDeSession_ = false; // the session's end kept the work; cleared by a change
     std::optional<QElapsedTimer> derniereImpression_; // started by each print sent
 };

@@ -20,13 +20,12 @@ void TForm1::debut(Qt::MouseButton, QPoint position)
     copie->image() = image; // the undo copy before anything is painted
     if (couleur)
         feuille->update(remplir(image, position, *couleur));
-    ImageModifiee = true;
-    feuilleModifiee();
+    changement();
 }
 
 void TForm1::annuler()
 {
     feuille->image() = copie->image();
     feuille->imageRemplacee();
-    feuilleModifiee();
+    travail.changement();
 }

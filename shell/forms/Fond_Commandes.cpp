@@ -4,11 +4,13 @@
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
+#include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "platform/ui/BibliothequeVorl.h"
 #include "platform/ui/DemandeAide.h"
 #include "platform/ui/VueImage.h"
 #include "shell/Reglages.h"
+#include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 
 #include <QCloseEvent>
@@ -27,11 +29,18 @@ void TForm1::aideSurZinnabel()
 }
 
 // A save cancelled by the child while leaving keeps the program open, with
-// the picture still changed on the sheet.
+// the picture still changed on the sheet. A write that fails offers to end
+// all the same, the colouring kept as a recovery copy.
 void TForm1::quitter()
 {
-    if (!QuitterImage(FormeDepart::Quitter))
-        return;
+    try {
+        if (!QuitterImage(FormeDepart::Quitter))
+            return;
+    } catch (const Erreur &erreur) {
+        if (!dialogues->quitterMalgreErreur(erreur.message()))
+            return;
+        finirMalgreErreur();
+    }
     EnregistrerReglages(fenetres_.palette->placeAGarder());
     fermetureAcceptee_ = true;
     close();
@@ -56,7 +65,7 @@ void TForm1::quitterSiPermis()
 // shuts down.
 void TForm1::closeEvent(QCloseEvent *evenement)
 {
-    if (fermetureAcceptee_ || travailGardeEnFinDeSession_)
+    if (fermetureAcceptee_ || travail.travailGarde())
         return;
     evenement->ignore();
     QMetaObject::invokeMethod(this, &TForm1::quitter, Qt::QueuedConnection);

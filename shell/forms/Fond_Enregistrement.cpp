@@ -13,11 +13,16 @@
 
 #include <QPrinter>
 
-// A drawing that cannot be written where it is goes into the user's drawings
-// folder, and the list follows it there.
+// A drawing that someone else wrote since it was loaded (another seat on a
+// shared drawing) is never written over: the child's colouring goes beside
+// it under a free name. One that cannot be written where it is goes into the
+// user's drawings folder. The list follows the file written.
 void TForm1::ecritureSilencieuse()
 {
-    const QString ecrit = ecrireDessin(feuille->image(), FichierCourant(), Dossiers.dessins);
+    const QString fichier = FichierCourant();
+    const QString ecrit =
+        ecrireDessin(feuille->image(), travail.ecritParUnAutre(fichier) ? nomLibre(fichier) : fichier, Dossiers.dessins);
+    travail.ecrit(ecrit);
     if (ecrit == FichierCourant())
         return;
     selectionnerFichier(FileListBox1, ecrit);
@@ -53,7 +58,9 @@ TForm1::Sauvegarde TForm1::enregistrerFeuille(QString (*nommer)(const QString &,
     // write can only go to the file the title names. When neither file is
     // listed (the picture's own was removed meanwhile) nothing is selected:
     // leaving then asks rather than writes.
-    if (!FileListBox1.selectionnerFichier(*nom))
+    if (FileListBox1.selectionnerFichier(*nom))
+        travail.ecrit(*nom);
+    else
         FileListBox1.selectionnerFichier(precedent);
     AfficherTitre(partieNom(FichierCourant()));
     return Sauvegarde::Ecrite;
@@ -71,8 +78,7 @@ void TForm1::enregistrerImage()
 {
     if (EnregistrerSous() != Sauvegarde::Ecrite)
         return;
-    ImageModifiee = false;
-    oublierReprise();
+    changementsTraites();
 }
 
 // An adult may forbid printing, space the prints of one run and cap the

@@ -4,15 +4,17 @@
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
 #include "platform/ui/VueImage.h"
-#include "sheet/Conversion_Fichiers.h"
 #include "sheet/Enregistrement.h"
 #include "sheet/ImageCourante.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 
+#include <QDir>
+
 void TForm1::chargerImageAffichee()
 {
-    chargerImageCourante(FileListBox1, feuille->image(), copie->image());
+    prendreChargement(
+        chargerImageCourante(FileListBox1, travail.magasin(), Dossiers.dessins, feuille->image(), copie->image()));
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));
     CentrerFeuille();
@@ -47,18 +49,35 @@ void TForm1::ouvrirImage()
         // first, and a cancelled save keeps it on the sheet.
         if (!QuitterImage(FormeDepart::Navigation))
             return;
-        if (!selectionnerFichier(FileListBox1, *nom))
-            throw Erreur(Textes::NomFichierIncorrectTiret.arg(*nom));
-        std::optional<Bitmap> image = ConvertirFichier(FichierCourant());
-        feuille->image() = image ? std::move(*image) : Bitmap();
-        feuille->imageRemplacee();
-        std::optional<Bitmap> seconde = ConvertirFichier(FichierCourant());
-        copie->image() = seconde ? std::move(*seconde) : Bitmap();
-        AfficherTitre(partieNom(FichierCourant()));
-        ImageModifiee = false;
-        oublierReprise();
+        ouvrirFichier(*nom);
     }
     CentrerFeuille();
+}
+
+// A file that cannot be opened (none of that name, or one the loader
+// refuses) leaves the picture on the sheet current: the list goes back to
+// its file, so that its changes are copied and its leaving writes them there.
+void TForm1::ouvrirFichier(const QString &nom)
+{
+    const ListeFichiers avant = FileListBox1;
+    const QString dossierAvant = QDir::currentPath();
+    try {
+        if (!selectionnerFichier(FileListBox1, nom))
+            throw Erreur(Textes::NomFichierIncorrectTiret.arg(nom));
+        chargerImageAffichee();
+    } catch (const Erreur &) {
+        FileListBox1 = avant;
+        QDir::setCurrent(dossierAvant);
+        throw;
+    }
+}
+
+void TForm1::prendreChargement(const Chargement &chargement)
+{
+    travail.charge(chargement.source);
+    ImageModifiee = chargement.modifiee;
+    if (chargement.copieAEffacer)
+        travail.effacerCopie(*chargement.copieAEffacer);
 }
 
 // Only a changed picture is dealt with: an unchanged drawing may lie where the
@@ -72,8 +91,7 @@ bool TForm1::QuitterImage(FormeDepart forme)
         ecritureSilencieuse();
     else if (dialogues->questionSauvegarde() && !enregistrerEnPartant(forme))
         return false;
-    ImageModifiee = false;
-    oublierReprise();
+    changementsTraites();
     return true;
 }
 

@@ -1,75 +1,50 @@
-// Keeping the child's work whatever ends the program: a recovery copy of a
-// changed sheet a moment after each change, and the ends the system asks for
-// (a signal, the session's end), which keep the work without a question.
+// Keeping the child's work whatever ends the program: the sheet's changes and
+// their dealing with, told to the work-keeping, and the ends the system asks
+// for (a signal, the session's end), which keep the work without a question.
 #include "globales/Globales.h"
 #include "platform/Erreur.h"
 #include "platform/ui/VueImage.h"
-#include "sheet/EcrivainReprise.h"
 #include "shell/forms/Fond.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
-void TForm1::fixerDossierEtat(const QString &etat)
+void TForm1::changement()
 {
-    reprise_ = std::make_unique<EcrivainReprise>(MagasinReprise(etat));
+    ImageModifiee = true;
+    travail.changement();
 }
 
-// Every change restarts the delay, so that a child colouring fast causes one
-// copy when they pause rather than one per click.
-// A change after the session's end was cancelled is work the close must
-// deal with again.
-void TForm1::feuilleModifiee()
+void TForm1::changementsTraites()
 {
-    travailGardeEnFinDeSession_ = false;
-    minuterieReprise->start();
-}
-
-void TForm1::ecrireCopieReprise()
-{
-    if (!reprise_ || !ImageModifiee || feuille->image().vide() || FichierCourant().isEmpty())
-        return;
-    if (!sourceReprise_)
-        sourceReprise_ = decrireSource(FichierCourant());
-    reprise_->demander(*sourceReprise_, feuille->image());
-}
-
-// Once the program is ending, the work is already kept; whatever the handlers
-// still do on their way out must not remove it.
-void TForm1::oublierReprise()
-{
-    if (finEnCours_)
-        return;
-    minuterieReprise->stop();
-    if (reprise_ && sourceReprise_)
-        reprise_->effacer(sourceReprise_->chemin);
-    sourceReprise_.reset();
+    ImageModifiee = false;
+    travail.changementsTraites();
 }
 
 void TForm1::garderSansQuestion()
 {
-    travailGardeEnFinDeSession_ = true;
-    if (!ImageModifiee)
-        return;
-    if (estImageVlx(FichierCourant())) {
+    if (ImageModifiee && estImageVlx(FichierCourant())) {
         try {
             ecritureSilencieuse();
-            ImageModifiee = false;
-            oublierReprise();
-            return;
+            changementsTraites();
         } catch (const Erreur &) {
             // a drawing that cannot be written is kept as a recovery copy
         }
     }
-    minuterieReprise->stop();
-    ecrireCopieReprise();
-    if (reprise_)
-        reprise_->terminer();
+    travail.garder();
 }
 
 void TForm1::terminerSession()
 {
     garderSansQuestion();
-    finEnCours_ = true;
+    travail.finir();
     QCoreApplication::exit(0);
+}
+
+// A write that failed while quitting may fail at every attempt (a full
+// disk): the child's colouring then stays in its recovery copy, which the
+// next start resumes, and the program may end.
+void TForm1::finirMalgreErreur()
+{
+    travail.garder();
+    travail.finir();
 }

@@ -22,7 +22,6 @@ void TForm1::restaurerImage()
         copie->image() = feuille->image();
         remplacerCouleur(feuille->image(), choix->aRemplacer, choix->remplacement);
     }
-    ImageModifiee = true;
-    feuilleModifiee();
+    changement();
     feuille->update();
 }

@@ -81,6 +81,17 @@ def entete_bmp(largeur, hauteur):
                        pas * hauteur, 0, 0, 0, 0)
 
 
+def ecrire_bmp(chemin, image):
+    """Writes image as a bitmap of 24 bits."""
+    pas = (3 * image.largeur + 3) // 4 * 4
+    with open(chemin, 'wb') as f:
+        f.write(entete_bmp(image.largeur, image.hauteur))
+        for ligne in reversed(image.lignes):
+            bgr = bytearray(len(ligne))
+            bgr[0::3], bgr[1::3], bgr[2::3] = ligne[2::3], ligne[1::3], ligne[0::3]
+            f.write(bytes(bgr) + bytes(pas - 3 * image.largeur))
+
+
 def ecrire_bmp_uni(chemin, largeur, hauteur, couleur):
     """Writes a bitmap of one colour, row by row, without holding it whole."""
     r, g, b = couleur

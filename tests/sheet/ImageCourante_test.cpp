@@ -91,59 +91,85 @@ TEST(ImageCourante, loadingFillsTheSheetAndTheUndoCopy)
     Bitmap feuille(10, 10), copie(10, 10);
 
     liste.selectionner(0);
-    chargerImageCourante(liste, feuille, copie);
+    const Chargement chargement = chargerImageCourante(liste, nullptr, QString(), feuille, copie);
     EXPECT_EQ(feuille.largeur(), 4);
     EXPECT_EQ(feuille.pixel(1, 1), Couleur::rgb(9, 8, 7));
     EXPECT_EQ(copie.pixel(1, 1), Couleur::rgb(9, 8, 7));
     feuille.fixerPixel(0, 0, Noir);
     EXPECT_EQ(copie.pixel(0, 0), Blanc) << "the undo copy is a copy, not a share";
+    EXPECT_FALSE(chargement.modifiee);
+    EXPECT_EQ(chargement.source, decrireSource(d.filePath(QStringLiteral("a.vlx")))) << "the file as it was read";
 
     // No current file: both become empty pictures.
     liste.selectionner(-1);
-    chargerImageCourante(liste, feuille, copie);
+    EXPECT_TRUE(chargerImageCourante(liste, nullptr, QString(), feuille, copie).source.chemin.isEmpty());
     EXPECT_TRUE(feuille.vide());
     EXPECT_TRUE(copie.vide());
 }
 
-TEST(Demarrage, commandLineThenRecoveryThenFirstDrawing)
+// Whatever road leads to a picture, its recovery copy is resumed: a start
+// without a name (the newest copy), a start with the picture named, and a
+// load of the list's entry (previous, next, the open command). Other copies
+// stay for their own pictures.
+TEST(Demarrage, everyRoadResumesThePicturesCopy)
 {
     const Couleur Fichier = Couleur::rgb(9, 8, 7);
     const Couleur Reprise = Couleur::rgb(200, 30, 40);
     enum class Copie { Aucune, Bonne, Abimee };
+    enum class Route { Demarrage, DemarrageNomme, Chargement };
     struct Cas {
         const char *nom;
         const char *source; // the picture the copy belongs to, relative to the folder
         Copie copie;
         std::function<void(const QString &dossier)> ensuite; // what happened to the files since
-        bool argument;      // the source named on the command line
-        const char *choisi; // the picture started on, relative to the folder
+        Route route;
+        const char *vise;   // the picture named or selected, relative to the folder; "" for none
+        const char *choisi; // the picture on the sheet, relative to the folder
         Couleur feuille, annulation;
-        bool modifiee, reprise;
+        bool modifiee, recuperee;
     };
     const auto rien = [](const QString &) {};
     const auto reecrire = [](const char *n) {
         return [n](const QString &d) { ecrireBitmap(Bitmap(6, 6), d + QString::fromUtf8(n)); };
     };
+    const auto retirer = [](const char *n) { return [n](const QString &d) { QFile::remove(d + QString::fromUtf8(n)); }; };
+    const char *canard = "dessins/canard.vlx";
+    const char *recupere = "dessins/canard (récupéré).vlx";
     const Cas cas[] = {
-        {"no copy: the first drawing", "dessins/canard.vlx", Copie::Aucune, rien, false, "prog/Images/a.vlx", Fichier,
+        {"no copy: the first drawing", canard, Copie::Aucune, rien, Route::Demarrage, "", "prog/Images/a.vlx", Fichier,
          Fichier, false, false},
-        {"the command line wins over a copy", "dessins/canard.vlx", Copie::Bonne, rien, true, "dessins/canard.vlx",
-         Fichier, Fichier, false, false},
-        {"copy of an unchanged drawing", "dessins/canard.vlx", Copie::Bonne, rien, false, "dessins/canard.vlx", Reprise,
-         Fichier, true, true},
-        {"copy of a drawing changed since", "dessins/canard.vlx", Copie::Bonne, reecrire("dessins/canard.vlx"), false,
-         "dessins/canard (récupéré).vlx", Reprise, Reprise, false, true},
-        {"copy of a drawing removed since", "dessins/canard.vlx", Copie::Bonne,
-         [](const QString &d) { QFile::remove(d + QStringLiteral("dessins/canard.vlx")); }, false,
-         "dessins/canard (récupéré).vlx", Reprise, Reprise, false, true},
-        {"its folder removed: the drawings folder", "dessins/canard.vlx", Copie::Bonne,
-         [](const QString &d) { QDir(d + QStringLiteral("dessins")).removeRecursively(); }, false,
+        {"copy of an unchanged drawing", canard, Copie::Bonne, rien, Route::Demarrage, "", canard, Reprise, Fichier, true,
+         false},
+        {"copy of a drawing changed since", canard, Copie::Bonne, reecrire(canard), Route::Demarrage, "", recupere,
+         Reprise, Reprise, false, true},
+        {"copy of a drawing removed since", canard, Copie::Bonne, retirer(canard), Route::Demarrage, "", recupere,
+         Reprise, Reprise, false, true},
+        {"its folder removed: the drawings folder", canard, Copie::Bonne,
+         [](const QString &d) { QDir(d + QStringLiteral("dessins")).removeRecursively(); }, Route::Demarrage, "",
          "prog/Images/canard (récupéré).vlx", Reprise, Reprise, false, true},
         {"a JPEG changed since: a bitmap beside it", "dessins/photo.jpg", Copie::Bonne,
-         [](const QString &d) { ecrireOctets(d + QStringLiteral("dessins/photo.jpg"), {1, 2, 3}); }, false,
-         "dessins/photo (récupéré).bmp", Reprise, Reprise, false, true},
-        {"damaged copy: the first drawing", "dessins/canard.vlx", Copie::Abimee, rien, false, "prog/Images/a.vlx",
+         [](const QString &d) { ecrireOctets(d + QStringLiteral("dessins/photo.jpg"), {1, 2, 3}); }, Route::Demarrage,
+         "", "dessins/photo (récupéré).bmp", Reprise, Reprise, false, true},
+        {"damaged copy: the first drawing", canard, Copie::Abimee, rien, Route::Demarrage, "", "prog/Images/a.vlx",
          Fichier, Fichier, false, false},
+        {"named, no copy", canard, Copie::Aucune, rien, Route::DemarrageNomme, canard, canard, Fichier, Fichier, false,
+         false},
+        {"named, its copy", canard, Copie::Bonne, rien, Route::DemarrageNomme, canard, canard, Reprise, Fichier, true,
+         false},
+        {"named, its copy, changed since", canard, Copie::Bonne, reecrire(canard), Route::DemarrageNomme, canard,
+         recupere, Reprise, Reprise, false, true},
+        {"named, removed since, its copy", canard, Copie::Bonne, retirer(canard), Route::DemarrageNomme, canard,
+         recupere, Reprise, Reprise, false, true},
+        {"named another: that one, the copy kept", canard, Copie::Bonne, rien, Route::DemarrageNomme,
+         "prog/Images/a.vlx", "prog/Images/a.vlx", Fichier, Fichier, false, false},
+        {"loaded, no copy", canard, Copie::Aucune, rien, Route::Chargement, canard, canard, Fichier, Fichier, false,
+         false},
+        {"loaded, its copy", canard, Copie::Bonne, rien, Route::Chargement, canard, canard, Reprise, Fichier, true,
+         false},
+        {"loaded, its copy, changed since", canard, Copie::Bonne, reecrire(canard), Route::Chargement, canard, recupere,
+         Reprise, Reprise, false, true},
+        {"loaded another: the copy kept", canard, Copie::Bonne, rien, Route::Chargement, "prog/Images/a.vlx",
+         "prog/Images/a.vlx", Fichier, Fichier, false, false},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -155,6 +181,7 @@ TEST(Demarrage, commandLineThenRecoveryThenFirstDrawing)
         dessin(dossier + QStringLiteral("dessins/canard.vlx"), Fichier);
         ecrireOctets(dossier + QStringLiteral("dessins/photo.jpg"), {0});
         const QString source = dossier + QString::fromUtf8(c.source);
+        const QString vise = *c.vise ? dossier + QString::fromUtf8(c.vise) : QString();
         const MagasinReprise magasin(dossier + QStringLiteral("etat"));
         if (c.copie != Copie::Aucune) {
             Bitmap colorie(4, 3);
@@ -168,20 +195,25 @@ TEST(Demarrage, commandLineThenRecoveryThenFirstDrawing)
         QDir::setCurrent(dossier);
         ListeFichiers liste(Motifs);
         Bitmap feuille(10, 10), copie(10, 10);
-        const Depart depart =
-            demarrer(liste, emplacements(dossier + QStringLiteral("prog/")), c.argument ? source : QString(), magasin,
-                     feuille, copie);
+        const Emplacements dossiers = emplacements(dossier + QStringLiteral("prog/"));
+        Chargement chargement;
+        if (c.route == Route::Chargement) {
+            selectionnerFichier(liste, vise);
+            chargement = chargerImageCourante(liste, &magasin, dossiers.dessins, feuille, copie);
+        } else {
+            chargement = demarrer(liste, dossiers, vise, magasin, feuille, copie);
+        }
 
         EXPECT_EQ(liste.fichierCourant(), dossier + QString::fromUtf8(c.choisi));
         EXPECT_EQ(feuille.pixel(1, 1), c.feuille);
         EXPECT_EQ(copie.pixel(1, 1), c.annulation);
-        EXPECT_EQ(depart.modifiee, c.modifiee);
-        EXPECT_EQ(depart.reprise.has_value(), c.reprise);
-        if (depart.reprise) {
-            EXPECT_EQ(depart.reprise->chemin, source);
-        }
+        EXPECT_EQ(chargement.modifiee, c.modifiee);
+        EXPECT_EQ(chargement.copieAEffacer, c.recuperee ? std::optional(source) : std::optional<QString>());
+        // What the leaving and the next copies compare with: the file now on
+        // the sheet's list, as it is.
+        EXPECT_EQ(chargement.source, decrireSource(liste.fichierCourant()));
         // A recovered picture that could not go back to its file is in a new one.
-        if (c.reprise && !c.modifiee) {
+        if (c.recuperee) {
             EXPECT_EQ(ConvertirFichier(liste.fichierCourant())->pixel(1, 1), Reprise);
         }
         // The copy stays for the caller to remove once the work is safe; a

@@ -4,15 +4,19 @@
 #include "platform/DossierPrive.h"
 #include "platform/Erreur.h"
 #include "platform/bmp/EcritureBitmap.h"
+#include "platform/bmp/Octets.h"
 #include "sheet/EcrivainReprise.h"
 #include "sheet/Reprise.h"
 #include "tests/support/Outils.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
@@ -196,17 +200,27 @@ TEST(MagasinReprise, sourceChangedOrGone)
     struct Cas {
         const char *nom;
         std::function<void(const QString &)> changer;
-        bool inchangee;
+        bool inchangee, reecrite;
     };
     const Cas cas[] = {
-        {"untouched", [](const QString &) {}, true},
-        // A rewrite within the same clock tick shows by its size only.
-        {"rewritten, another size", [](const QString &f) { ecrireBitmap(Bitmap(9, 3), f); }, false},
+        {"untouched", [](const QString &) {}, true, false},
+        {"rewritten, another size", [](const QString &f) { ecrireBitmap(Bitmap(9, 3), f); }, false, true},
         {"same size, other time", [](const QString &f) {
              const struct utimbuf autre {2000000, 2000000};
              ::utime(QFile::encodeName(f).constData(), &autre);
-         }, false},
-        {"removed", [](const QString &f) { QFile::remove(f); }, false},
+         }, false, true},
+        // A copy with the same bytes and time, renamed over it: another file.
+        {"same size and time, another file", [](const QString &f) {
+             struct stat avant {};
+             ::stat(QFile::encodeName(f).constData(), &avant);
+             const QString autre = f + QStringLiteral(".autre");
+             QFile::copy(f, autre);
+             const struct timespec temps[2] = {avant.st_atim, avant.st_mtim};
+             ::utimensat(AT_FDCWD, QFile::encodeName(autre).constData(), temps, 0);
+             ::rename(QFile::encodeName(autre).constData(), QFile::encodeName(f).constData());
+         }, false, true},
+        // Writing it again loses nobody's work.
+        {"removed", [](const QString &f) { QFile::remove(f); }, false, false},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -214,8 +228,62 @@ TEST(MagasinReprise, sourceChangedOrGone)
         const SourceReprise source = decrireSource(bac.image);
         c.changer(bac.image);
         EXPECT_EQ(sourceInchangee(source), c.inchangee);
+        EXPECT_EQ(sourceReecrite(source), c.reecrite);
     }
     EXPECT_FALSE(sourceInchangee(decrireSource(QStringLiteral("/nulle/part/absent.vlx"))));
+}
+
+// A copy written by an earlier version of the program (no inode, the time in
+// milliseconds) is still read; its picture never looks unchanged, so that its
+// colouring goes into a file of its own rather than over the picture.
+TEST(MagasinReprise, earlierVersionCopiesAreRead)
+{
+    Bac bac;
+    const QByteArray chemin = QFileInfo(bac.image).absoluteFilePath().toUtf8();
+    const std::vector<uint8_t> bitmap = encoderBitmap(dessin(Couleur::rgb(1, 2, 3)));
+    std::vector<uint8_t> octets{'Z', 'I', 'N', 'N', 'A', 'R', 'E', 'P'};
+    for (const uint32_t mot : {1u, 1u, uint32_t(lireOctets(bac.image).size()), 0u, 1234u, 0u, uint32_t(chemin.size()),
+                               uint32_t(bitmap.size()), 0u})
+        ajouterU32(octets, mot);
+    octets.insert(octets.end(), chemin.begin(), chemin.end());
+    octets.insert(octets.end(), bitmap.begin(), bitmap.end());
+    const QByteArray somme = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char *>(octets.data()), qsizetype(octets.size())), QCryptographicHash::Sha256);
+    octets.insert(octets.end(), somme.begin(), somme.end());
+    preparerDossierPrive(bac.etat);
+    ecrireOctets(bac.magasin.fichier(bac.image), octets);
+    QFile::setPermissions(bac.magasin.fichier(bac.image), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    const std::optional<Reprise> lue = bac.magasin.lire(bac.image);
+    ASSERT_TRUE(lue);
+    EXPECT_EQ(lue->source.chemin, QString::fromUtf8(chemin));
+    EXPECT_EQ(lue->source.modification, 1234);
+    EXPECT_TRUE(lue->source.vlx);
+    EXPECT_EQ(lue->image.pixel(2, 1), Couleur::rgb(1, 2, 3));
+    EXPECT_FALSE(sourceInchangee(lue->source));
+}
+
+// A kill in the middle of a copy's write leaves its temporary file; the
+// next start removes those of programs no longer running, and only those.
+TEST(MagasinReprise, leftoverTemporaryFilesOfEndedProgramsRemoved)
+{
+    Bac bac;
+    bac.magasin.ecrire(decrireSource(bac.image), dessin(Blanc));
+    const QString copie = QFileInfo(bac.magasin.fichier(bac.image)).fileName();
+    const QString fini = QString::number(std::numeric_limits<pid_t>::max());
+    const QString vivant = QString::number(::getpid());
+    const QStringList laisses = {copie + QStringLiteral(".~") + fini + QStringLiteral("-0"),
+                                 copie + QStringLiteral(".~") + fini + QStringLiteral("-3")};
+    const QStringList gardes = {copie, copie + QStringLiteral(".~") + vivant + QStringLiteral("-0"),
+                                QStringLiteral("autre.~") + fini + QStringLiteral("-0"),
+                                copie + QStringLiteral(".endommagee")};
+    for (const QString &nom : laisses + gardes)
+        if (nom != copie)
+            ecrireOctets(QDir(bac.etat).filePath(nom), {1});
+    bac.magasin.nettoyerTemporaires();
+    QStringList attendus = gardes;
+    attendus.sort();
+    EXPECT_EQ(bac.fichiersEtat(), attendus);
 }
 
 TEST(MagasinReprise, recoveredNamesTakeNoExistingFile)

@@ -162,6 +162,8 @@ TEST(Navigation, leavingRuleRoads)
     Dossiers.dessins = dessinsAvant;
 }
 
+// An open that fails, for a missing file or one of a kind the loader
+// refuses, leaves the picture on the sheet current: the list stays on it.
 TEST(Navigation, openCommandWithMissingAndOtherKindFiles)
 {
     FenetreScriptee f({QStringLiteral("a.bmp")});
@@ -173,15 +175,15 @@ TEST(Navigation, openCommandWithMissingAndOtherKindFiles)
     f.dialogues->noms = {autre + QStringLiteral("/absent.bmp")};
     EXPECT_EQ(f.erreurDe(&TForm1::ouvrirImage), QStringLiteral("Nom de fichier incorrect - %1/absent.bmp").arg(autre));
     EXPECT_EQ(f.form.feuille->image().largeur(), 6) << "the sheet keeps the previous picture";
-    f.form.ImagePrecedente();
-    EXPECT_EQ(f.form.FichierCourant(), QString());
+    EXPECT_EQ(f.courant(), QStringLiteral("a.bmp"));
     f.form.ImageSuivante();
-    EXPECT_EQ(f.courant(), QStringLiteral("x.bmp"));
+    EXPECT_EQ(f.courant(), QStringLiteral("a.bmp")) << "the list is still the previous one, a.bmp its last entry";
 
     f.dialogues->noms = {autre + QStringLiteral("/dessin.gif")};
     EXPECT_TRUE(f.erreurDe(&TForm1::ouvrirImage).startsWith(QStringLiteral("Echec de l'assert")));
-    EXPECT_EQ(f.form.FileListBox1.entrees(), QStringList{QStringLiteral("dessin.gif")});
-    EXPECT_EQ(f.form.feuille->image().largeur(), 3);
+    EXPECT_EQ(f.form.FileListBox1.entrees(), QStringList{QStringLiteral("a.bmp")});
+    EXPECT_EQ(f.courant(), QStringLiteral("a.bmp"));
+    EXPECT_EQ(f.form.feuille->image().largeur(), 6);
 }
 
 // The open command leaves the picture shown as next does, once a picture is
