@@ -13,6 +13,7 @@
 void TForm1::chargerImageAffichee()
 {
     chargerImageCourante(FileListBox1, feuille->image(), copie->image());
+    annulations.commencer(copie->image(), feuille->image());
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));
     CentrerFeuille();
@@ -54,6 +55,7 @@ void TForm1::ouvrirImage()
         feuille->imageRemplacee();
         std::optional<Bitmap> seconde = ConvertirFichier(FichierCourant());
         copie->image() = seconde ? std::move(*seconde) : Bitmap();
+        annulations.commencer(copie->image(), feuille->image());
         AfficherTitre(partieNom(FichierCourant()));
         ImageModifiee = false;
         oublierReprise();
