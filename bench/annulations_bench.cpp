@@ -14,29 +14,18 @@
 #include "platform/Bitmap.h"
 #include "sheet/Annulations.h"
 #include "sheet/Remplissage.h"
+#include "bench/HorlogeProcesseur.h"
 
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <random>
 #include <vector>
 
 namespace {
 
-// Time spent by this thread on the processor: other programs on a busy
-// machine then delay a round without counting in it.
-struct Horloge {
-    using duration = std::chrono::nanoseconds;
-    using time_point = std::chrono::time_point<Horloge, duration>;
-    static time_point now()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return time_point(duration(int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
-    }
-};
+using Horloge = HorlogeProcesseur;
 
 double ms(Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
