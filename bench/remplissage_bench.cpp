@@ -10,6 +10,7 @@
 // Also the undo copy (a Bitmap assigned onto one of the same size).
 #include "platform/Bitmap.h"
 #include "sheet/Remplissage.h"
+#include "bench/HorlogeProcesseur.h"
 
 #include <benchmark/benchmark.h>
 #if defined(ZINNA_AVEC_OPENCV)
@@ -23,18 +24,7 @@
 
 namespace {
 
-// Time spent by this thread on the processor: other programs on a busy
-// machine then delay a round without counting in it.
-struct Horloge {
-    using duration = std::chrono::nanoseconds;
-    using time_point = std::chrono::time_point<Horloge, duration>;
-    static time_point now()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return time_point(duration(int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
-    }
-};
+using Horloge = HorlogeProcesseur;
 
 FormatPixel forme(int bits)
 {

@@ -18,6 +18,7 @@
 #include "platform/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Vignettes.h"
+#include "bench/HorlogeProcesseur.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,19 +43,7 @@
 
 namespace {
 
-// Time spent by this thread on the processor (every decoder measured runs on
-// the calling thread): other programs on a busy machine then delay a round
-// without counting in it.
-struct Horloge {
-    using duration = std::chrono::nanoseconds;
-    using time_point = std::chrono::time_point<Horloge, duration>;
-    static time_point now()
-    {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return time_point(duration(int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
-    }
-};
+using Horloge = HorlogeProcesseur;
 
 double secondesDepuis(Horloge::time_point debut)
 {

@@ -135,3 +135,13 @@ QString commandeOuverture(const QString &repertoireProgramme)
     const QString programme = QDir::toNativeSeparators(repertoireProgramme + NomFichierProgramme);
     return QStringLiteral("\"%1\" \"%2\"").arg(programme, QStringLiteral("%1"));
 }
+
+int lireAnnulations()
+{
+    return entierAuMoins(Textes::ValeurAnnulations, 1).value_or(1);
+}
+
+bool lireClicProche()
+{
+    return lireReglage(Textes::ValeurClicProche).value_or(Textes::Oui).compare(Textes::Non, Qt::CaseInsensitive) != 0;
+}

@@ -63,3 +63,12 @@ void EnregistrerReglages(QPoint placePalette);
 // The open command of .vlx files: the program quoted, then the file quoted,
 // so that a path with spaces names this program and the file whole.
 QString commandeOuverture(const QString &repertoireProgramme);
+
+// How many steps the undo command goes back (Annulations, a whole number of
+// at least 1; the steps keep no more than their own maximum); 1, the one undo
+// copy, for a missing or wrong value.
+int lireAnnulations();
+
+// Whether a press on an outline of a .vlx drawing fills the nearest area
+// (ClicProche): on unless the settings say "non".
+bool lireClicProche();

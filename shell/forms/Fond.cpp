@@ -91,6 +91,8 @@ TForm1::TForm1()
     feuille = new VueImage(contenuScrollBox);
     feuille->setCursor(Artwork::curseurCroix(QGuiApplication::primaryScreen()->devicePixelRatio()));
     connect(feuille, &VueImage::mouseDown, this, &TForm1::debut);
+    feuille->setMouseTracking(true); // where the pointer comes from, for a press on an outline
+    connect(feuille, &VueImage::mouseMove, this, &TForm1::pointeurDeplace);
     ScrollBox1->setWidget(contenuScrollBox);
     ScrollBox1->setWidgetResizable(false);
 }
@@ -115,6 +117,8 @@ void TForm1::creation()
         return;
     }
     LireReglages(placePaletteParDefaut());
+    annulations.fixerCapacite(lireAnnulations());
+    clicProche = lireClicProche();
     FormResize();
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);
@@ -125,6 +129,7 @@ void TForm1::creation()
     // An interrupted run is resumed on its picture, with its changes.
     prendreChargement(demarrer(FileListBox1, Dossiers, QCoreApplication::arguments().value(1), *travail.magasin(),
                                feuille->image(), copie->image()));
+    annulations.commencer(copie->image(), feuille->image());
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));
     CentrerFeuille();

@@ -9,6 +9,7 @@
 // Fond_Enfant.cpp (which child of a shared account colours).
 #include "enfants/Enfants.h"
 #include "platform/ListeFichiers.h"
+#include "sheet/Annulations.h"
 #include "sheet/GardeTravail.h"
 
 #include <QElapsedTimer>
@@ -77,9 +78,18 @@ public:
     ListeFichiers FileListBox1;
     QString NomImage;
 
-    // Colouring and undo.
+    // Colouring and undo. The steps an adult gives (Annulations) take the
+    // sheet further back, and the steps undone can be done again (refaire)
+    // until the next change; with one step, the undo of the undo copy.
     void debut(Qt::MouseButton bouton, QPoint position);
     void annuler();
+    void refaire();
+    Annulations annulations;
+    // A press on an outline of a .vlx drawing fills the area nearest to it
+    // (ClicProche); the pointer's last place off the outline tells which area
+    // it came from.
+    bool clicProche = true;
+    void pointeurDeplace(QPoint position);
 
     // Moving between pictures and the open command.
     void ImagePrecedente();
@@ -188,4 +198,5 @@ private:
     std::optional<Enfant> enfant_;
     bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
     std::optional<QElapsedTimer> derniereImpression_; // started by each print sent
+    QPoint pointVenant_; // the pointer's last place on the sheet off an outline
 };

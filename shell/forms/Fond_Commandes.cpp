@@ -78,8 +78,9 @@ void TForm1::aPropos()
 }
 
 // FormKeyDown: each key tested on its own, modifiers ignored but for the
-// adult's Ctrl+Shift+Escape, repeats run the command again; the key is passed
-// on in every case.
+// adult's Ctrl+Shift+Escape and the undo keys (Ctrl+Z, and Ctrl+Y or
+// Ctrl+Shift+Z to redo), repeats run the command again; the key is passed on
+// in every case.
 void TForm1::keyPressEvent(QKeyEvent *evenement)
 {
     const int touche = evenement->key();
@@ -96,5 +97,11 @@ void TForm1::keyPressEvent(QKeyEvent *evenement)
         ImagePrecedente();
     if (touche == Qt::Key_Right)
         ImageSuivante();
+    if (evenement->modifiers() & Qt::ControlModifier) {
+        if (touche == Qt::Key_Y || (touche == Qt::Key_Z && (evenement->modifiers() & Qt::ShiftModifier)))
+            refaire();
+        else if (touche == Qt::Key_Z)
+            annuler();
+    }
     QWidget::keyPressEvent(evenement);
 }

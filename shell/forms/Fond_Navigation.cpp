@@ -15,6 +15,7 @@ void TForm1::chargerImageAffichee()
 {
     prendreChargement(
         chargerImageCourante(FileListBox1, travail.magasin(), Dossiers.dessins, feuille->image(), copie->image()));
+    annulations.commencer(copie->image(), feuille->image());
     feuille->imageRemplacee();
     AfficherTitre(partieNom(FichierCourant()));
     CentrerFeuille();

@@ -301,3 +301,39 @@ TEST_F(Reglages, dessinsReplacesTheDrawingsFolder)
 }
 
 } // namespace
+
+// Annulations and ClicProche: the adult's file gives them, locked or not; a
+// value the user's key holds wrongly gives the default.
+TEST(ReglagesColoriage, undoStepsAndPressesBesideTheOutline)
+{
+    const struct {
+        const char *nom;
+        const char *systeme;
+        const char *annulationsUtilisateur; // none: the user's key holds nothing
+        int annulations;
+        bool clicProche;
+    } cas[] = {
+        {"rien", "[ZINNABEL]\n", nullptr, 1, true},
+        {"l'adulte", "[ZINNABEL]\nAnnulations=20\nClicProche=Non\n", nullptr, 20, false},
+        {"hors domaine dans le fichier", "[ZINNABEL]\nAnnulations=0\nClicProche=peut-etre\n", nullptr, 1, true},
+        {"l'utilisateur l'emporte", "[ZINNABEL]\nAnnulations=20\n", "3", 3, true},
+        {"verrouille", "[ZINNABEL]\nAnnulations=20\nVerrouiller=Annulations\n", "3", 20, true},
+        {"faux chez l'utilisateur", "[ZINNABEL]\nAnnulations=20\n", "beaucoup", 1, true},
+    };
+    DossiersXdg xdg;
+    ASSERT_TRUE(xdg.valide());
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        xdg.configurationNeuve();
+        ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(c.systeme, c.systeme + std::strlen(c.systeme)));
+        chargerReglagesSysteme();
+        if (c.annulationsUtilisateur) {
+            std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
+            ASSERT_TRUE(cle);
+            cle->ecrireTexte(Textes::ValeurAnnulations, QString::fromUtf8(c.annulationsUtilisateur));
+        }
+        EXPECT_EQ(lireAnnulations(), c.annulations);
+        EXPECT_EQ(lireClicProche(), c.clicProche);
+    }
+    ReglagesAdulte = {};
+}

@@ -76,6 +76,7 @@ TEST(Debut, pressesOnVlxAndOtherPictures)
     CouleurActive = rouge;
     {
         FenetreDessin f(QStringLiteral("dessin.VLX"));
+        f.form.clicProche = false;
         f.form.debut(Qt::RightButton, {5, 9}); // on the black outline: protected
         EXPECT_EQ(f.en(5, 9), Noir);
         EXPECT_TRUE(ImageModifiee) << "set even when nothing was painted";
@@ -146,6 +147,54 @@ TEST(Debut, aPictureWithAColourTablePaintsTheChosenColour)
             EXPECT_EQ(f.en(9, 9), Blanc);
         }
     CouleurActive = avant;
+}
+
+// A press on the ring fills the area the pointer came from; with the
+// setting off it fills nothing.
+TEST(Debut, aPressOnTheOutlineFillsTheAreaThePointerCameFrom)
+{
+    const Couleur rouge = Couleur::rgb(255, 0, 0), bleu = Couleur::rgb(0, 0, 255);
+    FenetreDessin f(QStringLiteral("dessin.vlx"));
+    CouleurActive = rouge;
+    f.form.pointeurDeplace({9, 9});
+    f.form.pointeurDeplace({5, 9}); // onto the ring: the pointer still came from inside
+    f.form.debut(Qt::LeftButton, {5, 9});
+    EXPECT_EQ(f.en(9, 9), rouge);
+    EXPECT_EQ(f.en(0, 0), Blanc);
+    EXPECT_EQ(f.en(5, 9), Noir) << "the outline stays";
+    CouleurActive = bleu;
+    f.form.pointeurDeplace({2, 9});
+    f.form.debut(Qt::LeftButton, {5, 9});
+    EXPECT_EQ(f.en(0, 0), bleu);
+    EXPECT_EQ(f.en(9, 9), rouge);
+    f.form.clicProche = false;
+    CouleurActive = rouge;
+    f.form.debut(Qt::LeftButton, {5, 9});
+    EXPECT_EQ(f.en(0, 0), bleu);
+}
+
+// With three steps, Ctrl+Z goes back fill by fill to the blank page, and
+// Ctrl+Y, or Ctrl+Shift+Z, does the first fill again.
+TEST(Clavier, undoAndRedoKeysWithThreeSteps)
+{
+    FenetreDessin f(QStringLiteral("dessin.bmp"));
+    f.form.annulations.fixerCapacite(3);
+    const Couleur couleurs[] = {Couleur::rgb(255, 0, 0), Couleur::rgb(0, 0, 255), Couleur::rgb(0, 255, 0)};
+    for (const Couleur c : couleurs) {
+        CouleurActive = c;
+        f.form.debut(Qt::LeftButton, {9, 9});
+    }
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&f.form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.en(9, 9), Blanc);
+    QTest::keyClick(&f.form, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f.en(9, 9), couleurs[0]);
+    QTest::keyClick(&f.form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f.en(9, 9), couleurs[1]);
+    f.form.annulations.fixerCapacite(1);
+    f.form.annuler();
+    f.form.annuler();
+    EXPECT_EQ(f.en(9, 9), couleurs[0]) << "one step: undo twice is undo once";
 }
 
 TEST(Clavier, arrowKeysMoveBetweenDrawingsAfterAPressOnTheSheet)
