@@ -1,5 +1,6 @@
 #include "createur/Coloriage.h"
 
+#include "createur/TextesCreateur.h"
 #include "createur/Trace.h"
 #include "platform/Erreur.h"
 
@@ -270,6 +271,25 @@ int finirPage(QImage &page)
     return zones;
 }
 
+// Above this share of black the page is no colouring page: a picture of
+// noise, or one too small for any area to stay.
+constexpr double EncreMax = 0.5;
+
+// Refuses a page a child cannot colour: no area at all or mostly ink, or a
+// single area, where no line closes anything.
+void verifierPage(const Coloriage &c)
+{
+    int64_t noirs = 0;
+    for (int y = 0; y < c.page.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(c.page.constScanLine(y));
+        noirs += std::count(ligne, ligne + c.page.width(), 0xFF000000u);
+    }
+    if (c.zones == 0 || double(noirs) > EncreMax * double(c.page.width()) * c.page.height())
+        throw Erreur(TextesCreateur::TropDEncre);
+    if (c.zones == 1)
+        throw Erreur(TextesCreateur::AucunTrait);
+}
+
 } // namespace
 
 QSize taillePage(QSize original, int largeurMax)
@@ -312,6 +332,7 @@ Coloriage creerColoriage(const QImage &original, const Reglages &reglages, const
     resultat.page = dessinerPage(tracer(traits), taille);
     avancer(90);
     resultat.zones = finirPage(resultat.page);
+    verifierPage(resultat);
     avancer(100);
     return resultat;
 }
