@@ -288,6 +288,72 @@ TEST(Coloriage, casLimites)
     EXPECT_EQ(creerColoriage(cercle).zones, 2);
 }
 
+// Small drawings at the page's size with the number of areas a child
+// colours: bold outlines are one line each, a solid shape stays black, a
+// line that reaches the edge closes against it, and flat colours of close
+// lightness are apart.
+TEST(Coloriage, dessinsEtLeursZones)
+{
+    const auto dessin = [](const std::function<void(QPainter &)> &tracer) {
+        QImage image(LargeurPage, HauteurPage, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter peintre(&image);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        tracer(peintre);
+        return image;
+    };
+    // A frame with a cross in it: four areas inside, one outside.
+    const auto cadreEtCroix = [](int epaisseur) {
+        return [epaisseur](QPainter &p) {
+            p.setPen(QPen(Qt::black, epaisseur));
+            p.drawRect(150, 70, 430, 320);
+            p.drawLine(365, 70, 365, 390);
+            p.drawLine(150, 230, 580, 230);
+        };
+    };
+    struct {
+        const char *nom;
+        QImage image;
+        int zones;
+    } const cas[] = {
+        {"stroke 4", dessin(cadreEtCroix(4)), 5},
+        {"stroke 10", dessin(cadreEtCroix(10)), 5},
+        {"stroke 20", dessin(cadreEtCroix(20)), 5},
+        {"stroke 40", dessin(cadreEtCroix(40)), 5},
+        {"solid disc in a ring", dessin([](QPainter &p) {
+             p.setPen(QPen(Qt::black, 6));
+             p.drawEllipse(215, 80, 300, 300);
+             p.setBrush(Qt::black);
+             p.drawEllipse(320, 185, 90, 90);
+         }),
+         2},
+        {"lines off every edge", dessin([](QPainter &p) {
+             p.setPen(QPen(Qt::black, 5));
+             p.drawLine(-10, 230, 740, 230);
+             p.drawLine(365, -10, 365, 470);
+         }),
+         4},
+        {"grey on white", dessin([](QPainter &p) { p.fillRect(200, 100, 330, 260, QColor(170, 170, 170)); }), 2},
+        {"two colours of one lightness", dessin([](QPainter &p) {
+             p.fillRect(100, 100, 265, 260, QColor(230, 120, 120));
+             p.fillRect(365, 100, 265, 260, QColor(120, 170, 120));
+         }),
+         3},
+    };
+    for (const auto &c : cas) {
+        Coloriage page;
+        const QString erreur = messageDe([&] { page = creerColoriage(c.image); });
+        ASSERT_TRUE(erreur.isEmpty()) << c.nom << ": " << qPrintable(erreur);
+        const auto garder = [&] {
+            const QString nom = QDir::temp().filePath(QStringLiteral("zinna-creer-echecs/%1.png").arg(QLatin1String(c.nom)));
+            QDir().mkpath(QFileInfo(nom).path());
+            page.page.save(nom);
+            return nom.toStdString();
+        };
+        EXPECT_EQ(page.zones, c.zones) << c.nom << ": " << (page.zones == c.zones ? std::string() : garder());
+    }
+}
+
 TEST(Coloriage, detailsEtEpaisseur)
 {
     const QImage dessin = versImageQt(rendreDessin(DossierDessins + QStringLiteral("mer-fond-marin.svg")));
