@@ -53,7 +53,7 @@ struct Sensibilite {
 Sensibilite sensibilite(int details)
 {
     static constexpr std::array<int, DetailsMax> AiresMin = {1300, 900, 600, 400, 280, 200, 200, 200, 200, 200};
-    return {0.70 + 0.02 * details, 120 - 8 * details, 8 * (11 - details), AiresMin[size_t(details - 1)]};
+    return {0.70 + 0.02 * details, std::max(16, 100 - 10 * details), 8 * (11 - details), AiresMin[size_t(details - 1)]};
 }
 
 void verifier(const QImage &original, const Reglages &r)

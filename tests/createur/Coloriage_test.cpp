@@ -334,6 +334,7 @@ TEST(Coloriage, dessinsEtLeursZones)
          }),
          4},
         {"grey on white", dessin([](QPainter &p) { p.fillRect(200, 100, 330, 260, QColor(170, 170, 170)); }), 2},
+        {"light grey on white", dessin([](QPainter &p) { p.fillRect(200, 100, 330, 260, QColor(205, 205, 205)); }), 2},
         {"two colours of one lightness", dessin([](QPainter &p) {
              p.fillRect(100, 100, 265, 260, QColor(230, 120, 120));
              p.fillRect(365, 100, 265, 260, QColor(120, 170, 120));
