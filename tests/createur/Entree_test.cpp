@@ -157,6 +157,30 @@ TEST_F(Entree, unDessinSvgNeMontreQueCeQuIlContient)
     }
 }
 
+TEST_F(Entree, unPdfNeMontreQueCeQuIlContient)
+{
+    // A picture whose data the document says is in another file (a JPEG
+    // canary beside it), drawn over the whole page.
+    QImage rouge(40, 40, QImage::Format_RGB32);
+    rouge.fill(Qt::red);
+    ASSERT_TRUE(rouge.save(nom("canari.jpg"), "JPG"));
+    ecrireTexte(nom("piege.pdf"),
+                "%PDF-1.4\n"
+                "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /XObject << /Im1 5 0 R >> >>"
+                " /Contents 4 0 R >> endobj\n"
+                "4 0 obj << /Length 31 >>\nstream\nq 200 0 0 200 0 0 cm /Im1 Do Q\nendstream\nendobj\n"
+                "5 0 obj << /Type /XObject /Subtype /Image /Width 40 /Height 40 /ColorSpace /DeviceRGB"
+                " /BitsPerComponent 8 /Length 0 /F (" + nom("canari.jpg").toUtf8() + ") /FFilter /DCTDecode >>\n"
+                "stream\nendstream\nendobj\n"
+                "trailer << /Root 1 0 R >>\n%%EOF\n");
+    const QImage page = lireImage(nom("piege.pdf"));
+    ASSERT_FALSE(page.isNull());
+    const QRgb milieu = page.pixel(page.width() / 2, page.height() / 2);
+    EXPECT_LT(qRed(milieu) - qGreen(milieu), 100) << "canary drawn";
+}
+
 TEST_F(Entree, unePhotoEstLueDeboutEtPasPlusGrandeQueLaPage)
 {
     // A photo larger than the page needs, stored sideways: decoded scaled,
