@@ -1,4 +1,5 @@
-// The whole making of a colouring page from an A4 scan at 300 dpi (2480 x
+// Reading a 48-megapixel phone photo for its page, and the peak memory it
+// adds. The whole making of a colouring page from an A4 scan at 300 dpi (2480 x
 // 3508): reading the PNG file and converting it, beside ImageMagick reading
 // the same file, thresholding it at 50 % and writing it, in paired rounds of
 // one run. The round's time is ours (wall clock, both sides started from the
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -99,5 +101,34 @@ void BM_ColoriageA4(benchmark::State &state)
     state.counters["crete_Mo"] = double(memoire) / 1024;
 }
 BENCHMARK(BM_ColoriageA4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A 48-megapixel phone photo (8000 x 6000) read for its page: decoded
+// straight at the size the page needs, so that the peak memory the reading
+// adds (counter crete_Mo) stays near that of the small picture, far below
+// the 192 MB of the photo itself.
+void BM_Photo48Mpx(benchmark::State &state)
+{
+    QTemporaryDir dossier;
+    const QString nom = dossier.filePath(QStringLiteral("photo.jpg"));
+    {
+        QImage photo(8000, 6000, QImage::Format_RGB32);
+        photo.fill(qRgb(230, 225, 210));
+        QPainter peintre(&photo);
+        peintre.setPen(QPen(Qt::black, 24));
+        peintre.drawEllipse(1000, 1000, 6000, 4000);
+        peintre.end();
+        photo.save(nom, "JPG", 85);
+    }
+    long memoire = 0;
+    for (auto _ : state) {
+        remettreCrete();
+        const long avant = courante();
+        const QImage image = lireImage(nom);
+        memoire = std::max(memoire, crete() - avant);
+        benchmark::DoNotOptimize(image.width());
+    }
+    state.counters["crete_Mo"] = double(memoire) / 1024;
+}
+BENCHMARK(BM_Photo48Mpx)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

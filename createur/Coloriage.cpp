@@ -1,5 +1,6 @@
 #include "createur/Coloriage.h"
 
+#include "createur/TextesCreateur.h"
 #include "createur/Trace.h"
 #include "platform/Erreur.h"
 
@@ -16,15 +17,30 @@ namespace {
 // The work is done at twice the page's size, so that the lines are placed to
 // half a pixel of the page and a gap of one page pixel is two pixels wide.
 constexpr int Facteur = 2;
-// Wider than any line of a drawing at the working size: closing the grey
-// levels with it removes the lines and keeps the lighting and large dark
-// areas, the reference each pixel is compared with.
+// Wider than a thin line at the working size: closing the grey levels with
+// it removes the lines and keeps the lighting and the dark areas, the
+// reference each pixel is compared with.
 constexpr int FenetreFond = 21;
+// Bold strokes and solid shapes up to about a tenth of the page: compared
+// with the paper around them, over a window that much wider, they are ink
+// when clearly dark (below this share of the paper's grey) and nearly grey
+// (channels apart by less than this), which a flat colour is not.
+constexpr int DiviseurFenetreLarge = 8;
+constexpr double SeuilEncreLarge = 0.5;
+constexpr int CouleurEncreMax = 60;
 // Below this difference with its surroundings a pixel is paper, however dark
 // the place (noise in a shadow).
 constexpr int ContrasteMin = 14;
 // Gaps in the ink up to this size (working pixels) are closed.
 constexpr int FermetureTrous = 5;
+// Ink this close to the picture's edge (working pixels) is carried on to it.
+constexpr int MargeBord = FenetreFond;
+// Ink pieces whose area is under this many times the square of their widest
+// half-width are shapes, not strokes: a disc is about 3.1, a square 4, a
+// stroke one and a half times as long as wide 6, the outlines of a drawing
+// far more. From this half-width on (working pixels): narrower ones are lines.
+constexpr double Compacite = 6;
+constexpr float RayonPleinMin = 4;
 
 // What the "details" setting changes, from 1 (few areas) to 10 (many).
 struct Sensibilite {
@@ -37,7 +53,7 @@ struct Sensibilite {
 Sensibilite sensibilite(int details)
 {
     static constexpr std::array<int, DetailsMax> AiresMin = {1300, 900, 600, 400, 280, 200, 200, 200, 200, 200};
-    return {0.70 + 0.02 * details, 150 - 9 * details, 8 * (11 - details), AiresMin[size_t(details - 1)]};
+    return {0.70 + 0.02 * details, std::max(16, 100 - 10 * details), 8 * (11 - details), AiresMin[size_t(details - 1)]};
 }
 
 void verifier(const QImage &original, const Reglages &r)
@@ -77,20 +93,27 @@ cv::Mat1b encre(const cv::Mat3b &couleur, const Sensibilite &s)
     cv::GaussianBlur(gris, gris, {3, 3}, 0);
     cv::Mat1b fond;
     cv::morphologyEx(gris, fond, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, {FenetreFond, FenetreFond}));
+    const int large = std::max(FenetreFond, std::max(gris.cols, gris.rows) / DiviseurFenetreLarge) | 1;
+    cv::Mat1b papier;
+    cv::morphologyEx(gris, papier, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, {large, large}));
 
     cv::Mat3b lisse;
     cv::medianBlur(couleur, lisse, 5);
     cv::Mat3b marches;
-    cv::morphologyEx(lisse, marches, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_RECT, {3, 3}));
+    cv::morphologyEx(lisse, marches, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_RECT, {5, 5}));
 
     cv::Mat1b resultat(gris.size());
     for (int y = 0; y < gris.rows; ++y) {
         const uint8_t *g = gris.ptr<uint8_t>(y);
         const uint8_t *f = fond.ptr<uint8_t>(y);
+        const uint8_t *p = papier.ptr<uint8_t>(y);
         const cv::Vec3b *m = marches.ptr<cv::Vec3b>(y);
         uint8_t *e = resultat.ptr<uint8_t>(y);
         for (int x = 0; x < gris.cols; ++x) {
-            const bool sombre = g[x] < s.seuilEncre * f[x] && f[x] - g[x] >= ContrasteMin;
+            const cv::Vec3b &c = lisse.ptr<cv::Vec3b>(y)[x];
+            const bool noir = std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < CouleurEncreMax;
+            const bool sombre = (g[x] < s.seuilEncre * f[x] && f[x] - g[x] >= ContrasteMin) ||
+                                (noir && g[x] < SeuilEncreLarge * p[x]);
             const bool bord = std::max({m[x][0], m[x][1], m[x][2]}) >= s.seuilCouleur;
             e[x] = sombre || bord ? 255 : 0;
         }
@@ -116,9 +139,76 @@ void nettoyer(cv::Mat1b &e, int tache)
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, {FermetureTrous, FermetureTrous}));
 }
 
+// Carries the ink that comes within MargeBord of an edge straight on to it,
+// so that a line running off the paper closes the areas on both its sides
+// even where it fades or stops a little short of the edge.
+void prolongerAuBord(cv::Mat1b &e)
+{
+    const int margeX = std::min(MargeBord, e.cols / 4), margeY = std::min(MargeBord, e.rows / 4);
+    for (int y = 0; y < e.rows; ++y) {
+        uint8_t *l = e.ptr<uint8_t>(y);
+        for (int x = 0; x < margeX; ++x)
+            if (l[x]) {
+                std::fill(l, l + x, uint8_t(255));
+                break;
+            }
+        for (int x = e.cols - 1; x >= e.cols - margeX; --x)
+            if (l[x]) {
+                std::fill(l + x + 1, l + e.cols, uint8_t(255));
+                break;
+            }
+    }
+    for (int x = 0; x < e.cols; ++x) {
+        for (int y = 0; y < margeY; ++y)
+            if (e(y, x)) {
+                for (int v = 0; v < y; ++v)
+                    e(v, x) = 255;
+                break;
+            }
+        for (int y = e.rows - 1; y >= e.rows - margeY; --y)
+            if (e(y, x)) {
+                for (int v = y + 1; v < e.rows; ++v)
+                    e(v, x) = 255;
+                break;
+            }
+    }
+}
+
+// The ink pieces (eight-connected) that are solid shapes (see Compacite):
+// drawn black as they are rather than thinned into lines.
+cv::Mat1b pleins(const cv::Mat1b &e)
+{
+    cv::Mat1i etiquettes;
+    cv::Mat stats, centres;
+    const int n = cv::connectedComponentsWithStats(e, etiquettes, stats, centres, 8, CV_32S);
+    cv::Mat1f distances;
+    cv::distanceTransform(e, distances, cv::DIST_L2, cv::DIST_MASK_5);
+    std::vector<float> rayon(size_t(n), 0);
+    for (int y = 0; y < e.rows; ++y) {
+        const int *l = etiquettes.ptr<int>(y);
+        const float *d = distances.ptr<float>(y);
+        for (int x = 0; x < e.cols; ++x)
+            rayon[size_t(l[x])] = std::max(rayon[size_t(l[x])], d[x]);
+    }
+    std::vector<uint8_t> plein(size_t(n), 0);
+    for (int i = 1; i < n; ++i) {
+        const double r = rayon[size_t(i)];
+        plein[size_t(i)] = r >= RayonPleinMin && stats.at<int>(i, cv::CC_STAT_AREA) < Compacite * r * r ? 255 : 0;
+    }
+    cv::Mat1b resultat(e.size());
+    for (int y = 0; y < e.rows; ++y) {
+        const int *l = etiquettes.ptr<int>(y);
+        uint8_t *p = resultat.ptr<uint8_t>(y);
+        for (int x = 0; x < e.cols; ++x)
+            p[x] = plein[size_t(l[x])];
+    }
+    return resultat;
+}
+
 // Every pixel's area: the white areas (four-connected) of at least `aireMin`
 // pixels are numbered from 1; ink and smaller areas go to the nearest of them
-// by a breadth-first walk over four neighbours. 0 everywhere when there is no
+// by Euclidean distance, so that the borders between areas run along the
+// middle of the ink whatever its direction. 0 everywhere when there is no
 // area at all. The smaller areas join the ink `e`.
 cv::Mat1i partager(cv::Mat1b &e, int aireMin)
 {
@@ -133,40 +223,39 @@ cv::Mat1i partager(cv::Mat1b &e, int aireMin)
         if (stats.at<int>(i, cv::CC_STAT_AREA) >= aireMin)
             numero[size_t(i)] = ++gardees;
 
-    const int largeur = e.cols;
-    const size_t total = e.total();
-    std::vector<int> aire(total);
-    std::vector<size_t> file;
-    file.reserve(total);
-    uint8_t *encre = e.ptr<uint8_t>();
-    for (size_t i = 0; i < total; ++i) {
-        aire[i] = numero[size_t(etiquettes.ptr<int>()[i])];
-        if (aire[i])
-            file.push_back(i);
-        else
-            encre[i] = 255;
+    // The pixels of the areas kept are the seeds (zeros) of the distance
+    // transform, which labels them one by one in the order of the rows from
+    // 1; each label's area is noted in that order.
+    cv::Mat1i aires(e.size());
+    cv::Mat1b ailleurs(e.size());
+    std::vector<int> aireDuGerme{0};
+    for (int y = 0; y < e.rows; ++y) {
+        const int *l = etiquettes.ptr<int>(y);
+        int *a = aires.ptr<int>(y);
+        uint8_t *hors = ailleurs.ptr<uint8_t>(y), *encre = e.ptr<uint8_t>(y);
+        for (int x = 0; x < e.cols; ++x) {
+            a[x] = numero[size_t(l[x])];
+            hors[x] = a[x] ? 0 : 255;
+            if (a[x])
+                aireDuGerme.push_back(a[x]);
+            else
+                encre[x] = 255;
+        }
     }
-    for (size_t lu = 0; lu < file.size(); ++lu) {
-        const size_t i = file[lu];
-        const int x = int(i % size_t(largeur));
-        const auto visiter = [&](size_t v) {
-            if (!aire[v]) {
-                aire[v] = aire[i];
-                file.push_back(v);
-            }
-        };
-        if (x > 0)
-            visiter(i - 1);
-        if (x + 1 < largeur)
-            visiter(i + 1);
-        if (i >= size_t(largeur))
-            visiter(i - size_t(largeur));
-        if (i + size_t(largeur) < total)
-            visiter(i + size_t(largeur));
+    if (gardees == 0)
+        return aires;
+    cv::Mat1f distances;
+    cv::Mat1i germes;
+    cv::distanceTransform(ailleurs, distances, germes, cv::DIST_L2, cv::DIST_MASK_5, cv::DIST_LABEL_PIXEL);
+    for (int y = 0; y < e.rows; ++y) {
+        const int *g = germes.ptr<int>(y);
+        const uint8_t *hors = ailleurs.ptr<uint8_t>(y);
+        int *a = aires.ptr<int>(y);
+        for (int x = 0; x < e.cols; ++x)
+            if (hors[x])
+                a[x] = aireDuGerme[size_t(g[x])];
     }
-    cv::Mat1i resultat(e.size());
-    std::copy(aire.begin(), aire.end(), resultat.ptr<int>());
-    return resultat;
+    return aires;
 }
 
 // The borders between areas, one pixel thin: a pixel whose right or lower
@@ -270,6 +359,25 @@ int finirPage(QImage &page)
     return zones;
 }
 
+// Above this share of black the page is no colouring page: a picture of
+// noise, or one too small for any area to stay.
+constexpr double EncreMax = 0.5;
+
+// Refuses a page a child cannot colour: no area at all or mostly ink, or a
+// single area, where no line closes anything.
+void verifierPage(const Coloriage &c)
+{
+    int64_t noirs = 0;
+    for (int y = 0; y < c.page.height(); ++y) {
+        const auto *ligne = reinterpret_cast<const QRgb *>(c.page.constScanLine(y));
+        noirs += std::count(ligne, ligne + c.page.width(), 0xFF000000u);
+    }
+    if (c.zones == 0 || double(noirs) > EncreMax * double(c.page.width()) * c.page.height())
+        throw Erreur(TextesCreateur::TropDEncre);
+    if (c.zones == 1)
+        throw Erreur(TextesCreateur::AucunTrait);
+}
+
 } // namespace
 
 QSize taillePage(QSize original, int largeurMax)
@@ -295,23 +403,27 @@ Coloriage creerColoriage(const QImage &original, const Reglages &reglages, const
     cv::Mat1b e = encre(aTravailler(original, {taille.width() * Facteur, taille.height() * Facteur}), s);
     avancer(30);
     nettoyer(e, s.tache);
+    prolongerAuBord(e);
+    const cv::Mat1b formes = pleins(e);
     avancer(45);
     const cv::Mat1i aires = partager(e, s.aireMin * Facteur * Facteur);
     avancer(55);
     cv::Mat1b traits;
-    cv::bitwise_or(bords(aires), amincir(e), traits);
+    cv::bitwise_or(bords(aires), amincir(cv::Mat1b(e - formes)), traits);
     avancer(70);
 
     // The lines widened to the chosen width (in working pixels, a little
     // under twice it: drawing them again blackens the pixels they touch).
     const int diametre = reglages.epaisseur * Facteur - 1;
     cv::dilate(traits, traits, cv::getStructuringElement(cv::MORPH_ELLIPSE, {diametre, diametre}));
+    cv::bitwise_or(traits, formes, traits);
     avancer(75);
 
     Coloriage resultat;
     resultat.page = dessinerPage(tracer(traits), taille);
     avancer(90);
     resultat.zones = finirPage(resultat.page);
+    verifierPage(resultat);
     avancer(100);
     return resultat;
 }

@@ -50,7 +50,8 @@ QSize taillePage(QSize original, int largeurMax = LargeurPage);
 using Progression = std::function<void(int pourcent)>;
 
 // The colouring page of a picture (alpha is laid on white). An empty picture,
-// or settings out of their ranges, raise the program's error with the text to
-// show.
+// settings out of their ranges, and a picture that gives no page to colour
+// (no line found, a single area, no area or a page mostly black) raise the
+// program's error with the text to show.
 Coloriage creerColoriage(const QImage &original, const Reglages &reglages = {},
                          const Progression &progression = {});

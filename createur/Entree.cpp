@@ -1,12 +1,15 @@
 #include "createur/Entree.h"
 
 #include "createur/Coloriage.h"
+#include "createur/DessinSvg.h"
+#include "createur/LectureHeif.h"
 #include "createur/TextesCreateur.h"
 #include "platform/BitmapQt.h"
 #include "platform/Erreur.h"
 #include "platform/Fichiers.h"
 #include "sheet/Conversion_Fichiers.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -21,6 +24,12 @@ constexpr double PouceMetafichier = 96;
 constexpr double PoucePdf = 150;
 // The largest rendering of a drawing or a page, in pixels.
 constexpr int64_t PixelsRenduMax = int64_t(1) << 26;
+// What Qt's readers may allocate for one picture, in megabytes: a picture of
+// the program's largest size in 32 bits, for the readers that cannot decode
+// straight at a smaller size.
+constexpr int AllocationMaxMo = int((PixelsMax * 4) >> 20);
+// The largest picture the page needs: its working size, twice the page.
+constexpr QSize TailleUtile(2 * LargeurPage, 2 * HauteurPage);
 
 [[noreturn]] void echec(const QString &texte, const QString &nom)
 {
@@ -42,7 +51,10 @@ QImage lireParLeProgramme(const QString &nom)
 
 QImage lireSvg(const QString &nom)
 {
-    QSvgRenderer rendu(nom);
+    QFile fichier(nom);
+    if (!fichier.open(QIODevice::ReadOnly) || fichier.size() > OctetsSvgMax)
+        echec(TextesCreateur::SvgIllisible, nom);
+    QSvgRenderer rendu(sansReferencesExternes(decompresserSvg(fichier.readAll())));
     if (!rendu.isValid() || rendu.defaultSize().isEmpty())
         echec(TextesCreateur::SvgIllisible, nom);
     const QSize taille = rendu.defaultSize().scaled(2 * LargeurPage, 2 * HauteurPage, Qt::KeepAspectRatio);
@@ -75,10 +87,25 @@ QImage lirePdf(const QString &nom)
     return image;
 }
 
+QImage lireHeic(const QString &nom)
+{
+    QFile fichier(nom);
+    if (!fichier.open(QIODevice::ReadOnly))
+        echec(TextesCreateur::Endommagee, nom);
+    bool tropGrande = false;
+    const QImage image = lireHeif(fichier.readAll(), tropGrande);
+    if (tropGrande)
+        echec(TextesCreateur::TropGrande, nom);
+    if (image.isNull())
+        echec(TextesCreateur::Endommagee, nom);
+    return image;
+}
+
 QImage lireParQt(const QString &nom)
 {
     QImageReader lecteur(nom);
     lecteur.setAutoTransform(true);
+    lecteur.setAllocationLimit(AllocationMaxMo);
     if (!lecteur.canRead()) {
         if (lecteur.error() == QImageReader::UnsupportedFormatError)
             echec(TextesCreateur::FormatInconnu, nom);
@@ -86,7 +113,16 @@ QImage lireParQt(const QString &nom)
     }
     const QSize taille = lecteur.size();
     if (taille.isValid() && int64_t(taille.width()) * taille.height() > PixelsMax)
-        echec(TextesCreateur::Endommagee, nom);
+        echec(TextesCreateur::TropGrande, nom);
+    // Decoded no larger than the page needs: a JPEG straight at a smaller
+    // scale, so that a 48-megapixel photo costs what a small one does. The
+    // size asked for is the stored picture's, before it is turned upright.
+    if (taille.isValid()) {
+        const bool couchee = lecteur.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize utile = couchee ? TailleUtile.transposed() : TailleUtile;
+        if (taille.width() > utile.width() || taille.height() > utile.height())
+            lecteur.setScaledSize(taille.scaled(utile, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    }
     QImage image = lecteur.read();
     if (image.isNull())
         echec(TextesCreateur::Endommagee, nom);
@@ -107,5 +143,7 @@ QImage lireImage(const QString &nom)
         return lireSvg(nom);
     if (extension == QLatin1String("pdf"))
         return lirePdf(nom);
+    if (extension == QLatin1String("heic") || extension == QLatin1String("heif"))
+        return lireHeic(nom);
     return lireParQt(nom);
 }

@@ -5,10 +5,13 @@
 
 // Reads the picture of a file, chosen by its extension, then by its contents:
 //   .vlx, .ico, .wmf, .emf  the program's own loader (metafiles at 96 dpi);
-//   .svg, .svgz             drawn at twice the largest page's size;
+//   .svg, .svgz             drawn at twice the largest page's size, with
+//                           nothing outside the file (see DessinSvg.h);
 //   .pdf                    the first page, drawn at 150 dpi;
+//   .heic, .heif            libheif, the photo turned upright;
 //   anything else           Qt's image plugins (PNG, JPEG, BMP, GIF, TIFF,
-//                           WebP ...), a phone's rotation applied.
+//                           WebP ...), a phone's rotation applied, decoded
+//                           no larger than twice the largest page.
 // A missing file, an unknown kind or a damaged file raise the program's error
 // with a French text naming the file; nothing is returned half read.
 QImage lireImage(const QString &nom);

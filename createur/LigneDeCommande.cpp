@@ -68,14 +68,24 @@ Commande lireCommande(const QStringList &arguments)
     return commande;
 }
 
+QString avertissementSortie(const Commande &commande)
+{
+    if (commande.sortie.endsWith(QLatin1String(".vlx"), Qt::CaseInsensitive))
+        return {};
+    return TextesCreateur::SortieSansVlx.arg(commande.sortie);
+}
+
 QString executerCommande(const Commande &commande)
 {
-    if (fichierExiste(commande.sortie) || !fichierSansCasse(commande.sortie).isEmpty())
+    // Anything already there is refused, not only a file: a device, a named
+    // pipe or a folder, and a link, even one that points nowhere.
+    const QFileInfo sortie(commande.sortie);
+    if (sortie.exists() || sortie.isSymLink() || !fichierSansCasse(commande.sortie).isEmpty())
         throw Erreur(TextesCreateur::SortieExistante.arg(commande.sortie));
     const Coloriage coloriage = creerColoriage(lireImage(commande.entree), commande.reglages);
     ecrireBitmap(depuisImageQt(coloriage.page), commande.sortie);
     return TextesCreateur::Cree.arg(commande.sortie)
         .arg(coloriage.page.width())
         .arg(coloriage.page.height())
-        .arg(coloriage.zones);
+        .arg(TextesCreateur::nombreDeZones(coloriage.zones));
 }

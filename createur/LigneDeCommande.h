@@ -18,6 +18,12 @@ struct Commande {
 // or a third name raise the program's error with the text to show.
 Commande lireCommande(const QStringList &arguments);
 
+// The warning to print before the work when the output's name does not end
+// in .vlx (the program protects the outlines of .vlx drawings only); empty
+// when it does.
+QString avertissementSortie(const Commande &commande);
+
 // Reads the input, makes its page and writes it as a 24-bit bitmap file,
-// never over an existing file. Returns the line to print.
+// never over anything that exists under the output's name (a file, a
+// device, a named pipe, a folder, a link). Returns the line to print.
 QString executerCommande(const Commande &commande);

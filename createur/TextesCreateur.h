@@ -10,9 +10,21 @@ inline const QString Titre = QStringLiteral("Créer un coloriage");
 inline const QString Introuvable = QStringLiteral("Fichier introuvable : %1");
 inline const QString FormatInconnu = QStringLiteral("Ce type de fichier n'est pas une image connue : %1");
 inline const QString Endommagee = QStringLiteral("Image endommagée ou illisible : %1");
+inline const QString TropGrande = QStringLiteral("Image trop grande (plus de 134 millions de points) : %1");
 inline const QString SvgIllisible = QStringLiteral("Dessin SVG endommagé ou illisible : %1");
 inline const QString PdfIllisible = QStringLiteral("Document PDF endommagé, protégé ou illisible : %1");
 inline const QString PdfVide = QStringLiteral("Ce document PDF n'a aucune page : %1");
+
+// Pictures that give no page
+inline const QString AucunTrait = QStringLiteral("Aucun trait trouvé : essayez plus de détails");
+inline const QString TropDEncre =
+    QStringLiteral("Trop d'encre : la page serait presque toute noire ; essayez moins de détails");
+
+// "1 zone", "2 zones" ...
+inline QString nombreDeZones(int n)
+{
+    return n <= 1 ? QStringLiteral("%1 zone").arg(n) : QStringLiteral("%1 zones").arg(n);
+}
 
 // Command line
 inline const QString Usage = QStringLiteral(
@@ -21,17 +33,19 @@ inline const QString Usage = QStringLiteral(
     "  --details N   de 1 (moins de zones) à 10 (plus de zones), 6 par défaut\n"
     "  --largeur L   largeur maximale du coloriage, de 1 à 730 pixels (730 par défaut)\n"
     "  --epaisseur E épaisseur des traits, de 3 à 8 pixels (4 par défaut)\n"
-    "Sans argument, ouvre la fenêtre « Créer un coloriage ».");
+    "Sans argument, ouvre la fenêtre « Créer un coloriage » ; zinna-creer --fenetre IMAGE l'ouvre sur IMAGE.");
 inline const QString ValeurIncorrecte = QStringLiteral("Valeur incorrecte pour %1 : %2");
 inline const QString OptionInconnue = QStringLiteral("Option inconnue : %1");
 inline const QString SortieExistante = QStringLiteral("Le fichier %1 existe déjà : il n'est pas remplacé");
-inline const QString Cree = QStringLiteral("%1 : %2 x %3 pixels, %4 zones");
+inline const QString SortieSansVlx =
+    QStringLiteral("Attention : %1 ne finit pas par .vlx ; ZINNABEL ne protégera pas les traits de ce coloriage");
+inline const QString Cree = QStringLiteral("%1 : %2 x %3 pixels, %4");
 
 // The window
 inline const QString Ouvrir = QStringLiteral("Ouvrir une image…");
 inline const QString Details = QStringLiteral("Détails");
 inline const QString Epaisseur = QStringLiteral("Épaisseur des traits");
-inline const QString Zones = QStringLiteral("%1 zones à colorier");
+inline const QString Zones = QStringLiteral("%1 à colorier");
 inline const QString Enregistrer = QStringLiteral("Enregistrer dans mes dessins");
 inline const QString Imprimer = QStringLiteral("Imprimer…");
 inline const QString Original = QStringLiteral("L'image");

@@ -1,7 +1,8 @@
-// zinna-creer: "Créer un coloriage". Without arguments, its window; with
-// arguments, the command line for scripts (see LigneDeCommande.h), where the
-// error text goes to the error stream and the exit status is 1, 2 for a
-// wrong command.
+// zinna-creer: "Créer un coloriage". Without arguments, its window, and with
+// --fenetre [IMAGE] its window open on that picture (the desktop's "Open
+// with"); with other arguments, the command line for scripts (see
+// LigneDeCommande.h), where the error text goes to the error stream and the
+// exit status is 1, 2 for a wrong command.
 #include "createur/LigneDeCommande.h"
 #include "createur/forms/Createur.h"
 #include "platform/DossiersUtilisateur.h"
@@ -11,8 +12,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
+#include <cstring>
 
 namespace {
+
+const char OptionFenetre[] = "--fenetre";
 
 int fenetre(int argc, char **argv)
 {
@@ -20,6 +24,10 @@ int fenetre(int argc, char **argv)
     FenetreCreateur fenetre(emplacements(QCoreApplication::applicationDirPath()).dessins);
     fenetre.resize(QSize(1100, 700).boundedTo(fenetre.screen()->availableSize()));
     fenetre.show();
+    // The picture to open: a picture that cannot be read says so in the
+    // error box and leaves the window empty.
+    if (const QString image = QCoreApplication::arguments().value(2); !image.isEmpty())
+        executerProtege([&] { fenetre.ouvrirFichier(image); });
     return application.exec();
 }
 
@@ -35,6 +43,8 @@ int ligneDeCommande(int argc, char **argv)
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
+    if (const QString avertissement = avertissementSortie(commande); !avertissement.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(avertissement));
     try {
         std::printf("%s\n", qUtf8Printable(executerCommande(commande)));
     } catch (const std::exception &e) {
@@ -48,5 +58,6 @@ int ligneDeCommande(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    return argc > 1 ? ligneDeCommande(argc, argv) : fenetre(argc, argv);
+    const bool avecFenetre = argc == 1 || (argc <= 3 && std::strcmp(argv[1], OptionFenetre) == 0);
+    return avecFenetre ? fenetre(argc, argv) : ligneDeCommande(argc, argv);
 }

@@ -27,7 +27,7 @@
 namespace {
 
 const QStringList Filtres = {
-    QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.svg *.svgz *.pdf *.vlx *.ico *.wmf *.emf)"),
+    QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.svg *.svgz *.pdf *.vlx *.ico *.wmf *.emf)"),
     QStringLiteral("Tous les fichiers (*)"),
 };
 

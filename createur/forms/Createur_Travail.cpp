@@ -51,12 +51,13 @@ void FenetreCreateur::recevoir(const Coloriage &c, const QString &erreur)
     }
     progres->setVisible(false);
     etat->clear();
-    if (!erreur.isEmpty())
-        throw Erreur(erreur);
+    // A picture that gives no page leaves none to save or print.
     coloriage_ = c;
     vuePage->montrer(c.page);
-    zones->setText(TextesCreateur::Zones.arg(c.zones));
-    enregistrer->setEnabled(true);
-    imprimer->setEnabled(true);
+    zones->setText(erreur.isEmpty() ? TextesCreateur::Zones.arg(TextesCreateur::nombreDeZones(c.zones)) : QString());
+    enregistrer->setEnabled(erreur.isEmpty());
+    imprimer->setEnabled(erreur.isEmpty());
+    if (!erreur.isEmpty())
+        throw Erreur(erreur);
     Q_EMIT coloriagePret();
 }

@@ -17,6 +17,10 @@ namespace {
 // A cached picture larger than this is not one of ours nor the desktop's:
 // refused before it is decoded.
 constexpr int CoteLuMax = 1024;
+// The program's mark in its small pictures. Those marked as the earlier
+// versions marked them showed phone photos sideways: they are made again.
+constexpr char Logiciel[] = "ZINNABEL/2";
+constexpr char LogicielAncien[] = "ZINNABEL";
 
 QString dossierVignettes()
 {
@@ -43,7 +47,8 @@ QString cheminEchec(const QString &chemin)
 
 bool correspond(const QImage &image, const QFileInfo &fichier)
 {
-    if (image.text(QStringLiteral("Thumb::URI")).toUtf8() != uriDe(fichier.absoluteFilePath()))
+    if (image.text(QStringLiteral("Thumb::URI")).toUtf8() != uriDe(fichier.absoluteFilePath()) ||
+        image.text(QStringLiteral("Software")) == QLatin1String(LogicielAncien))
         return false;
     bool nombre = false;
     const qint64 temps = image.text(QStringLiteral("Thumb::MTime")).toLongLong(&nombre);
@@ -84,7 +89,7 @@ void garder(const QImage &image, const QFileInfo &fichier, bool taille, const QS
     std::vector<TextePng> textes = {
         {"Thumb::URI", uriDe(fichier.absoluteFilePath()).toStdString()},
         {"Thumb::MTime", std::to_string(fichier.lastModified().toSecsSinceEpoch())},
-        {"Software", "ZINNABEL"},
+        {"Software", Logiciel},
     };
     if (taille)
         textes.emplace_back("Thumb::Size", std::to_string(fichier.size()));

@@ -1,11 +1,13 @@
 #include "platform/jpeg/LectureJpeg.h"
 
 #include "platform/Erreur.h"
+#include "platform/Orientation.h"
 #include "platform/TextesImages.h"
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <jpeglib.h>
 #include <jerror.h>
 #include <memory>
@@ -71,9 +73,18 @@ int echelle(const jpeg_decompress_struct &info, int cote)
     return huitiemes;
 }
 
+// The orientation of the first EXIF block among the markers libjpeg kept.
+int orientationDesMarqueurs(const jpeg_decompress_struct &info)
+{
+    for (jpeg_saved_marker_ptr m = info.marker_list; m; m = m->next)
+        if (m->marker == JPEG_APP0 + 1 && m->data_length >= 6 && std::memcmp(m->data, "Exif\0\0", 6) == 0)
+            return orientationExif({m->data, m->data_length});
+    return OrientationDroite;
+}
+
 // Returns 0 on success, else the libjpeg message code. No local of this frame
 // changes between setjmp and a jump back, so all are sound after it.
-int decoder(std::span<const uint8_t> octets, int cote, Bitmap &resultat)
+int decoder(std::span<const uint8_t> octets, int cote, Bitmap &resultat, int &orientation)
 {
     Decompression d;
     d.info.err = jpeg_std_error(&d.erreur.base);
@@ -84,7 +95,10 @@ int decoder(std::span<const uint8_t> octets, int cote, Bitmap &resultat)
 
     jpeg_create_decompress(&d.info);
     jpeg_mem_src(&d.info, octets.data(), static_cast<unsigned long>(octets.size()));
+    // APP1 holds the EXIF block; libjpeg keeps at most its 64 kB.
+    jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&d.info, TRUE);
+    orientation = orientationDesMarqueurs(d.info);
     if (int64_t(d.info.image_width) * d.info.image_height > PixelsMax)
         return JERR_IMAGE_TOO_BIG;
     const bool cmyk = d.info.jpeg_color_space == JCS_CMYK || d.info.jpeg_color_space == JCS_YCCK;
@@ -126,7 +140,63 @@ Bitmap lireJpeg(std::span<const uint8_t> octets) { return lireJpegReduit(octets,
 Bitmap lireJpegReduit(std::span<const uint8_t> octets, int cote)
 {
     Bitmap resultat;
-    if (const int code = decoder(octets, cote, resultat))
+    int orientation = OrientationDroite;
+    if (const int code = decoder(octets, cote, resultat, orientation))
         throw Erreur(TextesImages::avecArgument(TextesImages::ErreurJpeg, std::to_string(code)));
-    return resultat;
+    return orienter(std::move(resultat), orientation);
+}
+
+namespace {
+
+class LecteurTiff {
+public:
+    LecteurTiff(std::span<const uint8_t> tiff, bool grandBoutiste) : tiff_(tiff), grandBoutiste_(grandBoutiste) {}
+    bool contient(uint64_t position, uint64_t taille) const { return position + taille <= tiff_.size(); }
+    uint32_t lire(uint64_t position, int taille) const
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < taille; ++i) {
+            const uint32_t octet = tiff_[size_t(position) + size_t(i)];
+            v |= grandBoutiste_ ? octet << (8 * (taille - 1 - i)) : octet << (8 * i);
+        }
+        return v;
+    }
+
+private:
+    std::span<const uint8_t> tiff_;
+    bool grandBoutiste_;
+};
+
+constexpr uint32_t TagOrientation = 0x0112;
+constexpr uint32_t TypeCourt = 3;
+
+} // namespace
+
+int orientationExif(std::span<const uint8_t> bloc)
+{
+    if (bloc.size() < 6 + 8 || std::memcmp(bloc.data(), "Exif\0\0", 6) != 0)
+        return OrientationDroite;
+    const std::span<const uint8_t> tiff = bloc.subspan(6);
+    const bool ii = tiff[0] == 'I' && tiff[1] == 'I', mm = tiff[0] == 'M' && tiff[1] == 'M';
+    if (!ii && !mm)
+        return OrientationDroite;
+    const LecteurTiff lecteur(tiff, mm);
+    if (lecteur.lire(2, 2) != 42)
+        return OrientationDroite;
+    const uint64_t repertoire = lecteur.lire(4, 4);
+    if (!lecteur.contient(repertoire, 2))
+        return OrientationDroite;
+    const uint32_t entrees = lecteur.lire(repertoire, 2);
+    for (uint32_t i = 0; i < entrees; ++i) {
+        const uint64_t entree = repertoire + 2 + 12 * uint64_t(i);
+        if (!lecteur.contient(entree, 12))
+            break;
+        if (lecteur.lire(entree, 2) != TagOrientation)
+            continue;
+        if (lecteur.lire(entree + 2, 2) != TypeCourt || lecteur.lire(entree + 4, 4) != 1)
+            return OrientationDroite;
+        const uint32_t valeur = lecteur.lire(entree + 8, 2);
+        return valeur >= 1 && valeur <= 8 ? int(valeur) : OrientationDroite;
+    }
+    return OrientationDroite;
 }

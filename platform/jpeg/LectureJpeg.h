@@ -8,7 +8,8 @@
 // Decodes a JPEG (JFIF) file at full size into a 24-bit picture, with the
 // decoder's default settings: accurate integer transform, smooth up-sampling of
 // the colour planes, block smoothing. Greyscale and CMYK files come out in
-// colour too. Errors raise "Erreur JPEG #<libjpeg message code>".
+// colour too. A photo is turned upright by the orientation its EXIF block
+// gives (see Orientation.h). Errors raise "Erreur JPEG #<libjpeg message code>".
 Bitmap lireJpeg(std::span<const uint8_t> octets);
 
 // The same picture decoded straight at a smaller size, for a small picture of
@@ -16,3 +17,16 @@ Bitmap lireJpeg(std::span<const uint8_t> octets);
 // side is still at least `cote` pixels, with its faster transform. Memory and
 // work go with the smaller size, not the photo's. `cote` 0 is lireJpeg.
 Bitmap lireJpegReduit(std::span<const uint8_t> octets, int cote);
+
+// The orientation (1 to 8) that the data of an APP1 marker gives, 1 when the
+// block is no EXIF block or says nothing usable. The block, read after its
+// length field:
+//   "Exif" 0 0, then a TIFF header: "II" (little-endian) or "MM" (big-endian),
+//   the number 42 in 2 bytes, the offset of the first directory in 4 bytes;
+//   offsets count from the TIFF header. A directory: its number of entries in
+//   2 bytes, then 12 bytes an entry: tag (2), type (2), count (4), value (4,
+//   a short value in its first 2 bytes). Orientation is tag 0x0112, one value
+//   of type 3 (unsigned 16 bits).
+// Every offset is checked against the block's end; a damaged block is no
+// error, only no orientation.
+int orientationExif(std::span<const uint8_t> bloc);

@@ -4,10 +4,22 @@
 #include "platform/ui/Boites.h"
 
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 
-ApplicationZinna::ApplicationZinna(int &argc, char **argv) : QApplication(argc, argv) {}
+ApplicationZinna::ApplicationZinna(int &argc, char **argv) : QApplication(argc, argv) { chargerTraductionsQt(*this); }
+
+void chargerTraductionsQt(QCoreApplication &application)
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto *traduction = new QTranslator(&application);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traduction);
+}
 
 bool ApplicationZinna::notify(QObject *destinataire, QEvent *evenement)
 {

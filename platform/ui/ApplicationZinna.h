@@ -1,7 +1,9 @@
 #pragma once
-// The application object. It is the program's one error boundary: an error
-// that escapes an event handler ends that handler and shows the general error
-// box, and the program goes on with the next event.
+// The application object of both programs. It is the program's one error
+// boundary: an error that escapes an event handler ends that handler and
+// shows the general error box, and the program goes on with the next event.
+// It also makes Qt's own dialogs (file, colour, print and their questions)
+// speak French.
 #include <QApplication>
 #include <QByteArray>
 #include <functional>
@@ -13,6 +15,10 @@ public:
     ApplicationZinna(int &argc, char **argv);
     bool notify(QObject *destinataire, QEvent *evenement) override;
 };
+
+// Loads Qt's French translations into `application` and makes French the
+// default language of numbers and dates; done by ApplicationZinna itself.
+void chargerTraductionsQt(QCoreApplication &application);
 
 // Runs one step (a window's creation handler) inside the same boundary: an
 // error skips the rest of the step and is shown, and start-up goes on.

@@ -16,22 +16,10 @@
 #include "shell/forms/Images.h"
 
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QScreen>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
-
-// Qt's own dialogs (file, colour, print and their questions) speak French too.
-void chargerTraductions(QApplication &application)
-{
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    auto *traduction = new QTranslator(&application);
-    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(traduction);
-}
 
 // The children listed for a shared account. The names refused are told on
 // the terminal beside the faults of the adult's settings file.
@@ -75,7 +63,6 @@ int executerProgramme(int argc, char **argv)
     ApplicationZinna application(argc, argv);
     variables.retablir();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    chargerTraductions(application);
     QCoreApplication::setApplicationName(Textes::Produit);
     fixerFichierAideApplication(Textes::AideZinna);
 

@@ -12,6 +12,7 @@
 #include "tests/support/Outils.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -238,28 +239,120 @@ TEST(TaillePage, proportionsGardeesDansLaZoneDeVue)
 
 TEST(Coloriage, casLimites)
 {
-    QImage blanche(300, 200, QImage::Format_RGB32);
-    blanche.fill(Qt::white);
-    EXPECT_EQ(creerColoriage(blanche).zones, 1);
+    const QString aucunTrait = QStringLiteral("Aucun trait trouvé : essayez plus de détails");
+    const QString tropDEncre = QStringLiteral("Trop d'encre : la page serait presque toute noire ; essayez moins de détails");
+    const auto remplie = [](QSize taille, QImage::Format format, const QColor &couleur) {
+        QImage image(taille, format);
+        image.fill(couleur);
+        return image;
+    };
+    // A gradient, as a wallpaper is, and random noise.
+    QImage degrade(400, 300, QImage::Format_RGB32);
+    QImage bruit(400, 300, QImage::Format_RGB32);
+    uint32_t graine = 7;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            degrade.setPixel(x, y, qRgb(40 + x / 3, 60 + y / 3, 200 - x / 4));
+            graine = graine * 1103515245u + 12345u;
+            const int g = int(graine >> 24);
+            bruit.setPixel(x, y, qRgb(g, g, g));
+        }
+    QImage cercle = remplie({400, 300}, QImage::Format_RGB32, Qt::white);
+    {
+        QPainter peintre(&cercle);
+        peintre.setPen(QPen(Qt::black, 4));
+        peintre.drawEllipse(100, 50, 200, 200);
+    }
+    struct {
+        const char *nom;
+        QImage image;
+        Reglages reglages;
+        QString message;
+    } const cas[] = {
+        {"white", remplie({300, 200}, QImage::Format_RGB32, Qt::white), {}, aucunTrait},
+        {"transparent", remplie({300, 200}, QImage::Format_ARGB32, Qt::transparent), {}, aucunTrait},
+        {"black", remplie({300, 200}, QImage::Format_RGB32, Qt::black), {}, aucunTrait},
+        {"gradient", degrade, {}, aucunTrait},
+        {"noise at most details", bruit, {10, 4, 730}, tropDEncre},
+        {"one pixel wide", cercle, {6, 4, 1}, tropDEncre},
+        {"forty pixels", cercle.scaled(40, 30), {}, aucunTrait},
+        {"a long thin strip", remplie({5000, 3}, QImage::Format_RGB32, Qt::white), {}, aucunTrait},
+        {"empty", QImage(), {}, QStringLiteral("L'image est vide")},
+        {"no details", cercle, {0, 4, 730}, QStringLiteral("Les détails vont de 1 à 10")},
+        {"too thick", cercle, {6, 9, 730}, QStringLiteral("L'épaisseur des traits va de 3 à 8 pixels")},
+    };
+    for (const auto &c : cas) {
+        const QString message = messageDe([&] { creerColoriage(c.image, c.reglages); });
+        EXPECT_TRUE(message == c.message) << c.nom << ": " << qPrintable(message);
+    }
+    EXPECT_EQ(creerColoriage(cercle).zones, 2);
+}
 
-    // A picture all of ink has no area: a blank page of one area.
-    QImage noire(300, 200, QImage::Format_RGB32);
-    noire.fill(Qt::black);
-    EXPECT_EQ(creerColoriage(noire).zones, 1);
-
-    // Transparent pixels are paper.
-    QImage transparente(300, 200, QImage::Format_ARGB32);
-    transparente.fill(Qt::transparent);
-    EXPECT_EQ(creerColoriage(transparente).zones, 1);
-
-    QImage ligne(5000, 3, QImage::Format_RGB32);
-    ligne.fill(Qt::white);
-    EXPECT_EQ(creerColoriage(ligne).page.size(), QSize(730, 1));
-
-    EXPECT_EQ(messageDe([] { creerColoriage(QImage()); }), QStringLiteral("L'image est vide"));
-    EXPECT_EQ(messageDe([&] { creerColoriage(blanche, {0, 4, 730}); }), QStringLiteral("Les détails vont de 1 à 10"));
-    EXPECT_EQ(messageDe([&] { creerColoriage(blanche, {6, 9, 730}); }),
-              QStringLiteral("L'épaisseur des traits va de 3 à 8 pixels"));
+// Small drawings at the page's size with the number of areas a child
+// colours: bold outlines are one line each, a solid shape stays black, a
+// line that reaches the edge closes against it, and flat colours of close
+// lightness are apart.
+TEST(Coloriage, dessinsEtLeursZones)
+{
+    const auto dessin = [](const std::function<void(QPainter &)> &tracer) {
+        QImage image(LargeurPage, HauteurPage, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter peintre(&image);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        tracer(peintre);
+        return image;
+    };
+    // A frame with a cross in it: four areas inside, one outside.
+    const auto cadreEtCroix = [](int epaisseur) {
+        return [epaisseur](QPainter &p) {
+            p.setPen(QPen(Qt::black, epaisseur));
+            p.drawRect(150, 70, 430, 320);
+            p.drawLine(365, 70, 365, 390);
+            p.drawLine(150, 230, 580, 230);
+        };
+    };
+    struct {
+        const char *nom;
+        QImage image;
+        int zones;
+    } const cas[] = {
+        {"stroke 4", dessin(cadreEtCroix(4)), 5},
+        {"stroke 10", dessin(cadreEtCroix(10)), 5},
+        {"stroke 20", dessin(cadreEtCroix(20)), 5},
+        {"stroke 40", dessin(cadreEtCroix(40)), 5},
+        {"solid disc in a ring", dessin([](QPainter &p) {
+             p.setPen(QPen(Qt::black, 6));
+             p.drawEllipse(215, 80, 300, 300);
+             p.setBrush(Qt::black);
+             p.drawEllipse(320, 185, 90, 90);
+         }),
+         2},
+        {"lines off every edge", dessin([](QPainter &p) {
+             p.setPen(QPen(Qt::black, 5));
+             p.drawLine(-10, 230, 740, 230);
+             p.drawLine(365, -10, 365, 470);
+         }),
+         4},
+        {"grey on white", dessin([](QPainter &p) { p.fillRect(200, 100, 330, 260, QColor(170, 170, 170)); }), 2},
+        {"light grey on white", dessin([](QPainter &p) { p.fillRect(200, 100, 330, 260, QColor(205, 205, 205)); }), 2},
+        {"two colours of one lightness", dessin([](QPainter &p) {
+             p.fillRect(100, 100, 265, 260, QColor(230, 120, 120));
+             p.fillRect(365, 100, 265, 260, QColor(120, 170, 120));
+         }),
+         3},
+    };
+    for (const auto &c : cas) {
+        Coloriage page;
+        const QString erreur = messageDe([&] { page = creerColoriage(c.image); });
+        ASSERT_TRUE(erreur.isEmpty()) << c.nom << ": " << qPrintable(erreur);
+        const auto garder = [&] {
+            const QString nom = QDir::temp().filePath(QStringLiteral("zinna-creer-echecs/%1.png").arg(QLatin1String(c.nom)));
+            QDir().mkpath(QFileInfo(nom).path());
+            page.page.save(nom);
+            return nom.toStdString();
+        };
+        EXPECT_EQ(page.zones, c.zones) << c.nom << ": " << (page.zones == c.zones ? std::string() : garder());
+    }
 }
 
 TEST(Coloriage, detailsEtEpaisseur)
@@ -281,10 +374,11 @@ TEST(Coloriage, detailsEtEpaisseur)
 
 TEST(Coloriage, progressionJusquaCent)
 {
-    QImage blanche(100, 100, QImage::Format_RGB32);
-    blanche.fill(Qt::white);
+    QImage cercle(300, 200, QImage::Format_RGB32);
+    cercle.fill(Qt::white);
+    QPainter(&cercle).drawEllipse(50, 20, 200, 160);
     std::vector<int> etapes;
-    creerColoriage(blanche, {}, [&](int p) { etapes.push_back(p); });
+    creerColoriage(cercle, {}, [&](int p) { etapes.push_back(p); });
     ASSERT_FALSE(etapes.empty());
     EXPECT_TRUE(std::is_sorted(etapes.begin(), etapes.end()));
     EXPECT_EQ(etapes.back(), 100);

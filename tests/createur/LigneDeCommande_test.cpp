@@ -4,6 +4,7 @@
 #include "sheet/Conversion_Fichiers.h"
 #include "tests/support/Outils.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,6 +73,26 @@ TEST(LigneDeCommande, uneImageDevientUnDessinDuProgramme)
     commande.sortie = dossier.filePath(QStringLiteral("OVALE.VLX"));
     EXPECT_EQ(messageDe([&] { executerCommande(commande); }),
               QStringLiteral("Le fichier %1 existe déjà : il n'est pas remplacé").arg(commande.sortie));
+    // Nor over anything else of that name: a named pipe, a device, a folder,
+    // a link that points nowhere.
+    ASSERT_EQ(executer(QStringLiteral("cd '%1' && mkfifo tube.vlx && mkdir dossier.vlx && ln -s nulle-part lien.vlx")
+                           .arg(dossier.path())),
+              0);
+    for (const QString &sortie : {dossier.filePath(QStringLiteral("tube.vlx")), QStringLiteral("/dev/null"),
+                                  dossier.filePath(QStringLiteral("dossier.vlx")), dossier.filePath(QStringLiteral("lien.vlx"))}) {
+        commande.sortie = sortie;
+        EXPECT_EQ(messageDe([&] { executerCommande(commande); }),
+                  QStringLiteral("Le fichier %1 existe déjà : il n'est pas remplacé").arg(sortie));
+    }
+    EXPECT_TRUE(QFileInfo(dossier.filePath(QStringLiteral("lien.vlx"))).isSymLink());
+    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("nulle-part"))));
+
+    // A name without .vlx gets a warning: the program protects the outlines
+    // of .vlx drawings only.
+    EXPECT_TRUE(avertissementSortie(commande).isEmpty());
+    commande.sortie = dossier.filePath(QStringLiteral("ovale.bmp"));
+    EXPECT_TRUE(avertissementSortie(commande).startsWith(QStringLiteral("Attention : ")));
+
     // A picture that cannot be read writes nothing.
     commande = lireCommande({dossier.filePath(QStringLiteral("absent.png")), dossier.filePath(QStringLiteral("rien.vlx"))});
     EXPECT_FALSE(messageDe([&] { executerCommande(commande); }).isEmpty());

@@ -86,6 +86,7 @@ TEST_F(Cache, aPictureNoLongerMatchingItsFileIsNotUsed)
         const char *nom;
         QString uri, mtime, taille;
         bool utilisee;
+        QString logiciel = {};
     };
     const QString uri = QString::fromUtf8(uriDe(photo()));
     const QString secondes = QString::number(temps.toSecsSinceEpoch());
@@ -96,6 +97,9 @@ TEST_F(Cache, aPictureNoLongerMatchingItsFileIsNotUsed)
         {"another size", uri, secondes, QStringLiteral("6"), false},
         {"no time", uri, QString(), QStringLiteral("5"), false},
         {"another file's picture", QStringLiteral("file:///autre.jpg"), secondes, QStringLiteral("5"), false},
+        {"a file manager's", uri, secondes, QStringLiteral("5"), true, QStringLiteral("GNOME::ThumbnailFactory")},
+        // The earlier versions of the program showed phone photos sideways.
+        {"an earlier version's", uri, secondes, QStringLiteral("5"), false, QStringLiteral("ZINNABEL")},
     };
     QDir().mkpath(xdg.cache() + QStringLiteral("/thumbnails/normal"));
     for (const Ligne &l : lignes) {
@@ -106,6 +110,8 @@ TEST_F(Cache, aPictureNoLongerMatchingItsFileIsNotUsed)
             image.setText(QStringLiteral("Thumb::MTime"), l.mtime);
         if (!l.taille.isEmpty())
             image.setText(QStringLiteral("Thumb::Size"), l.taille);
+        if (!l.logiciel.isEmpty())
+            image.setText(QStringLiteral("Software"), l.logiciel);
         ASSERT_TRUE(image.save(enCache(128), "PNG"));
         EXPECT_EQ(!lireVignetteEnCache(QFileInfo(photo()), 128).isNull(), l.utilisee);
     }

@@ -1,7 +1,9 @@
 // Small pictures without Qt: the reduction of a bitmap of every form, the
-// weights of each pixel's area, and the kind of picture a name gives.
+// weights of each pixel's area, phone photos upright, and the kind of picture
+// a name gives.
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Reduction.h"
+#include "tests/support/Photos.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -71,6 +73,19 @@ TEST(Reduire, eachPixelIsTheMeanOfTheAreaItCovers)
         for (int y = 0; y < petite.hauteur(); ++y)
             for (int x = 0; x < petite.largeur(); ++x)
                 ASSERT_EQ(petite.pixel(x, y), couleur) << x << ", " << y;
+    }
+}
+
+TEST(ReduireFichier, phonePhotosAreUprightInEveryOrientation)
+{
+    // The thumbnailer and the open dialog both take their small pictures of
+    // photos here: a sideways one would also go into the desktop's cache.
+    const std::vector<uint8_t> photo = photoQuartiers();
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const Bitmap petite = reduireFichier(avecOrientation(photo, orientation, orientation % 2 == 0), "JPG", 8);
+        EXPECT_EQ(petite.hauteur(), orientation >= 5 ? 8 : 4);
+        EXPECT_EQ(quartiers(petite), QuartiersDebout[size_t(orientation)]);
     }
 }
 

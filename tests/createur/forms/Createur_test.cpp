@@ -79,7 +79,7 @@ TEST_F(Createur, laPageSuitLesReglages)
     EXPECT_EQ(fenetre.coloriage().zones, 3);
     bool compteMontre = false;
     for (QLabel *l : fenetre.findChildren<QLabel *>())
-        compteMontre |= l->text() == TextesCreateur::Zones.arg(3);
+        compteMontre |= l->text() == QStringLiteral("3 zones à colorier");
     EXPECT_TRUE(compteMontre);
 
     const QImage fine = fenetre.coloriage().page;

@@ -1,7 +1,17 @@
-// The Qt platform asked for at start, from the session's displays.
+// The Qt platform asked for at start, from the session's displays, and Qt's
+// own dialogs in French.
 #include "platform/ui/ApplicationZinna.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
+
+TEST(TraductionsQt, lesDialoguesDeQtParlentFrancais)
+{
+    chargerTraductionsQt(*QCoreApplication::instance());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+    EXPECT_EQ(QLocale().language(), QLocale::French);
+}
 
 TEST(PlateformeGraphique, xWaylandIsPreferredUnlessTheUserChose)
 {
