@@ -216,7 +216,7 @@ TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
 
 // The adult's system file gives the defaults, the user's key overrides them,
 // a locked name is neither read from nor written into the user's key, and a
-// damaged file changes nothing.
+// damaged file keeps only its strictest bounds, locked.
 TEST_F(Reglages, theSystemFileGivesDefaultsThatTheUserOverridesUnlessLocked)
 {
     const char *const verrou = "[ZINNABEL]\nImpression=non\nPaletteXpos=10\nAgrandir=0\n"
@@ -238,8 +238,8 @@ TEST_F(Reglages, theSystemFileGivesDefaultsThatTheUserOverridesUnlessLocked)
          QStringLiteral("oui"), 600, true, 700},
         {"verrouille", verrou, true, QStringLiteral("non"), 10, false, 600},
         {"verrouille, rien chez l'utilisateur", verrou, false, QStringLiteral("non"), 10, false, -1},
-        {"fichier abime", "Impression=non\nPaletteXpos=10\nAgrandir=0\n", true, QStringLiteral("oui"), 600,
-         true, 700},
+        {"fichier abime: ses bornes strictes seules", "Impression=non\nPaletteXpos=10\nAgrandir=0\n", true,
+         QStringLiteral("non"), 600, true, 700},
     };
     for (const auto &c : cas) {
         xdg.configurationNeuve();
