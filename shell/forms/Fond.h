@@ -11,7 +11,6 @@
 #include "platform/ListeFichiers.h"
 #include "sheet/Reprise.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -190,5 +189,4 @@ private:
     bool finEnCours_ = false;
     bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
     bool travailGardeEnFinDeSession_ = false; // the session's end kept the work; cleared by a change
-    std::optional<QElapsedTimer> derniereImpression_; // started by each print sent
 };
