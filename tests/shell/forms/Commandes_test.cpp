@@ -44,16 +44,15 @@ void fermerParLeGestionnaire(TForm1 &f)
     QCoreApplication::processEvents();
 }
 
-// The three ways a user quits: the button, Escape, the window manager's close.
-// The first two are the child's, which an adult may take away.
+// The three ways a user quits: the button, Escape, the window manager's close,
+// all three a child's, which an adult may take away.
 const struct {
     const char *nom;
     std::function<void(TForm1 &)> quitter;
-    bool parEnfant;
 } FaconsDeQuitter[] = {
-    {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }, true},
-    {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }, true},
-    {"gestionnaire de fenetres", fermerParLeGestionnaire, false},
+    {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
+    {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+    {"gestionnaire de fenetres", fermerParLeGestionnaire},
 };
 
 void ecrireFichierSysteme(const DossiersXdg &xdg, const char *texte)
@@ -297,10 +296,10 @@ TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
     }
 }
 
-// Where only an adult may quit, the child's button and Escape end nothing
-// and ask nothing; the window manager's close still quits, and so does an
-// adult's Ctrl+Shift+Escape, running the leaving rule and keeping the
-// palette's place as Escape does.
+// Where only an adult may quit, the child's button, Escape and the window
+// manager's close end nothing and ask nothing; an adult's Ctrl+Shift+Escape
+// quits, running the leaving rule and keeping the palette's place as Escape
+// does.
 TEST_F(Commandes, whereOnlyAnAdultMayQuitTheChildsCommandsEndNothing)
 {
     ecrireFichierSysteme(xdg, "[ZINNABEL]\nQuitter=adulte\n");
@@ -321,7 +320,7 @@ TEST_F(Commandes, whereOnlyAnAdultMayQuitTheChildsCommandsEndNothing)
         ImageModifiee = true;
         reponses.questions = {false};
         quitter(fenetre);
-        const bool parEnfant = nom == "bouton" || nom == "Echap";
+        const bool parEnfant = nom != "Ctrl+Maj+Echap";
         EXPECT_EQ(fenetre.isVisible(), parEnfant) << nom;
         EXPECT_EQ(reponses.questions.size(), parEnfant ? 1u : 0u) << nom << ": the leaving rule";
         EXPECT_EQ(ImageModifiee, parEnfant) << nom;
