@@ -166,7 +166,7 @@ ReglagesSysteme analyserReglagesSysteme(const QByteArray &texte)
                 if (valeursAcceptees().contains(verrouille))
                     r.verrouillees.insert(verrouille);
                 else
-                    r.erreurs << Textes::ReglagesValeurIncorrecte.arg(numero).arg(nom, verrouille);
+                    r.erreurs << Textes::ReglagesVerrouInconnu.arg(numero).arg(verrouille);
             }
         } else if (!valeursAcceptees().contains(nom)) {
             r.erreurs << Textes::ReglagesNomInconnu.arg(numero).arg(nom);

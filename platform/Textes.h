@@ -142,6 +142,8 @@ inline const QString ReglagesEnDouble =
     QStringLiteral("ligne %1 : « %2 » est déjà donné plus haut : le fichier est ignoré");
 inline const QString ReglagesNomInconnu =
     QStringLiteral("ligne %1 : « %2 » n'est pas un réglage connu : la ligne est ignorée");
+inline const QString ReglagesVerrouInconnu =
+    QStringLiteral("ligne %1 : « %2 » n'est pas un réglage connu : Verrouiller ignore ce nom");
 inline const QString ReglagesValeurIncorrecte =
     QStringLiteral("ligne %1 : « %2 » n'accepte pas la valeur « %3 » : la ligne est ignorée");
 // Ends each fault that makes the whole file ignored: its strictest bounds stay.
