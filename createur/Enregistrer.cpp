@@ -1,6 +1,8 @@
 #include "createur/Enregistrer.h"
 
+#include "createur/TextesCreateur.h"
 #include "platform/Erreur.h"
+#include "platform/Textes.h"
 
 QString fichierDuDessin(const QString &dossier, const QString &nom)
 {
@@ -16,4 +18,15 @@ QString fichierDuDessin(const QString &dossier, const QString &nom)
     if (!propre.endsWith(QLatin1String(".vlx"), Qt::CaseInsensitive))
         propre += QStringLiteral(".vlx");
     return dossier + propre;
+}
+
+QString messageEnregistre(const QString &fichier, const QStringList &enfants)
+{
+    QString message = TextesCreateur::Enregistre.arg(fichier);
+    if (enfants.isEmpty())
+        return message;
+    QStringList premiers = enfants;
+    const QString dernier = premiers.takeLast();
+    const QString liste = premiers.isEmpty() ? dernier : premiers.join(QStringLiteral(", ")) + Textes::EnfantsEt + dernier;
+    return message + TextesCreateur::PourEnfants.arg(liste);
 }

@@ -1,9 +1,15 @@
 #pragma once
 // Where a page goes in the user's drawings, the folder the program browses.
 #include <QString>
+#include <QStringList>
 
 // The drawing file of the name the user typed, in `dossier` (ending in '/'):
 // the name trimmed, with the characters a file name cannot hold ('/', '\',
 // ':' and control characters) and its leading dots left out, and ".vlx" added unless it ends so
 // already. A name with nothing left raises the program's error.
 QString fichierDuDessin(const QString &dossier, const QString &nom);
+
+// What "Enregistrer dans mes dessins" says once `fichier` is written: the
+// file, and for a class shelf the children it reaches at their next pick
+// ("… pour Léa, Tom et Inès"); `enfants` is empty for a folder of one's own.
+QString messageEnregistre(const QString &fichier, const QStringList &enfants);

@@ -54,6 +54,7 @@ inline const QString Calcul = QStringLiteral("Calcul du coloriage…");
 inline const QString NomDuDessin = QStringLiteral("Nom du dessin :");
 inline const QString Remplacer = QStringLiteral("Le dessin %1 existe déjà. Le remplacer ?");
 inline const QString Enregistre = QStringLiteral("Le coloriage est enregistré dans %1");
+inline const QString PourEnfants = QStringLiteral(" pour %1");
 inline const QString ParFeuille = QStringLiteral("Coloriages par feuille :");
 inline const QString Exemplaires = QStringLiteral("Nombre d'exemplaires :");
 } // namespace TextesCreateur

@@ -8,6 +8,7 @@
 #include "platform/DossiersUtilisateur.h"
 #include "platform/Erreur.h"
 #include "platform/ui/ApplicationZinna.h"
+#include "shell/Reglages.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -21,7 +22,18 @@ const char OptionFenetre[] = "--fenetre";
 int fenetre(int argc, char **argv)
 {
     ApplicationZinna application(argc, argv);
-    FenetreCreateur fenetre(emplacements(QCoreApplication::applicationDirPath()).dessins);
+    // The pages go where the children's program looks for them: with
+    // children listed, onto the class shelf that each child's pick fills
+    // its folder from.
+    chargerReglagesSysteme();
+    const QList<Enfant> enfants = enfantsDuCompte();
+    const DossiersDessins dessins =
+        reglerEmplacements(emplacements(QCoreApplication::applicationDirPath()), enfants, nullptr);
+    QStringList noms;
+    if (dessins.etagere)
+        for (const Enfant &enfant : enfants)
+            noms << enfant.nom;
+    FenetreCreateur fenetre(dessins.dossiers.dessins, noms);
     fenetre.resize(QSize(1100, 700).boundedTo(fenetre.screen()->availableSize()));
     fenetre.show();
     // The picture to open: a picture that cannot be read says so in the

@@ -4,6 +4,7 @@
 #include "platform/Textes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -31,11 +32,17 @@ QString nomDeDossier(const QString &nom)
     for (QChar &c : dossier)
         if (interdit(c))
             c = u'-';
-    while (dossier.startsWith(u'.'))
-        dossier.remove(0, 1);
-    while (dossier.toUtf8().size() > OctetsMaxNom)
-        dossier.chop(dossier.back().isLowSurrogate() ? 2 : 1);
-    return dossier.trimmed();
+    // Each step may give the other work (". .." loses its dot, then its
+    // space, then shows two dots), so they run until the name stays the same.
+    for (QString avant; avant != dossier;) {
+        avant = dossier;
+        while (dossier.startsWith(u'.'))
+            dossier.remove(0, 1);
+        while (dossier.toUtf8().size() > OctetsMaxNom)
+            dossier.chop(dossier.back().isLowSurrogate() ? 2 : 1);
+        dossier = dossier.trimmed();
+    }
+    return dossier;
 }
 
 ListeEnfants lireEnfants(const QString &liste)
@@ -82,8 +89,20 @@ Emplacements dossiersEnfant(const Emplacements &compte, const Enfant &enfant)
 
 void preparerDossierEnfant(const Emplacements &dossiers)
 {
-    // Filled before it is made, so that a child's folder in an adult's
-    // drawings folder gets the shipped drawings at its first use.
-    preparerDonnees(dossiers);
+    const QString etagere = QFileInfo(QDir::cleanPath(dossiers.dessins)).path() + u'/';
+    const QStringList pages = QDir(etagere).entryList(Textes::MotifsImages.split(u';'), QDir::Files, QDir::Name);
+    if (pages.isEmpty()) {
+        // Filled before it is made, so that a child's folder in an adult's
+        // drawings folder gets the shipped drawings at its first use.
+        preparerDonnees(dossiers);
+        creerDossiers(dossiers.dessins);
+        return;
+    }
+    // The class's pages stand for the shipped ones: the folder is made
+    // first, so that no shipped drawing goes in beside them.
     creerDossiers(dossiers.dessins);
+    Emplacements sansLivres = dossiers;
+    sansLivres.dessinsDeLAdulte = true;
+    preparerDonnees(sansLivres);
+    copierFichiersAbsents(etagere, dossiers.dessins, pages);
 }

@@ -26,9 +26,9 @@ struct ListeEnfants {
 
 // A name as a folder name: in Unicode's composed form (a name typed with a
 // separate accent is the same child), spaces tidied, no '/' nor '\' nor
-// control character (each becomes '-'), no leading dot (so never "." or
-// ".."), at most 255 bytes once encoded. Accents and letter case are kept.
-// Empty when nothing is left.
+// control character (each becomes '-'), no leading dot nor blank (so never
+// "." or ".."), at most 255 bytes once encoded. Accents and letter case are
+// kept. Empty when nothing is left.
 QString nomDeDossier(const QString &nom);
 
 // The children of a list. Empty entries (";;", a ';' at the end) are
@@ -43,6 +43,9 @@ ListeEnfants lireEnfants(const QString &liste);
 Emplacements dossiersEnfant(const Emplacements &compte, const Enfant &enfant);
 
 // At each start: makes the child's drawings folder and copies there the
-// shipped drawings it lacks (in an adult's drawings folder, only when the
-// child's folder is made); a drawing already there is never replaced.
+// class's pages it lacks: the pictures in the folder that holds the
+// children's folders (the class shelf). A shelf without pages gives the
+// shipped drawings instead (in an adult's drawings folder, only when the
+// child's folder is made). A drawing already there is never replaced, and one
+// taken off the shelf stays with the children who have it.
 void preparerDossierEnfant(const Emplacements &dossiers);

@@ -88,3 +88,9 @@ void preparerDonnees(const Emplacements &e)
     if (QDir().mkpath(e.donnees))
         copierSiAbsent(e.livres + Textes::NomFichierCouleurs, e.donnees + Textes::NomFichierCouleurs);
 }
+
+void copierFichiersAbsents(const QString &source, const QString &cible, const QStringList &noms)
+{
+    for (const QString &nom : noms)
+        copierSiAbsent(source + nom, cible + nom);
+}

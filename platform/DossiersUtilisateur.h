@@ -57,3 +57,8 @@ Emplacements emplacements(const QString &dossierProgramme);
 // coloured drawing or a changed palette stays. A copy that fails is left out
 // without a word; the program starts with what it finds.
 void preparerDonnees(const Emplacements &dossiers);
+
+// Copies each file of `noms` from the folder `source` into the folder `cible`
+// (both ending in '/') when `cible` has none of that name, as preparerDonnees
+// copies the shipped drawings; a file already there is never replaced.
+void copierFichiersAbsents(const QString &source, const QString &cible, const QStringList &noms);

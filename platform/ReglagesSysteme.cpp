@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -54,11 +55,40 @@ const QHash<QString, std::function<bool(const QString &)>> &valeursAcceptees()
     return table;
 }
 
-bool listeDeNoms(const QString &valeur)
+// The names that bound what children may do, and what stands for a value
+// of theirs that cannot be read: the reading that allows the least. A delay
+// that cannot be read gives no printing at all.
+struct Stricte {
+    QString nom;
+    QString remplace;
+    QString valeur;
+};
+const std::array<Stricte, 4> &strictes()
 {
-    const QStringList noms = valeur.split(u';', Qt::SkipEmptyParts);
-    return std::all_of(noms.begin(), noms.end(),
-                       [](const QString &nom) { return valeursAcceptees().contains(nom.trimmed()); });
+    static const std::array<Stricte, 4> table = {{
+        {Textes::ValeurImpression, Textes::ValeurImpression, Textes::Non},
+        {Textes::ValeurDelaiImpression, Textes::ValeurImpression, Textes::Non},
+        {Textes::ValeurCopiesMax, Textes::ValeurCopiesMax, QStringLiteral("1")},
+        {Textes::ValeurQuitter, Textes::ValeurQuitter, Textes::QuitterAdulte},
+    }};
+    return table;
+}
+
+const Stricte *stricte(const QString &nom)
+{
+    const auto trouvee = std::find_if(strictes().begin(), strictes().end(),
+                                      [&](const Stricte &s) { return s.nom == nom; });
+    return trouvee == strictes().end() ? nullptr : &*trouvee;
+}
+
+// A comment may follow a value: it starts at a '#' that opens the value or
+// follows a blank, so that a folder named "classe#2" keeps its '#'.
+QString sansCommentaire(const QString &valeur)
+{
+    for (qsizetype i = 0; i < valeur.size(); ++i)
+        if (valeur[i] == u'#' && (i == 0 || valeur[i - 1] == u' ' || valeur[i - 1] == u'\t'))
+            return valeur.left(i).trimmed();
+    return valeur;
 }
 
 // Tab, line feed and carriage return are the only control characters a text
@@ -70,9 +100,18 @@ bool estTexte(const QString &texte)
     });
 }
 
+// A file that is ignored whole keeps every bound at its strictest, locked:
+// a slip in it, or a file this account may not read, must not free the
+// children from the bounds it may have set.
 ReglagesSysteme fichierIgnore(QStringList erreurs)
 {
     ReglagesSysteme r;
+    for (const Stricte &s : strictes()) {
+        r.valeurs.insert(s.remplace, s.valeur);
+        r.verrouillees.insert(s.nom);
+    }
+    for (QString &erreur : erreurs)
+        erreur += Textes::ReglagesPrudence;
     r.erreurs = std::move(erreurs);
     return r;
 }
@@ -92,8 +131,9 @@ ReglagesSysteme analyserReglagesSysteme(const QByteArray &texte)
 
     ReglagesSysteme r;
     QStringList fautes;
-    bool dansLeGroupe = false;
     bool verrouillerLu = false;
+    QList<const Stricte *> illisibles;
+    bool dansLeGroupe = false;
     const QStringList lignes = decode.split(u'\n');
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const QString ligne = lignes[i].trimmed();
@@ -116,29 +156,46 @@ ReglagesSysteme analyserReglagesSysteme(const QByteArray &texte)
             fautes << Textes::ReglagesSansEgal.arg(numero).arg(ligne);
             continue;
         }
-        const QString valeur = ligne.mid(egal + 1).trimmed();
+        const QString valeur = sansCommentaire(ligne.mid(egal + 1).trimmed());
         if (r.valeurs.contains(nom) || (nom == Textes::ValeurVerrouiller && verrouillerLu)) {
             fautes << Textes::ReglagesEnDouble.arg(numero).arg(nom);
             continue;
         }
         if (nom == Textes::ValeurVerrouiller) {
             verrouillerLu = true;
-            if (!listeDeNoms(valeur)) {
-                r.erreurs << Textes::ReglagesValeurIncorrecte.arg(numero).arg(nom, valeur);
-                continue;
+            for (const QString &item : valeur.split(u';', Qt::SkipEmptyParts)) {
+                const QString verrouille = item.trimmed();
+                if (valeursAcceptees().contains(verrouille))
+                    r.verrouillees.insert(verrouille);
+                else
+                    r.erreurs << Textes::ReglagesVerrouInconnu.arg(numero).arg(verrouille);
             }
-            for (const QString &verrouille : valeur.split(u';', Qt::SkipEmptyParts))
-                r.verrouillees.insert(verrouille.trimmed());
         } else if (!valeursAcceptees().contains(nom)) {
             r.erreurs << Textes::ReglagesNomInconnu.arg(numero).arg(nom);
-        } else if (!valeursAcceptees().value(nom)(valeur)) {
-            r.erreurs << Textes::ReglagesValeurIncorrecte.arg(numero).arg(nom, valeur);
-        } else {
+        } else if (valeursAcceptees().value(nom)(valeur)) {
             const bool mot = nom == Textes::ValeurImpression || nom == Textes::ValeurQuitter;
             r.valeurs.insert(nom, mot ? valeur.toLower() : valeur);
+            r.lignes.insert(nom, numero);
+        } else if (const Stricte *s = stricte(nom)) {
+            illisibles << s;
+            r.erreurs << Textes::ReglagesValeurStricte.arg(numero).arg(nom, valeur, s->remplace, s->valeur);
+        } else {
+            r.erreurs << Textes::ReglagesValeurIncorrecte.arg(numero).arg(nom, valeur);
         }
     }
-    return fautes.isEmpty() ? r : fichierIgnore(fautes);
+    if (!fautes.isEmpty())
+        return fichierIgnore(fautes);
+    // After the loop, so that a readable Impression later in the file does
+    // not undo the no-printing that an unreadable delay gives; a name given
+    // again with a readable value keeps that value.
+    for (const Stricte *s : illisibles) {
+        if (r.valeurs.contains(s->nom))
+            continue;
+        r.valeurs.insert(s->remplace, s->valeur);
+        if (r.verrouillees.contains(s->nom))
+            r.verrouillees.insert(s->remplace);
+    }
+    return r;
 }
 
 ReglagesSysteme lireReglagesSysteme()

@@ -13,11 +13,17 @@
 // its name is listed in Verrouiller. Blank lines and lines starting with '#'
 // are skipped; names and values are trimmed.
 //
-// The file is the adult's, not the child's: a fault in its form (too large,
-// not UTF-8, not text, a line outside the group, a line without '=', a name
-// given twice) makes the whole file ignored, so that a half-read file never
-// changes what the program does. An unknown name or a value out of its range
-// drops that line alone. Each fault gives one French line for the terminal.
+// The file is the adult's, not the child's, and a slip in it must never free
+// the children: a fault in its form (too large, not UTF-8, not text, a line
+// outside the group, a line without '=', a name given twice), or a file that
+// exists but cannot be read, makes the whole file ignored but for its
+// strictest bounds: no printing, one copy, only an adult quits, all locked.
+// An unknown name, or a value out of its range, drops that line alone; an
+// unknown name in Verrouiller drops that name alone. A value that cannot be
+// read for a name that bounds the children (Impression, DelaiImpression,
+// CopiesMax, Quitter) gives the strictest reading in its place. A '#' at the
+// start of a value or after a blank starts a comment. Each fault gives one
+// French line with its line number.
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
@@ -28,6 +34,7 @@ struct ReglagesSysteme {
     QString fichier;                 // the file read, empty when none was found
     QHash<QString, QString> valeurs; // Nom -> valeur, as written (trimmed)
     QSet<QString> verrouillees;      // names listed in Verrouiller=
+    QHash<QString, int> lignes;      // Nom -> the number of its line, for the values kept
     QStringList erreurs;             // French lines for the terminal, one per fault
 };
 

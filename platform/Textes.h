@@ -128,6 +128,10 @@ inline const QString Non = QStringLiteral("non");
 inline const QString QuitterLibre = QStringLiteral("libre");
 inline const QString QuitterAdulte = QStringLiteral("adulte");
 inline const QString ReglagesFichier = QStringLiteral("%1 : %2");
+inline const QString ReglagesLigne = QStringLiteral("ligne %1 : %2");
+inline const QString ReglagesCorrects = QStringLiteral("%1 : aucune faute");
+inline const QString ReglagesAbsents =
+    QStringLiteral("aucun fichier zinnabel/zinnabel.conf dans XDG_CONFIG_DIRS : ZINNABEL fonctionne sans réglages de l'ordinateur");
 inline const QString ReglagesIllisible = QStringLiteral("le fichier ne peut pas être lu : il est ignoré");
 inline const QString ReglagesTropGrand = QStringLiteral("le fichier dépasse %1 octets : il est ignoré");
 inline const QString ReglagesPasUtf8 = QStringLiteral("le fichier n'est pas un texte UTF-8 : il est ignoré");
@@ -143,8 +147,14 @@ inline const QString ReglagesEnDouble =
     QStringLiteral("ligne %1 : « %2 » est déjà donné plus haut : le fichier est ignoré");
 inline const QString ReglagesNomInconnu =
     QStringLiteral("ligne %1 : « %2 » n'est pas un réglage connu : la ligne est ignorée");
+inline const QString ReglagesVerrouInconnu =
+    QStringLiteral("ligne %1 : « %2 » n'est pas un réglage connu : Verrouiller ignore ce nom");
 inline const QString ReglagesValeurIncorrecte =
     QStringLiteral("ligne %1 : « %2 » n'accepte pas la valeur « %3 » : la ligne est ignorée");
+// Ends each fault that makes the whole file ignored: its strictest bounds stay.
+inline const QString ReglagesPrudence = QStringLiteral(" ; par prudence, Impression=non, CopiesMax=1 et Quitter=adulte");
+inline const QString ReglagesValeurStricte =
+    QStringLiteral("ligne %1 : « %2 » n'accepte pas la valeur « %3 » : %4=%5 est pris à sa place");
 inline const QString ImpressionNonPermise =
     QStringLiteral("L'impression n'est pas possible ici. Demande à un adulte.");
 inline const QString ImpressionTropTot = QStringLiteral("Attends un peu avant d'imprimer encore.");

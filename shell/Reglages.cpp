@@ -3,6 +3,9 @@
 #include "globales/Globales.h"
 #include "platform/AssociationBureau.h"
 #include "platform/Chemins.h"
+#include "platform/DossierPrive.h"
+#include "platform/Erreur.h"
+#include "platform/Journal.h"
 #include "platform/Registre.h"
 #include "platform/Textes.h"
 
@@ -14,6 +17,11 @@ namespace {
 
 constexpr RacineRegistre Utilisateur = RacineRegistre::HkeyCurrentUser;
 constexpr RacineRegistre Classes = RacineRegistre::HkeyClassesRoot;
+
+// The account's last print, in its state folder: a number of milliseconds
+// since 1970 in decimal digits, and a little room.
+const QString NomDerniereImpression = QStringLiteral("derniere-impression");
+constexpr int64_t TailleMaxDerniereImpression = 32;
 
 void ecrireValeurParDefaut(const QString &chemin, const QString &valeur)
 {
@@ -53,13 +61,40 @@ std::optional<int> entierAuMoins(const QString &nom, int minimum)
     return ok && valeur >= minimum ? std::optional(valeur) : std::nullopt;
 }
 
+// A fault of the adult's settings goes to the terminal and to the journal,
+// where an adult finds it after a class has used the program.
+void signalerFaute(const QString &ligne)
+{
+    std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
+    journaliser(ligne);
+}
+
 } // namespace
 
 void chargerReglagesSysteme()
 {
     ReglagesAdulte = lireReglagesSysteme();
     for (const QString &erreur : ReglagesAdulte.erreurs)
-        std::fprintf(stderr, "%s\n", erreur.toLocal8Bit().constData());
+        signalerFaute(erreur);
+}
+
+int verifierReglages()
+{
+    ReglagesAdulte = lireReglagesSysteme();
+    QStringList fautes = ReglagesAdulte.erreurs;
+    const QString enfants = ReglagesAdulte.valeurs.value(Textes::ValeurEnfants);
+    for (const QString &erreur : lireEnfants(enfants).erreurs) {
+        const QString ligne = Textes::ReglagesLigne.arg(ReglagesAdulte.lignes.value(Textes::ValeurEnfants)).arg(erreur);
+        fautes << Textes::ReglagesFichier.arg(ReglagesAdulte.fichier, ligne);
+    }
+    for (const QString &faute : fautes)
+        std::printf("%s\n", faute.toLocal8Bit().constData());
+    if (fautes.isEmpty())
+        std::printf("%s\n", (ReglagesAdulte.fichier.isEmpty() ? Textes::ReglagesAbsents
+                                                             : Textes::ReglagesCorrects.arg(ReglagesAdulte.fichier))
+                                .toLocal8Bit()
+                                .constData());
+    return fautes.isEmpty() ? 0 : 1;
 }
 
 std::optional<QString> lireReglage(const QString &nom)
@@ -74,16 +109,22 @@ std::optional<QString> lireReglage(const QString &nom)
     return valeur == ReglagesAdulte.valeurs.cend() ? std::nullopt : std::optional(*valeur);
 }
 
-void reglerEmplacements(Emplacements &dossiers)
+QList<Enfant> enfantsDuCompte()
 {
-    dossiers.systeme = ReglagesAdulte.fichier;
-    QString dessins = lireReglage(Textes::ValeurDessins).value_or(QString());
-    if (dessins == u'~' || dessins.startsWith(QStringLiteral("~/")))
-        dessins.replace(0, 1, QDir::homePath());
-    if (!dessins.isEmpty()) {
-        dossiers.dessins = QDir::cleanPath(dessins) + u'/';
-        dossiers.dessinsDeLAdulte = true;
+    const ListeEnfants liste = lireEnfants(lireReglage(Textes::ValeurEnfants).value_or(QString()));
+    for (const QString &erreur : liste.erreurs) {
+        const QString &fichier = ReglagesAdulte.fichier;
+        signalerFaute(fichier.isEmpty() ? erreur : Textes::ReglagesFichier.arg(fichier, erreur));
     }
+    return liste.enfants;
+}
+
+DossiersDessins reglerEmplacements(const Emplacements &dossiers, const QList<Enfant> &enfants, const Enfant *enfant)
+{
+    Emplacements compte = dossiers;
+    compte.systeme = ReglagesAdulte.fichier;
+    return dossiersDessins(compte, lireReglage(Textes::ValeurDessins).value_or(QString()), QDir::homePath(),
+                           !enfants.isEmpty(), enfant);
 }
 
 bool quitterReserveAdulte() { return lireReglage(Textes::ValeurQuitter) == Textes::QuitterAdulte; }
@@ -101,6 +142,31 @@ std::optional<QString> refusImpression(const ReglesImpression &regles, std::opti
     if (regles.delai && depuisDerniere && *depuisDerniere < qint64(*regles.delai) * 1000)
         return Textes::ImpressionTropTot;
     return std::nullopt;
+}
+
+std::optional<QDateTime> derniereImpression(const QString &etat, const QDateTime &maintenant)
+{
+    std::optional<Octets> octets;
+    try {
+        octets = lireFichierPrive(etat + NomDerniereImpression, TailleMaxDerniereImpression);
+    } catch (const Erreur &) {
+        return std::nullopt;
+    }
+    if (!octets)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 ms =
+        QByteArray(reinterpret_cast<const char *>(octets->data()), qsizetype(octets->size())).trimmed().toLongLong(&ok);
+    const QDateTime quand = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    return ok && quand <= maintenant ? std::optional(quand) : std::nullopt;
+}
+
+void noterImpression(const QString &etat, const QDateTime &quand)
+{
+    preparerDossierPrive(etat);
+    const QByteArray texte = QByteArray::number(quand.toMSecsSinceEpoch()) + '\n';
+    ecrireFichierDurable(etat + NomDerniereImpression,
+                         {std::span(reinterpret_cast<const uint8_t *>(texte.constData()), size_t(texte.size()))});
 }
 
 int copiesPermises(int demandees, std::optional<int> copiesMax)

@@ -7,38 +7,63 @@
 // A setting's value is the system file's, unless the user's own settings key
 // holds one of the same name; a name the system file locks is never read
 // from nor written into the user's key.
+#include "enfants/DossierDessins.h"
 #include "globales/Globales.h"
 
+#include <QDateTime>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <optional>
 
 // Reads the system file into ReglagesAdulte, once, at the program's entry,
-// and writes its faults on the terminal.
+// and writes its faults on the terminal and in the system journal.
 void chargerReglagesSysteme();
+
+// zinna --verifier-reglages: reads the system file as a start does and
+// writes each of its faults on the standard output, one line each with the
+// file and the line, the children's names it refuses included. Returns the
+// exit status: 1 on any fault, 0 for a sound file or none.
+int verifierReglages();
 
 // The effective value of a setting: the user's text or integer, else the
 // system file's; none when neither gives one.
 std::optional<QString> lireReglage(const QString &nom);
 
-// The adult's folders over the program's own: the drawings folder (Dessins,
-// where "~" is the home folder) and the system file's path.
-void reglerEmplacements(Emplacements &dossiers);
+// The children listed for the account (Enfants). The names refused are told
+// on the terminal beside the faults of the adult's settings file.
+QList<Enfant> enfantsDuCompte();
+
+// The adult's folders over the program's own `dossiers`: the system file's
+// path, and the drawings folder of the one rule (enfants/DossierDessins.h)
+// from the Dessins setting; `enfant`: the child chosen, none in the page
+// maker.
+DossiersDessins reglerEmplacements(const Emplacements &dossiers, const QList<Enfant> &enfants, const Enfant *enfant);
 
 // Whether only an adult may end the program (Quitter=adulte): the quit
-// button and Escape then end nothing, Ctrl+Shift+Escape does.
+// button, Escape and the window manager's close then end nothing,
+// Ctrl+Shift+Escape does.
 bool quitterReserveAdulte();
 
 // The bounds an adult puts on printing.
 struct ReglesImpression {
     bool permise = true;             // Impression: anything but "non" prints
-    std::optional<int> delai;        // DelaiImpression: seconds between two prints of one run
+    std::optional<int> delai;        // DelaiImpression: seconds between two prints of the account
     std::optional<int> copiesMax;    // CopiesMax: the most copies one print makes
 };
 ReglesImpression lireReglesImpression();
-// The message that refuses a print asked `depuisDerniere` ms after the last
-// print of this run (none: no print yet); none when the print may go on.
+// The message that refuses a print asked `depuisDerniere` ms after the
+// account's last print (none: no print yet); none when the print may go on.
 std::optional<QString> refusImpression(const ReglesImpression &regles, std::optional<qint64> depuisDerniere);
+// The time of the account's last print, kept in its state folder `etat`
+// (the account's own, shared by its children), so that quitting and starting
+// again does not shorten the delay. None when no print was noted, when the
+// file cannot be read, or when it names a time to come (a clock set back
+// must not stop printing for good).
+std::optional<QDateTime> derniereImpression(const QString &etat, const QDateTime &maintenant);
+// Notes `quand` as the account's last print; throws Erreur when the file
+// cannot be written.
+void noterImpression(const QString &etat, const QDateTime &quand);
 // The copies the dialog's answer may make.
 int copiesPermises(int demandees, std::optional<int> copiesMax);
 

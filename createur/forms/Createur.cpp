@@ -25,7 +25,8 @@ QSlider *curseur(int min, int max, int valeur, QWidget *parent)
 
 } // namespace
 
-FenetreCreateur::FenetreCreateur(QString dessins, QWidget *parent) : QWidget(parent), dessins_(std::move(dessins))
+FenetreCreateur::FenetreCreateur(QString dessins, QStringList enfants, QWidget *parent)
+    : QWidget(parent), dessins_(std::move(dessins)), enfants_(std::move(enfants))
 {
     travailleur_.setMaxThreadCount(1);
     setWindowTitle(TextesCreateur::Titre);

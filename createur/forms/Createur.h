@@ -7,6 +7,7 @@
 #include "createur/Coloriage.h"
 
 #include <QImage>
+#include <QStringList>
 #include <QThreadPool>
 #include <QWidget>
 
@@ -19,8 +20,9 @@ class QSlider;
 class FenetreCreateur : public QWidget {
     Q_OBJECT
 public:
-    // `dessins`: the user's drawings folder, ending in '/'.
-    explicit FenetreCreateur(QString dessins, QWidget *parent = nullptr);
+    // `dessins`: the drawings folder, ending in '/'; `enfants`: the children
+    // whose pages it holds when it is a class shelf, else empty.
+    explicit FenetreCreateur(QString dessins, QStringList enfants = {}, QWidget *parent = nullptr);
     ~FenetreCreateur() override;
 
     // Reads a picture and starts making its page.
@@ -46,6 +48,7 @@ private:
     void imprimerClick();
 
     QString dessins_;
+    QStringList enfants_;
     QString nomOriginal_;
     QImage original_;
     Coloriage coloriage_;

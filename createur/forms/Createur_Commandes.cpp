@@ -80,7 +80,7 @@ void FenetreCreateur::enregistrerClick()
     }
     QDir().mkpath(dessins_);
     ecrireBitmap(depuisImageQt(coloriage_.page), fichier);
-    etat->setText(TextesCreateur::Enregistre.arg(fichier));
+    etat->setText(messageEnregistre(fichier, enfants_));
 }
 
 void FenetreCreateur::imprimerClick()

@@ -27,6 +27,9 @@ int entreeChoisie(const QStringList &filtres, const QString &choisi)
 std::optional<QString> montrer(QFileDialog &dialogue, const QStringList &filtres, int &filtre, RubriqueAide rubrique)
 {
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
+    // A child opens and saves, never deletes, renames or makes a folder: in a
+    // class folder the pictures around are the classmates'.
+    dialogue.setOption(QFileDialog::ReadOnly);
     // The names already show their patterns: Qt's copy of them is hidden.
     dialogue.setOption(QFileDialog::HideNameFilterDetails);
     dialogue.setNameFilters(filtres);

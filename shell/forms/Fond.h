@@ -12,7 +12,6 @@
 #include "sheet/Annulations.h"
 #include "sheet/GardeTravail.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -197,6 +196,5 @@ private:
     bool finDemandee_ = false;
     std::optional<Enfant> enfant_;
     bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
-    std::optional<QElapsedTimer> derniereImpression_; // started by each print sent
     QPoint pointVenant_; // the pointer's last place on the sheet off an outline
 };

@@ -55,9 +55,10 @@ void TForm1::quitterSiPermis()
         quitter();
 }
 
-// A close asked for by the window manager (Alt+F4, the frame's button) is a
-// quit. It runs once this event is over: the window cannot be closed again
-// from inside its own close.
+// A close asked for by the window manager (Alt+F4, the frame's button, the
+// panel's "close") is a quit, refused as Escape is where an adult keeps the
+// end of the program. It runs once this event is over: the window cannot be
+// closed again from inside its own close.
 //
 // Once the session's end has kept the work (a drawing written back, another
 // picture kept as a recovery copy), the close that ends the session is
@@ -68,7 +69,7 @@ void TForm1::closeEvent(QCloseEvent *evenement)
     if (fermetureAcceptee_ || travail.travailGarde())
         return;
     evenement->ignore();
-    QMetaObject::invokeMethod(this, &TForm1::quitter, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TForm1::quitterSiPermis, Qt::QueuedConnection);
 }
 
 void TForm1::aPropos()

@@ -36,14 +36,13 @@ bool TForm1::choisirEnfant()
 
 void TForm1::ouvrirDossiers()
 {
-    Dossiers = emplacements(QCoreApplication::applicationDirPath());
-    reglerEmplacements(Dossiers);
-    if (enfant_) {
-        Dossiers = dossiersEnfant(Dossiers, *enfant_);
+    const Enfant *enfant = enfant_ ? &*enfant_ : nullptr;
+    Dossiers = reglerEmplacements(emplacements(QCoreApplication::applicationDirPath()), enfantsDuCompte, enfant)
+                   .dossiers;
+    if (enfant)
         preparerDossierEnfant(Dossiers);
-    } else {
+    else
         preparerDonnees(Dossiers);
-    }
 }
 
 // Centred on the title's line, just left of it; the title itself keeps its

@@ -11,6 +11,7 @@
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 // A drawing that someone else wrote since it was loaded (another seat on a
@@ -86,8 +87,12 @@ void TForm1::enregistrerImage()
 void TForm1::imprimerImage()
 {
     const ReglesImpression regles = lireReglesImpression();
+    // The account's state folder, not a child's: the delay holds for every
+    // child of the account, across runs.
+    const QString etat = emplacements(QCoreApplication::applicationDirPath()).etat;
+    const std::optional<QDateTime> derniere = derniereImpression(etat, QDateTime::currentDateTimeUtc());
     const std::optional<qint64> depuis =
-        derniereImpression_ ? std::optional(derniereImpression_->elapsed()) : std::nullopt;
+        derniere ? std::optional(derniere->msecsTo(QDateTime::currentDateTimeUtc())) : std::nullopt;
     if (const std::optional<QString> refus = refusImpression(regles, depuis)) {
         dialogues->information(*refus);
         return;
@@ -107,5 +112,5 @@ void TForm1::imprimerImage()
     imprimante.setFullPage(false);
     if (!imprimerFeuille(imprimante, feuille->image()))
         throw Erreur(Textes::ImpressionImpossible.arg(imprimante.printerName()));
-    derniereImpression_.emplace().start();
+    noterImpression(etat, QDateTime::currentDateTimeUtc());
 }

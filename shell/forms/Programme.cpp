@@ -19,23 +19,6 @@
 #include <QScreen>
 #include <cstdio>
 
-namespace {
-
-// The children listed for a shared account. The names refused are told on
-// the terminal beside the faults of the adult's settings file.
-QList<Enfant> enfantsDuCompte()
-{
-    const ListeEnfants liste = lireEnfants(lireReglage(Textes::ValeurEnfants).value_or(QString()));
-    for (const QString &erreur : liste.erreurs) {
-        const QString &fichier = ReglagesAdulte.fichier;
-        const QString ligne = fichier.isEmpty() ? erreur : Textes::ReglagesFichier.arg(fichier, erreur);
-        std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
-    }
-    return liste.enfants;
-}
-
-} // namespace
-
 void relierPalette(TForm5 &palette, TForm1 &principale, TForm6 &couleurs)
 {
     palette.suivre(&principale);

@@ -72,4 +72,15 @@ TEST(Enregistrer, nomDuDessin)
     EXPECT_EQ(messageDe([&] { fichierDuDessin(d, QStringLiteral(" / ")); }), QStringLiteral("Donnez un nom au dessin"));
 }
 
+// On a class shelf the message names the children the page reaches.
+TEST(Enregistrer, messageNamesTheChildren)
+{
+    const QString f = QStringLiteral("/srv/classe/dessins/ecole.vlx");
+    const QString debut = QStringLiteral("Le coloriage est enregistré dans ") + f;
+    EXPECT_EQ(messageEnregistre(f, {}), debut);
+    EXPECT_EQ(messageEnregistre(f, {QStringLiteral("Léa")}), debut + QStringLiteral(" pour Léa"));
+    EXPECT_EQ(messageEnregistre(f, {QStringLiteral("Léa"), QStringLiteral("Tom"), QStringLiteral("Inès")}),
+              debut + QStringLiteral(" pour Léa, Tom et Inès"));
+}
+
 } // namespace

@@ -3,7 +3,8 @@ through XDG_CONFIG_DIRS, lists two of them. Each start shows the children's
 window; a child goes to its animal with the arrow keys and takes it with
 Return, and colours in a folder of its own. Two children colour the same
 page: each finds its own colouring at its next start, while the other's
-page and the shipped one stay as they were.
+page and the shipped one stay as they were. A page put in the class's
+drawings folder reaches each child.
 
     python3 enfants_test.py PROGRAM_FOLDER
 """
@@ -79,6 +80,25 @@ class Enfants(unittest.TestCase):
         for nom in ENFANTS:
             self.assertEqual(images.lire_bmp(os.path.join(self.images, nom, self.page)), coloriages[nom], nom)
         self.assertEqual(images.lire_bmp(os.path.join(self.images, self.page)), vierge)
+
+    def test_les_dessins_de_la_classe_arrivent_chez_chacun(self):
+        """A page the teacher puts in the class's drawings folder itself is
+        on the first screen of each child, alone: no shipped page comes
+        beside it."""
+        dessins = self.programme.chemin('classe', 'dessins')
+        os.makedirs(dessins)
+        page = os.path.join(dessins, 'ecole.vlx')
+        images.ecrire_bmp_uni(page, 730, 460, images.BLANC)
+        conf = os.path.join(self.programme.variables['XDG_CONFIG_DIRS'], 'zinnabel', 'zinnabel.conf')
+        with open(conf, 'a', encoding='utf-8') as f:
+            f.write(f'Dessins={dessins}\n')
+        with ecran_xvfb(*TAILLE_ECRAN) as ecran:
+            for nom in ENFANTS:
+                seance = self.seance(ecran, nom)
+                seance.attendre_feuille(images.lire_bmp(page), f'{nom} commence sur la page de la classe', delai=60)
+                self.quitter(ecran)
+        for nom in ENFANTS:
+            self.assertEqual(os.listdir(os.path.join(dessins, nom)), ['ecole.vlx'], nom)
 
 
 if __name__ == '__main__':

@@ -35,6 +35,8 @@ TEST(Enfants, namesAsFolderNames)
         {"a separate accent composed", QStringLiteral("Le\u0301a"), QStringLiteral("Léa")},
         {"no way up the tree", QStringLiteral("../Tom"), QStringLiteral("-Tom")},
         {"dots alone leave nothing", QStringLiteral(".."), QString()},
+        {"dots behind a space", QStringLiteral(". .."), QString()},
+        {"dots and spaces in turn", QStringLiteral(". . . Zoé"), QStringLiteral("Zoé")},
         {"no hidden folder", QStringLiteral(".Zoé"), QStringLiteral("Zoé")},
         {"no separator", QStringLiteral("a/b\\c"), QStringLiteral("a-b-c")},
         {"no control character", QStringLiteral("Max\u0007"), QStringLiteral("Max-")},
@@ -75,6 +77,10 @@ TEST(Enfants, listKeepsOrderAndRefusesNamesSharingAFolder)
          {QStringLiteral("Zoé")},
          {QStringLiteral("« A/B », « A-B » et « A\\B »")}},
         {"a name without a folder", QStringLiteral("..;Tom"), {QStringLiteral("Tom")}, {QStringLiteral("« .. »")}},
+        {"names that would climb out",
+         QStringLiteral("Léa;. ..;. ;Tom"),
+         {QStringLiteral("Léa"), QStringLiteral("Tom")},
+         {QStringLiteral("« . .. » ne donne aucun nom de dossier"), QStringLiteral("« . » ne donne aucun")}},
         {"nothing", QString(), {}, {}},
     };
     for (const Cas &c : cas) {
@@ -138,4 +144,42 @@ TEST(Enfants, eachChildHasItsOwnDrawingsAndRecoveryFolder)
     const Emplacements ines = dossiersEnfant(emplacements(xdg.chemin(QStringLiteral("vide"))), liste.enfants[0]);
     preparerDossierEnfant(ines);
     EXPECT_TRUE(QFileInfo(ines.dessins).isDir());
+}
+
+// The pages in the folder above the children's are the class's: each child
+// gets those it lacks at each pick, in place of the shipped ones; a coloured
+// page is never touched, and a page taken off the shelf stays where it is.
+TEST(Enfants, theClassPagesReachEveryChild)
+{
+    DossiersXdg xdg;
+    ASSERT_TRUE(xdg.valide());
+    const QString programme = xdg.chemin(QStringLiteral("programme")) + u'/';
+    ecrireOctets(programme + QStringLiteral("Images/chat.vlx"), octets("chat livre"));
+    Emplacements classe = emplacements(programme);
+    classe.dessins = xdg.chemin(QStringLiteral("classe")) + u'/';
+    classe.dessinsDeLAdulte = true;
+    const ListeEnfants liste = lireEnfants(QStringLiteral("Léa;Tom"));
+    const Emplacements lea = dossiersEnfant(classe, liste.enfants[0]);
+    const Emplacements tom = dossiersEnfant(classe, liste.enfants[1]);
+
+    ecrireOctets(classe.dessins + QStringLiteral("ecole.vlx"), octets("ecole de la maitresse"));
+    ecrireOctets(classe.dessins + QStringLiteral("photo.JPG"), octets("photo"));
+    ecrireOctets(classe.dessins + QStringLiteral("notes.txt"), octets("pas un dessin"));
+    ecrireOctets(classe.dessins + QStringLiteral(".cache.vlx"), octets("cache"));
+    preparerDossierEnfant(lea);
+    EXPECT_EQ(QDir(lea.dessins).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("ecole.vlx"), QStringLiteral("photo.JPG")}))
+        << "the class's pictures alone, no shipped page beside them";
+
+    ecrireOctets(lea.dessins + QStringLiteral("ecole.vlx"), octets("ecole de Lea"));
+    ecrireOctets(classe.dessins + QStringLiteral("sapin.vlx"), octets("sapin"));
+    QFile::remove(classe.dessins + QStringLiteral("photo.JPG"));
+    preparerDossierEnfant(lea);
+    preparerDossierEnfant(tom);
+    EXPECT_EQ(lu(lea.dessins + QStringLiteral("ecole.vlx")), QStringLiteral("ecole de Lea"));
+    EXPECT_EQ(lu(lea.dessins + QStringLiteral("sapin.vlx")), QStringLiteral("sapin"));
+    EXPECT_TRUE(QFileInfo::exists(lea.dessins + QStringLiteral("photo.JPG"))) << "taken off the shelf only";
+    EXPECT_EQ(QDir(tom.dessins).entryList(QDir::Files),
+              (QStringList{QStringLiteral("ecole.vlx"), QStringLiteral("sapin.vlx")}));
+    EXPECT_EQ(lu(tom.dessins + QStringLiteral("ecole.vlx")), QStringLiteral("ecole de la maitresse"));
 }

@@ -18,6 +18,9 @@ QString q(const char *texte) { return QString::fromUtf8(texte); }
 
 TEST(AnalyserReglagesSysteme, givesTheValuesOrIgnoresADamagedFile)
 {
+    // What a file ignored whole still gives: its strictest bounds, locked.
+    const Valeurs strictes = {{q("Impression"), q("non")}, {q("CopiesMax"), q("1")}, {q("Quitter"), q("adulte")}};
+    const QSet<QString> bornes = {q("Impression"), q("DelaiImpression"), q("CopiesMax"), q("Quitter")};
     const Valeurs classe = {{q("Dessins"), q("/srv/classe/dessins")},
                             {q("Impression"), q("non")},
                             {q("Enfants"), q("Léa;Tom;Inès")}};
@@ -42,26 +45,49 @@ TEST(AnalyserReglagesSysteme, givesTheValuesOrIgnoresADamagedFile)
         {"valeurs hors de leur domaine",
          "[ZINNABEL]\nImpression=peut-être\nCopiesMax=0\nDelaiImpression=-5\nQuitter=jamais\nAgrandir=2\n"
          "PaletteXpos=4294967296\nDessins=\nPaletteYpos=-40\nCopiesMax=3\n",
-         {{q("PaletteYpos"), q("-40")}, {q("CopiesMax"), q("3")}}, {},
-         {q("ligne 2 : « Impression » n'accepte pas la valeur « peut-être »"), q("ligne 3 :"), q("ligne 4 :"),
-          q("ligne 5 :"), q("ligne 6 :"), q("ligne 7 :"), q("ligne 8 :")}},
-        {"verrou d'un nom inconnu", "[ZINNABEL]\nImpression=non\nVerrouiller=Impression;Tout\n",
-         {{q("Impression"), q("non")}}, {}, {q("ligne 3 : « Verrouiller » n'accepte pas")}},
-        {"ligne avant le groupe", "Impression=non\n[ZINNABEL]\nQuitter=adulte\n", {}, {},
+         {{q("Impression"), q("non")}, {q("Quitter"), q("adulte")}, {q("PaletteYpos"), q("-40")},
+          {q("CopiesMax"), q("3")}},
+         {},
+         {q("ligne 2 : « Impression » n'accepte pas la valeur « peut-être » : Impression=non est pris à sa place"),
+          q("ligne 3 : « CopiesMax » n'accepte pas la valeur « 0 » : CopiesMax=1"),
+          q("ligne 4 : « DelaiImpression » n'accepte pas la valeur « -5 » : Impression=non"),
+          q("ligne 5 : « Quitter » n'accepte pas la valeur « jamais » : Quitter=adulte"),
+          q("ligne 6 : « Agrandir » n'accepte pas la valeur « 2 » : la ligne est ignorée"), q("ligne 7 :"),
+          q("ligne 8 :")}},
+        {"un delai illisible interdit d'imprimer, verrou compris",
+         "[ZINNABEL]\nImpression=oui\nDelaiImpression=cinq minutes\nVerrouiller=DelaiImpression\n",
+         {{q("Impression"), q("non")}}, {q("DelaiImpression"), q("Impression")}, {q("ligne 3 :")}},
+        {"verrouille sans valeur",
+         "[ZINNABEL]\nImpression=\nCopiesMax=\nQuitter=\nAgrandir=\n"
+         "Verrouiller=Impression;CopiesMax;Quitter;Agrandir\n",
+         strictes, {q("Impression"), q("CopiesMax"), q("Quitter"), q("Agrandir")},
+         {q("ligne 2 :"), q("ligne 3 :"), q("ligne 4 :"), q("ligne 5 :")}},
+        {"commentaires apres les valeurs",
+         "[ZINNABEL]\nImpression=non # jamais\nQuitter=adulte\t# Ctrl+Maj+Échap\nDessins=/srv/classe#2 #CP\n"
+         "CopiesMax=#2\n",
+         {{q("Impression"), q("non")}, {q("Quitter"), q("adulte")}, {q("Dessins"), q("/srv/classe#2")},
+          {q("CopiesMax"), q("1")}},
+         {}, {q("ligne 5 : « CopiesMax » n'accepte pas la valeur «  » : CopiesMax=1")}},
+        {"verrou d'un nom inconnu: les autres noms restent",
+         "[ZINNABEL]\nImpression=non\nVerrouiller=Quitter;Impression;Imprimer;Tout\n",
+         {{q("Impression"), q("non")}}, {q("Quitter"), q("Impression")},
+         {q("ligne 3 : « Imprimer » n'est pas un réglage connu : Verrouiller ignore ce nom"),
+          q("ligne 3 : « Tout » n'est pas un réglage connu")}},
+        {"ligne avant le groupe", "Impression=non\n[ZINNABEL]\nQuitter=adulte\n", strictes, bornes,
          {q("ligne 1 : « Impression=non » est en dehors du groupe [ZINNABEL] : le fichier est ignoré")}},
-        {"autre groupe", "[ZINNABEL]\nImpression=non\n[Autre]\nQuitter=adulte\n", {}, {},
+        {"autre groupe", "[ZINNABEL]\nImpression=non\n[Autre]\nQuitter=adulte\n", strictes, bornes,
          {q("ligne 3 : seul le groupe [ZINNABEL] est lu"), q("ligne 4 : « Quitter=adulte » est en dehors")}},
-        {"groupe en minuscules", "[zinnabel]\nImpression=non\n", {}, {}, {q("ligne 1 :"), q("ligne 2 :")}},
-        {"sans signe egal", "[ZINNABEL]\nImpression non\n", {}, {},
+        {"groupe en minuscules", "[zinnabel]\nImpression=non\n", strictes, bornes, {q("ligne 1 :"), q("ligne 2 :")}},
+        {"sans signe egal", "[ZINNABEL]\nImpression non\n", strictes, bornes,
          {q("ligne 2 : « Impression non » n'a pas la forme Nom=valeur")}},
-        {"sans nom", "[ZINNABEL]\n=non\n", {}, {}, {q("ligne 2 : « =non » n'a pas la forme")}},
-        {"nom en double", "[ZINNABEL]\nImpression=oui\nImpression=non\n", {}, {},
+        {"sans nom", "[ZINNABEL]\n=non\n", strictes, bornes, {q("ligne 2 : « =non » n'a pas la forme")}},
+        {"nom en double", "[ZINNABEL]\nImpression=oui\nImpression=non\n", strictes, bornes,
          {q("ligne 3 : « Impression » est déjà donné plus haut")}},
-        {"verrou en double", "[ZINNABEL]\nVerrouiller=\nVerrouiller=Quitter\n", {}, {}, {q("ligne 3 :")}},
-        {"pas UTF-8", "[ZINNABEL]\nEnfants=L\xE9\x61\n", {}, {}, {q("le fichier n'est pas un texte UTF-8")}},
-        {"pas du texte", QByteArray("[ZINNABEL]\nImpression=non\n\0\0\0", 29), {}, {},
+        {"verrou en double", "[ZINNABEL]\nVerrouiller=\nVerrouiller=Quitter\n", strictes, bornes, {q("ligne 3 :")}},
+        {"pas UTF-8", "[ZINNABEL]\nEnfants=L\xE9\x61\n", strictes, bornes, {q("le fichier n'est pas un texte UTF-8")}},
+        {"pas du texte", QByteArray("[ZINNABEL]\nImpression=non\n\0\0\0", 29), strictes, bornes,
          {q("le fichier contient des caractères de contrôle")}},
-        {"trop grand", "[ZINNABEL]\n" + QByteArray(TailleMaxReglagesSysteme, '#'), {}, {},
+        {"trop grand", "[ZINNABEL]\n" + QByteArray(TailleMaxReglagesSysteme, '#'), strictes, bornes,
          {q("le fichier dépasse 65536 octets")}},
     };
     for (const auto &c : cas) {
@@ -124,13 +150,15 @@ TEST(LireReglagesSysteme, takesTheFirstFileAlongTheFolders)
     ecrire(premier, "Quitter=adulte\n");
     r = lireReglagesSysteme();
     EXPECT_EQ(r.fichier, premier + q("/zinnabel/zinnabel.conf"));
-    EXPECT_TRUE(r.valeurs.isEmpty());
+    EXPECT_EQ(r.valeurs.value(q("Impression")), q("non"));
     EXPECT_EQ(r.erreurs, QStringList{r.fichier + q(" : ligne 1 : « Quitter=adulte » est en dehors du groupe "
-                                                  "[ZINNABEL] : le fichier est ignoré")});
+                                                  "[ZINNABEL] : le fichier est ignoré ; par prudence, "
+                                                  "Impression=non, CopiesMax=1 et Quitter=adulte")});
 }
 
-// A file that cannot be read, or is larger than any written by hand, is
-// refused from its size alone; a folder in its place is no file.
+// A file larger than any written by hand is refused from its size alone; a
+// folder in its place is no file; each keeps the strictest bounds, as a file
+// the account may not read does.
 TEST(LireReglagesSysteme, refusesWhatIsNoSmallFile)
 {
     DossiersXdg xdg;
@@ -142,12 +170,27 @@ TEST(LireReglagesSysteme, refusesWhatIsNoSmallFile)
     grand.close();
     ReglagesSysteme r = lireReglagesSysteme();
     ASSERT_EQ(r.erreurs.size(), 1);
-    EXPECT_TRUE(r.erreurs[0].endsWith(q("le fichier dépasse 65536 octets : il est ignoré"))) << r.erreurs[0].toStdString();
+    EXPECT_TRUE(r.erreurs[0].contains(q("le fichier dépasse 65536 octets : il est ignoré ; par prudence")))
+        << r.erreurs[0].toStdString();
 
     ASSERT_TRUE(QFile::remove(xdg.fichierSysteme()));
     ASSERT_TRUE(QDir().mkpath(xdg.fichierSysteme()));
     r = lireReglagesSysteme();
-    EXPECT_EQ(r.erreurs, QStringList{xdg.fichierSysteme() + q(" : le fichier ne peut pas être lu : il est ignoré")});
+    EXPECT_EQ(r.erreurs, QStringList{xdg.fichierSysteme() + q(" : le fichier ne peut pas être lu : il est ignoré ; "
+                                                              "par prudence, Impression=non, CopiesMax=1 et "
+                                                              "Quitter=adulte")});
+    EXPECT_EQ(r.valeurs.value(q("Quitter")), q("adulte"));
+    EXPECT_TRUE(r.verrouillees.contains(q("Impression")));
+    ASSERT_TRUE(QDir().rmdir(xdg.fichierSysteme()));
+
+    // A file this account may not read: the same strict bounds, locked.
+    ecrireOctets(xdg.fichierSysteme(), {'[', ']'});
+    ASSERT_TRUE(QFile::setPermissions(xdg.fichierSysteme(), QFileDevice::WriteOwner));
+    if (QFile(xdg.fichierSysteme()).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "run as root: every file can be read";
+    r = lireReglagesSysteme();
+    EXPECT_EQ(r.valeurs.value(q("CopiesMax")), q("1"));
+    EXPECT_EQ(r.verrouillees.size(), 4);
 }
 
 } // namespace

@@ -216,7 +216,7 @@ TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
 
 // The adult's system file gives the defaults, the user's key overrides them,
 // a locked name is neither read from nor written into the user's key, and a
-// damaged file changes nothing.
+// damaged file keeps only its strictest bounds, locked.
 TEST_F(Reglages, theSystemFileGivesDefaultsThatTheUserOverridesUnlessLocked)
 {
     const char *const verrou = "[ZINNABEL]\nImpression=non\nPaletteXpos=10\nAgrandir=0\n"
@@ -238,8 +238,8 @@ TEST_F(Reglages, theSystemFileGivesDefaultsThatTheUserOverridesUnlessLocked)
          QStringLiteral("oui"), 600, true, 700},
         {"verrouille", verrou, true, QStringLiteral("non"), 10, false, 600},
         {"verrouille, rien chez l'utilisateur", verrou, false, QStringLiteral("non"), 10, false, -1},
-        {"fichier abime", "Impression=non\nPaletteXpos=10\nAgrandir=0\n", true, QStringLiteral("oui"), 600,
-         true, 700},
+        {"fichier abime: ses bornes strictes seules", "Impression=non\nPaletteXpos=10\nAgrandir=0\n", true,
+         QStringLiteral("non"), 600, true, 700},
     };
     for (const auto &c : cas) {
         xdg.configurationNeuve();
@@ -291,11 +291,66 @@ TEST_F(Reglages, dessinsReplacesTheDrawingsFolder)
         if (c.utilisateur)
             CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages)
                 ->ecrireTexte(Textes::ValeurDessins, QString::fromUtf8(c.utilisateur));
-        Emplacements e;
-        e.dessins = QStringLiteral("/images/");
-        reglerEmplacements(e);
+        Emplacements compte;
+        compte.dessins = QStringLiteral("/images/");
+        const Emplacements e = reglerEmplacements(compte, {}, nullptr).dossiers;
         EXPECT_EQ(e.dessins, c.dessins) << c.nom;
         EXPECT_EQ(e.systeme, xdg.fichierSysteme()) << c.nom;
+    }
+    ReglagesAdulte = {};
+}
+
+// The last print is kept in the account's state folder, so that the delay
+// holds across runs; a file that makes no sense, or a time to come, is none.
+TEST_F(Reglages, theLastPrintOutlivesTheRun)
+{
+    const QString etat = xdg.chemin(QStringLiteral("etat/zinnabel")) + u'/';
+    const QDateTime maintenant = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
+    EXPECT_FALSE(derniereImpression(etat, maintenant)) << "no print yet";
+    noterImpression(etat, maintenant.addSecs(-60));
+    EXPECT_EQ(derniereImpression(etat, maintenant), maintenant.addSecs(-60));
+    const ReglesImpression delai{true, 300, std::nullopt};
+    EXPECT_EQ(refusImpression(delai, derniereImpression(etat, maintenant)->msecsTo(maintenant)),
+              Textes::ImpressionTropTot);
+    EXPECT_FALSE(derniereImpression(etat, maintenant.addSecs(-120))) << "a clock set back";
+    ecrireOctets(etat + QStringLiteral("derniere-impression"), {'h', 'i', 'e', 'r'});
+    EXPECT_FALSE(derniereImpression(etat, maintenant));
+}
+
+// zinna --verifier-reglages: a line per fault with its line, the names of
+// children refused included, and the exit status a script tests.
+TEST_F(Reglages, verifierReglagesListsEachFaultWithItsLine)
+{
+    const struct {
+        const char *nom;
+        const char *systeme; // none: no file
+        int statut;
+        QStringList lignes; // the end of each line after the file's name
+    } cas[] = {
+        {"sans fichier", nullptr, 0, {}},
+        {"sain", "[ZINNABEL]\nImpression=non # jamais\nEnfants=Léa;Tom\n", 0, {QStringLiteral("aucune faute")}},
+        {"fautes", "[ZINNABEL]\nImpresion=non\nEnfants=Léa;. ..\nQuitter=jamais\n", 1,
+         {QStringLiteral("ligne 2 : « Impresion » n'est pas un réglage connu : la ligne est ignorée"),
+          QStringLiteral("ligne 4 : « Quitter » n'accepte pas la valeur « jamais » : Quitter=adulte est pris à sa place"),
+          QStringLiteral("ligne 3 : Enfants : « . .. » ne donne aucun nom de dossier ; ce nom n'est pas proposé")}},
+    };
+    for (const auto &c : cas) {
+        QFile::remove(xdg.fichierSysteme());
+        if (c.systeme)
+            ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(c.systeme, c.systeme + std::strlen(c.systeme)));
+        testing::internal::CaptureStdout();
+        const int statut = verifierReglages();
+        const QStringList sortie =
+            QString::fromStdString(testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(statut, c.statut) << c.nom;
+        if (!c.systeme) {
+            EXPECT_EQ(sortie.size(), 1) << c.nom;
+            continue;
+        }
+        QStringList attendu;
+        for (const QString &ligne : c.lignes)
+            attendu << xdg.fichierSysteme() + QStringLiteral(" : ") + ligne;
+        EXPECT_EQ(sortie, attendu) << c.nom;
     }
     ReglagesAdulte = {};
 }

@@ -21,12 +21,13 @@ void remettre(const char *variable, const std::optional<QByteArray> &ancienne)
 
 DossiersXdg::DossiersXdg()
     : config_(valeur("XDG_CONFIG_HOME")), donnees_(valeur("XDG_DATA_HOME")), cache_(valeur("XDG_CACHE_HOME")),
-      systeme_(valeur("XDG_CONFIG_DIRS"))
+      systeme_(valeur("XDG_CONFIG_DIRS")), etat_(valeur("XDG_STATE_HOME"))
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(chemin(QStringLiteral("donnees"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache()));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(chemin(QStringLiteral("systeme"))));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(etat()));
 }
 
 DossiersXdg::~DossiersXdg()
@@ -35,6 +36,7 @@ DossiersXdg::~DossiersXdg()
     remettre("XDG_DATA_HOME", donnees_);
     remettre("XDG_CACHE_HOME", cache_);
     remettre("XDG_CONFIG_DIRS", systeme_);
+    remettre("XDG_STATE_HOME", etat_);
 }
 
 QString DossiersXdg::configurationNeuve()

@@ -1,6 +1,6 @@
 #pragma once
-// The user's configuration, data and cache folders (XDG_CONFIG_HOME,
-// XDG_DATA_HOME, XDG_CACHE_HOME) and the computer's configuration folders
+// The user's configuration, data, cache and state folders (XDG_CONFIG_HOME,
+// XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME) and the computer's configuration folders
 // (XDG_CONFIG_DIRS, where the adult's settings file is found) moved into a
 // temporary folder for as long as
 // this object lives, so that a test writes its settings, file types, desktop
@@ -23,6 +23,7 @@ public:
     QString chemin(const QString &relatif) const { return temp_.filePath(relatif); }
     QString configuration() const { return chemin(QStringLiteral("config")); }
     QString cache() const { return chemin(QStringLiteral("cache")); }
+    QString etat() const { return chemin(QStringLiteral("etat")); }
     // The adult's settings file in the computer's configuration folder; none
     // until a test writes it.
     QString fichierSysteme() const { return chemin(QStringLiteral("systeme/zinnabel/zinnabel.conf")); }
@@ -36,5 +37,6 @@ private:
     std::optional<QByteArray> donnees_;
     std::optional<QByteArray> cache_;
     std::optional<QByteArray> systeme_;
+    std::optional<QByteArray> etat_;
     int neuves_ = 0;
 };

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -43,16 +44,15 @@ void fermerParLeGestionnaire(TForm1 &f)
     QCoreApplication::processEvents();
 }
 
-// The three ways a user quits: the button, Escape, the window manager's close.
-// The first two are the child's, which an adult may take away.
+// The three ways a user quits: the button, Escape, the window manager's close,
+// all three a child's, which an adult may take away.
 const struct {
     const char *nom;
     std::function<void(TForm1 &)> quitter;
-    bool parEnfant;
 } FaconsDeQuitter[] = {
-    {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }, true},
-    {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }, true},
-    {"gestionnaire de fenetres", fermerParLeGestionnaire, false},
+    {"bouton", [](TForm1 &f) { QTest::mouseClick(f.menu10, Qt::LeftButton, {}, QPoint(14, 17)); }},
+    {"Echap", [](TForm1 &f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+    {"gestionnaire de fenetres", fermerParLeGestionnaire},
 };
 
 void ecrireFichierSysteme(const DossiersXdg &xdg, const char *texte)
@@ -296,10 +296,10 @@ TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
     }
 }
 
-// Where only an adult may quit, the child's button and Escape end nothing
-// and ask nothing; the window manager's close still quits, and so does an
-// adult's Ctrl+Shift+Escape, running the leaving rule and keeping the
-// palette's place as Escape does.
+// Where only an adult may quit, the child's button, Escape and the window
+// manager's close end nothing and ask nothing; an adult's Ctrl+Shift+Escape
+// quits, running the leaving rule and keeping the palette's place as Escape
+// does.
 TEST_F(Commandes, whereOnlyAnAdultMayQuitTheChildsCommandsEndNothing)
 {
     ecrireFichierSysteme(xdg, "[ZINNABEL]\nQuitter=adulte\n");
@@ -320,7 +320,7 @@ TEST_F(Commandes, whereOnlyAnAdultMayQuitTheChildsCommandsEndNothing)
         ImageModifiee = true;
         reponses.questions = {false};
         quitter(fenetre);
-        const bool parEnfant = nom == "bouton" || nom == "Echap";
+        const bool parEnfant = nom != "Ctrl+Maj+Echap";
         EXPECT_EQ(fenetre.isVisible(), parEnfant) << nom;
         EXPECT_EQ(reponses.questions.size(), parEnfant ? 1u : 0u) << nom << ": the leaving rule";
         EXPECT_EQ(ImageModifiee, parEnfant) << nom;
@@ -330,54 +330,63 @@ TEST_F(Commandes, whereOnlyAnAdultMayQuitTheChildsCommandsEndNothing)
 }
 
 // The print command under an adult's bounds: forbidden, it says so and opens
-// no dialog; with a delay, a second print of the run comes too early; the
-// dialog is told the most copies.
+// no dialog; with a delay, a second print comes too early, in the same run or
+// after the program was started again; the dialog is told the most copies.
 TEST_F(Commandes, thePrintCommandKeepsToTheAdultsBounds)
 {
-    struct DialoguesImpression : Dialogues {
-        DialoguesImpression() : Dialogues(nullptr) {}
-        QString pdf;
+    // What the prints of a row showed, whatever window made them.
+    struct Vu {
         int dialoguesOuverts = 0;
         std::optional<int> copiesOffertes;
         QStringList messages;
+    };
+    struct DialoguesImpression : Dialogues {
+        DialoguesImpression(Vu &v, QString fichier) : Dialogues(nullptr), vu(v), pdf(std::move(fichier)) {}
+        Vu &vu;
+        QString pdf;
         bool choisirImprimante(QPrinter &imprimante) override
         {
-            ++dialoguesOuverts;
-            copiesOffertes = copiesMax;
+            ++vu.dialoguesOuverts;
+            vu.copiesOffertes = copiesMax;
             imprimante.setOutputFormat(QPrinter::PdfFormat);
             imprimante.setOutputFileName(pdf);
             return true;
         }
-        void information(const QString &texte) override { messages << texte; }
+        void information(const QString &texte) override { vu.messages << texte; }
     };
     const QString refus = QStringLiteral("L'impression n'est pas possible ici. Demande à un adulte.");
     const QString tropTot = QStringLiteral("Attends un peu avant d'imprimer encore.");
     const struct {
         const char *nom;
         const char *systeme;
+        bool relance; // the second print comes from a new run
         int dialogues; // of two prints in a row
         QStringList messages;
         std::optional<int> copiesOffertes;
     } cas[] = {
-        {"sans reglage", "[ZINNABEL]\n", 2, {}, std::nullopt},
-        {"impression permise", "[ZINNABEL]\nImpression=oui\nDelaiImpression=0\n", 2, {}, std::nullopt},
-        {"impression interdite", "[ZINNABEL]\nImpression=non\nCopiesMax=2\n", 0, {refus, refus}, std::nullopt},
-        {"delai", "[ZINNABEL]\nDelaiImpression=3600\n", 1, {tropTot}, std::nullopt},
-        {"copies", "[ZINNABEL]\nCopiesMax=2\n", 2, {}, 2},
+        {"sans reglage", "[ZINNABEL]\n", false, 2, {}, std::nullopt},
+        {"impression permise", "[ZINNABEL]\nImpression=oui\nDelaiImpression=0\n", false, 2, {}, std::nullopt},
+        {"impression interdite", "[ZINNABEL]\nImpression=non\nCopiesMax=2\n", false, 0, {refus, refus}, std::nullopt},
+        {"delai", "[ZINNABEL]\nDelaiImpression=3600\n", false, 1, {tropTot}, std::nullopt},
+        {"delai apres une relance", "[ZINNABEL]\nDelaiImpression=3600\n", true, 1, {tropTot}, std::nullopt},
+        {"copies", "[ZINNABEL]\nCopiesMax=2\n", false, 2, {}, 2},
     };
     for (const auto &c : cas) {
         ecrireFichierSysteme(xdg, c.systeme);
-        TForm1 f;
-        auto scriptes = std::make_unique<DialoguesImpression>();
-        DialoguesImpression &d = *scriptes;
-        d.pdf = xdg.chemin(QStringLiteral("page.pdf"));
-        f.dialogues = std::move(scriptes);
-        f.feuille->image() = Bitmap(8, 6);
-        f.imprimerImage();
-        f.imprimerImage();
-        EXPECT_EQ(d.dialoguesOuverts, c.dialogues) << c.nom;
-        EXPECT_EQ(d.messages, c.messages) << c.nom;
-        EXPECT_EQ(d.copiesOffertes, c.copiesOffertes) << c.nom;
+        QDir(xdg.etat()).removeRecursively(); // no print of an earlier row
+        Vu vu;
+        std::unique_ptr<TForm1> f;
+        for (int impression = 0; impression < 2; ++impression) {
+            if (!f || c.relance) {
+                f = std::make_unique<TForm1>();
+                f->dialogues = std::make_unique<DialoguesImpression>(vu, xdg.chemin(QStringLiteral("page.pdf")));
+                f->feuille->image() = Bitmap(8, 6);
+            }
+            f->imprimerImage();
+        }
+        EXPECT_EQ(vu.dialoguesOuverts, c.dialogues) << c.nom;
+        EXPECT_EQ(vu.messages, c.messages) << c.nom;
+        EXPECT_EQ(vu.copiesOffertes, c.copiesOffertes) << c.nom;
     }
 }
 

@@ -1,5 +1,5 @@
 // The open and save dialogs of pictures, really open: the names of their
-// filters, and the entry they leave chosen.
+// filters, the entry they leave chosen, and nothing else they may change.
 #include "platform/Textes.h"
 #include "shell/forms/Dialogues.h"
 #include "tests/support/DossiersXdg.h"
@@ -7,8 +7,10 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -54,6 +56,7 @@ TEST(Dialogues, filterNamesShowTheirPatternOnceAndTheChoiceIsKept)
         int filtre = 0;
         QStringList vus;
         QString ouvertSur;
+        bool lectureSeule = false;
         std::optional<QString> nom;
         pendantModale([&] { nom = c.montrer(filtre); }, [&](QWidget *modale) {
             auto *liste = modale->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
@@ -63,12 +66,17 @@ TEST(Dialogues, filterNamesShowTheirPatternOnceAndTheChoiceIsKept)
             liste->setCurrentIndex(c.choix);
             auto *dialogue = qobject_cast<QFileDialog *>(modale);
             ASSERT_NE(dialogue, nullptr);
+            // Nothing in the folder is deleted, renamed or added but the file saved.
+            const auto *modele = dialogue->findChild<QFileSystemModel *>();
+            const auto *nouveauDossier = dialogue->findChild<QToolButton *>(QStringLiteral("newFolderButton"));
+            lectureSeule = modele && modele->isReadOnly() && nouveauDossier && !nouveauDossier->isEnabled();
             dialogue->selectFile(dossier.filePath(QStringLiteral("dessin")));
             static_cast<QDialog *>(dialogue)->accept();
         });
         EXPECT_EQ(vus, c.noms) << c.nom;
         EXPECT_EQ(ouvertSur, c.noms.constFirst()) << c.nom;
         EXPECT_TRUE(nom.has_value()) << c.nom;
+        EXPECT_TRUE(lectureSeule) << c.nom;
         EXPECT_EQ(filtre, c.choix) << c.nom;
         // The next dialog opens on the entry chosen.
         pendantModale([&] { c.montrer(filtre); }, [&](QWidget *modale) {
