@@ -1,6 +1,8 @@
-#include "palette/FichierPalette.h"
 #include "palette/NomsCouleurs.h"
+#include "platform/son/Phrases.h"
+#include "platform/texte/FichierTexte.h"
 
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -60,5 +62,26 @@ TEST(NomsCouleurs, eachNameIsListedOnceForTheVoice)
     EXPECT_EQ(std::set<QString>(noms.begin(), noms.end()).size(), size_t(noms.size()));
     for (const Cas &cas : Table)
         EXPECT_TRUE(noms.contains(QString::fromUtf8(cas.nom))) << cas.nom;
+}
+} // namespace
+
+namespace {
+// What the build renders into the program folder: each colour name, each
+// button's name and the two sounds, as WAV files whose sizes hold.
+TEST(NomsCouleurs, everyPhraseIsRenderedIntoTheProgramsVoiceFolder)
+{
+    QStringList noms = nomsDeCouleurs();
+    noms.append(QStringList(PhrasesBoutons.begin(), PhrasesBoutons.end()));
+    noms << nomSon(Son::Remplissage) << nomSon(Son::Contour);
+    const QStringList dossiers{QStringLiteral(ZINNA_PROGRAM_DIR "/") + SousDossierVoix};
+    for (const QString &nom : noms) {
+        const QString fichier = fichierSon(nom, dossiers);
+        ASSERT_FALSE(fichier.isEmpty()) << nom.toStdString();
+        const QByteArray octets = lireFichierTexte(fichier);
+        ASSERT_GT(octets.size(), 44) << nom.toStdString();
+        EXPECT_TRUE(octets.startsWith("RIFF") && octets.mid(8, 4) == "WAVE") << nom.toStdString();
+        const auto taille = qFromLittleEndian<quint32>(octets.constData() + 4);
+        EXPECT_EQ(taille, quint32(octets.size() - 8)) << nom.toStdString();
+    }
 }
 } // namespace
