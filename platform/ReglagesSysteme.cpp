@@ -46,6 +46,8 @@ const QHash<QString, std::function<bool(const QString &)>> &valeursAcceptees()
          [](const QString &v) { return unDe(v, {Textes::QuitterLibre, Textes::QuitterAdulte}); }},
         {Textes::ValeurAgrandir, [](const QString &v) { return unDe(v, {QStringLiteral("0"), QStringLiteral("1")}); }},
         {Textes::ValeurEnfants, [](const QString &) { return true; }},
+        {Textes::ValeurVoix, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
+        {Textes::ValeurSons, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
         {Textes::ValeurPaletteXpos, [](const QString &v) { return entierEntre(v, Int32Min, Int32Max); }},
         {Textes::ValeurPaletteYpos, [](const QString &v) { return entierEntre(v, Int32Min, Int32Max); }},
     };

@@ -29,6 +29,10 @@ void reglerEmplacements(Emplacements &dossiers);
 // button and Escape then end nothing, Ctrl+Shift+Escape does.
 bool quitterReserveAdulte();
 
+// Whether a yes-or-no setting (Voix, Sons) is on: it is unless it says "non",
+// in any letter case.
+bool reglageOui(const QString &nom);
+
 // The bounds an adult puts on printing.
 struct ReglesImpression {
     bool permise = true;             // Impression: anything but "non" prints

@@ -26,6 +26,7 @@ void LecteurSons::jouer(Son son)
 
 void LecteurSons::lire(const QString &nom)
 {
+    dernier = nom;
     QSoundEffect *&effet = effets[nom];
     if (!effet) {
         const QString fichier = fichierSon(nom, dossiers);

@@ -19,6 +19,9 @@ public:
     bool voix = true; // the phrases are said
     bool sons = true; // the two sounds are played
     bool muet = false; // both silenced for the session
+    // The last phrase or sound the settings let through, found or not: what
+    // a window asked to be heard.
+    QString dernier;
 
     void dire(const QString &phrase);
     void jouer(Son son);

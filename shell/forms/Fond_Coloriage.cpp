@@ -1,6 +1,7 @@
 // Colouring and undo on the main window's sheet.
 #include "globales/Globales.h"
 #include "platform/BitmapQt.h"
+#include "platform/son/Lecteur.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Remplissage.h"
 #include "shell/forms/Fond.h"
@@ -20,6 +21,7 @@ void TForm1::debut(Qt::MouseButton, QPoint position)
     copie->image() = image; // the undo copy before anything is painted
     if (couleur)
         feuille->update(remplir(image, position, *couleur));
+    lecteurSons().jouer(couleur ? Son::Remplissage : Son::Contour);
     ImageModifiee = true;
     feuilleModifiee();
 }

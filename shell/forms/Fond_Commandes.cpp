@@ -5,6 +5,7 @@
 #include "palette/forms/palette.h"
 #include "platform/Aide.h"
 #include "platform/Textes.h"
+#include "platform/son/Lecteur.h"
 #include "platform/ui/BibliothequeVorl.h"
 #include "platform/ui/DemandeAide.h"
 #include "platform/ui/VueImage.h"
@@ -69,8 +70,9 @@ void TForm1::aPropos()
 }
 
 // FormKeyDown: each key tested on its own, modifiers ignored but for the
-// adult's Ctrl+Shift+Escape, repeats run the command again; the key is passed
-// on in every case.
+// adult's Ctrl+Shift+Escape and Ctrl+M, which silences the voice and the
+// sounds or lets them speak again; repeats run the command again; the key is
+// passed on in every case.
 void TForm1::keyPressEvent(QKeyEvent *evenement)
 {
     const int touche = evenement->key();
@@ -87,5 +89,7 @@ void TForm1::keyPressEvent(QKeyEvent *evenement)
         ImagePrecedente();
     if (touche == Qt::Key_Right)
         ImageSuivante();
+    if (touche == Qt::Key_M && (evenement->modifiers() & Qt::ControlModifier))
+        lecteurSons().muet = !lecteurSons().muet;
     QWidget::keyPressEvent(evenement);
 }
