@@ -49,6 +49,8 @@ const QHash<QString, std::function<bool(const QString &)>> &valeursAcceptees()
         {Textes::ValeurEnfants, [](const QString &) { return true; }},
         {Textes::ValeurAnnulations, [](const QString &v) { return entierEntre(v, 1, Int32Max); }},
         {Textes::ValeurClicProche, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
+        {Textes::ValeurVoix, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
+        {Textes::ValeurSons, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
         {Textes::ValeurPaletteXpos, [](const QString &v) { return entierEntre(v, Int32Min, Int32Max); }},
         {Textes::ValeurPaletteYpos, [](const QString &v) { return entierEntre(v, Int32Min, Int32Max); }},
     };

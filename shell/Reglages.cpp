@@ -129,6 +129,11 @@ DossiersDessins reglerEmplacements(const Emplacements &dossiers, const QList<Enf
 
 bool quitterReserveAdulte() { return lireReglage(Textes::ValeurQuitter) == Textes::QuitterAdulte; }
 
+bool reglageOui(const QString &nom)
+{
+    return lireReglage(nom).value_or(QString()).compare(Textes::Non, Qt::CaseInsensitive) != 0;
+}
+
 ReglesImpression lireReglesImpression()
 {
     return {lireReglage(Textes::ValeurImpression) != Textes::Non, entierAuMoins(Textes::ValeurDelaiImpression, 0),

@@ -45,6 +45,10 @@ DossiersDessins reglerEmplacements(const Emplacements &dossiers, const QList<Enf
 // Ctrl+Shift+Escape does.
 bool quitterReserveAdulte();
 
+// Whether a yes-or-no setting (Voix, Sons) is on: it is unless it says "non",
+// in any letter case.
+bool reglageOui(const QString &nom);
+
 // The bounds an adult puts on printing.
 struct ReglesImpression {
     bool permise = true;             // Impression: anything but "non" prints

@@ -33,6 +33,8 @@ public:
     // again (the scroll position stays) and takes CouleurActive again from
     // the pressed-in swatch, under the busy cursor.
     void ConstruirePastilles();
+    // Says the active colour's name: a swatch chosen, the editor's OK.
+    void direCouleurActive();
     // Shows the window at the end of the creation handler; while the window
     // it follows is still hidden, it shows with it.
     void montrer();

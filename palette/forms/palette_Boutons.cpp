@@ -1,8 +1,10 @@
 // The palette window's buttons: the sixteen swatches in one group, the two
 // scroll buttons and their timers.
 #include "globales/Globales.h"
+#include "palette/NomsCouleurs.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
+#include "platform/son/Lecteur.h"
 
 #include <QButtonGroup>
 #include <QPixmap>
@@ -99,7 +101,10 @@ void TForm5::ToolButtonClick(int k)
 {
     defilement.enfonce = k;
     prendreCouleurEnfoncee();
+    direCouleurActive();
 }
+
+void TForm5::direCouleurActive() { lecteurSons().dire(nomDeCouleur(CouleurActive)); }
 
 // After scrolling, the fill colour is the one now shown under the pressed-in
 // swatch.

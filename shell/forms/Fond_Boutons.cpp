@@ -1,15 +1,37 @@
 // The main window's toolbar: eleven picture buttons and the maker's logo.
 // A press shows the pressed look; the release shows the released look again
 // and, only when it falls strictly inside the control, runs the command.
+// When the pointer rests on a button, its name is said for a child who
+// cannot read the tip.
 #include "platform/Textes.h"
+#include "platform/son/Lecteur.h"
 #include "platform/ui/BoutonImage.h"
 #include "resources/Artwork.h"
 #include "shell/Placement.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+
+namespace {
+// Says a phrase when the tip of the object it watches is due, the pointer
+// having rested there; the tip shows as well.
+class DireAuRepos : public QObject {
+public:
+    DireAuRepos(QObject *parent, const QString &phrase) : QObject(parent), phrase_(phrase) {}
+    bool eventFilter(QObject *, QEvent *evenement) override
+    {
+        if (evenement->type() == QEvent::ToolTip)
+            lecteurSons().dire(phrase_);
+        return false;
+    }
+
+private:
+    QString phrase_;
+};
+} // namespace
 
 void TForm1::creerBoutons()
 {
@@ -25,6 +47,7 @@ void TForm1::creerBoutons()
         bouton->setCursor(Artwork::curseurMain(ratio));
         connect(bouton, &BoutonImage::mouseDown, this, [this, i] { boutonMouseDown(i); });
         connect(bouton, &BoutonImage::mouseUp, this, [this, i](QPoint p) { boutonMouseUp(i, p); });
+        bouton->installEventFilter(new DireAuRepos(bouton, PhrasesBoutons[size_t(i)]));
         *places[i] = bouton;
     }
     Vorelund = new BoutonImage(this, Textes::BulleVorelund);

@@ -1,6 +1,7 @@
 // Colouring and undo on the main window's sheet.
 #include "globales/Globales.h"
 #include "platform/BitmapQt.h"
+#include "platform/son/Lecteur.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/ClicProche.h"
 #include "sheet/Remplissage.h"
@@ -31,6 +32,7 @@ void TForm1::debut(Qt::MouseButton, QPoint position)
         change = remplir(image, position, *couleur);
         feuille->update(change);
     }
+    lecteurSons().jouer(couleur ? Son::Remplissage : Son::Contour);
     annulations.enregistrer(copie->image(), image, change);
     changement();
 }

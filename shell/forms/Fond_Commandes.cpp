@@ -6,6 +6,7 @@
 #include "platform/Aide.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
+#include "platform/son/Lecteur.h"
 #include "platform/ui/BibliothequeVorl.h"
 #include "platform/ui/DemandeAide.h"
 #include "platform/ui/VueImage.h"
@@ -79,9 +80,10 @@ void TForm1::aPropos()
 }
 
 // FormKeyDown: each key tested on its own, modifiers ignored but for the
-// adult's Ctrl+Shift+Escape and the undo keys (Ctrl+Z, and Ctrl+Y or
-// Ctrl+Shift+Z to redo), repeats run the command again; the key is passed on
-// in every case.
+// adult's Ctrl+Shift+Escape, the undo keys (Ctrl+Z, and Ctrl+Y or
+// Ctrl+Shift+Z to redo) and Ctrl+M, which silences the voice and the sounds
+// or lets them speak again; repeats run the command again; the key is passed
+// on in every case.
 void TForm1::keyPressEvent(QKeyEvent *evenement)
 {
     const int touche = evenement->key();
@@ -104,5 +106,7 @@ void TForm1::keyPressEvent(QKeyEvent *evenement)
         else if (touche == Qt::Key_Z)
             annuler();
     }
+    if (touche == Qt::Key_M && (evenement->modifiers() & Qt::ControlModifier))
+        lecteurSons().muet = !lecteurSons().muet;
     QWidget::keyPressEvent(evenement);
 }

@@ -7,6 +7,7 @@
 #include "platform/InstanceUnique.h"
 #include "platform/SignauxFin.h"
 #include "platform/Textes.h"
+#include "platform/son/Lecteur.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "platform/ui/Ecran.h"
 #include "replace/forms/Filtre.h"
@@ -19,12 +20,27 @@
 #include <QScreen>
 #include <cstdio>
 
+namespace {
+
+// The voice and the sounds as the settings want them, from the shipped voice
+// folder under the user's own.
+void reglerSons()
+{
+    LecteurSons &lecteur = lecteurSons();
+    lecteur.dossiers = dossiersVoix(Dossiers.livres);
+    lecteur.voix = reglageOui(Textes::ValeurVoix);
+    lecteur.sons = reglageOui(Textes::ValeurSons);
+}
+
+} // namespace
+
 void relierPalette(TForm5 &palette, TForm1 &principale, TForm6 &couleurs)
 {
     palette.suivre(&principale);
     QObject::connect(&palette, &TForm5::imagePrecedente, &principale, &TForm1::ImagePrecedente);
     QObject::connect(&palette, &TForm5::imageSuivante, &principale, &TForm1::ImageSuivante);
     QObject::connect(&couleurs, &TForm6::paletteValidee, &palette, &TForm5::ConstruirePastilles);
+    QObject::connect(&couleurs, &TForm6::paletteValidee, &palette, &TForm5::direCouleurActive);
 }
 
 int executerProgramme(int argc, char **argv)
@@ -54,6 +70,7 @@ int executerProgramme(int argc, char **argv)
     executerProtege([&] { fenetre1.creation(); });
     if (fenetre1.finDemandee())
         return 0;
+    reglerSons();
     TForm6 fenetre6;
     executerProtege([&] { fenetre6.FormCreate(); });
     TForm7 fenetre7;

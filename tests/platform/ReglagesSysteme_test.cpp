@@ -40,6 +40,8 @@ TEST(AnalyserReglagesSysteme, givesTheValuesOrIgnoresADamagedFile)
          {{q("Impression"), q("non")}}, {}, {}},
         {"mots en majuscules", "[ZINNABEL]\nImpression=Non\nQuitter=ADULTE\n",
          {{q("Impression"), q("non")}, {q("Quitter"), q("adulte")}}, {}, {}},
+        {"voix et sons: oui ou non", "[ZINNABEL]\nVoix=non\nSons=bof\n", {{q("Voix"), q("non")}}, {},
+         {q("ligne 3 : « Sons » n'accepte pas la valeur « bof »")}},
         {"nom inconnu: la ligne seule", "[ZINNABEL]\nImpresion=non\nQuitter=adulte\n",
          {{q("Quitter"), q("adulte")}}, {}, {q("ligne 2 : « Impresion » n'est pas un réglage connu")}},
         {"valeurs hors de leur domaine",

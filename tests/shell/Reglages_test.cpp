@@ -93,6 +93,29 @@ TEST_F(Reglages, agrandirIsOnUnlessTurnedOff)
     EXPECT_TRUE(lireAgrandir()) << "a text is not a value";
 }
 
+// Voix and Sons are on unless a file says "non", the adult's in any case, the
+// user's own over it unless locked.
+TEST_F(Reglages, voiceAndSoundsAreOnUnlessSaidNon)
+{
+    const auto systeme = [&](const char *texte) {
+        xdg.configurationNeuve();
+        ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(texte, texte + std::strlen(texte)));
+        chargerReglagesSysteme();
+    };
+    systeme("[ZINNABEL]\n");
+    EXPECT_TRUE(reglageOui(Textes::ValeurVoix)) << "no value";
+    systeme("[ZINNABEL]\nVoix=NON\nSons=oui\n");
+    EXPECT_FALSE(reglageOui(Textes::ValeurVoix)) << "NON";
+    EXPECT_TRUE(reglageOui(Textes::ValeurSons)) << "oui";
+    std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
+    ASSERT_TRUE(cle);
+    cle->ecrireTexte(Textes::ValeurVoix, QStringLiteral("oui"));
+    cle->ecrireTexte(Textes::ValeurSons, QStringLiteral("non"));
+    EXPECT_TRUE(reglageOui(Textes::ValeurVoix)) << "the user's own";
+    EXPECT_FALSE(reglageOui(Textes::ValeurSons)) << "the user's own";
+    ReglagesAdulte = {};
+}
+
 // Values that are missing or not 32-bit integers, and a product key without
 // its version key, give the defaults, each value on its own.
 TEST_F(Reglages, damagedSettingsGiveTheDefaults)

@@ -2,11 +2,13 @@
 // taken on a click and on a release, and a start without the colour file.
 #include "globales/Globales.h"
 #include "palette/FichierPalette.h"
+#include "palette/NomsCouleurs.h"
 #include "palette/Pastilles.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
 #include "platform/Erreur.h"
 #include "platform/Textes.h"
+#include "platform/son/Lecteur.h"
 #include "tests/support/Palettes.h"
 
 #include <QFile>
@@ -106,11 +108,15 @@ TEST_F(FenetrePalette, scrollsToBothEndsWhileTheButtonIsHeld)
 
 TEST_F(FenetrePalette, takesTheColourUnderThePressedSwatchOnRelease)
 {
+    lecteurSons().dernier.clear();
     fenetre.FormCreate();
+    EXPECT_EQ(lecteurSons().dernier, QString()) << "nothing said at the start";
     QTest::mouseClick(fenetre.pastilles[2], Qt::LeftButton);
     EXPECT_TRUE(fenetre.pastilles[2]->isChecked());
     EXPECT_FALSE(fenetre.pastilles[0]->isChecked());
     EXPECT_EQ(CouleurActive, TablePalette[2]);
+    EXPECT_EQ(lecteurSons().dernier, nomDeCouleur(TablePalette[2])) << "the chosen colour is said";
+    lecteurSons().dernier.clear();
 
     QTest::mousePress(fenetre.ToolButton18, Qt::LeftButton);
     ticsAvant(5);
@@ -118,6 +124,7 @@ TEST_F(FenetrePalette, takesTheColourUnderThePressedSwatchOnRelease)
     QTest::mouseRelease(fenetre.ToolButton18, Qt::LeftButton);
     EXPECT_TRUE(fenetre.pastilles[2]->isChecked());
     EXPECT_EQ(CouleurActive, TablePalette[7]);
+    EXPECT_EQ(lecteurSons().dernier, QString()) << "scrolling says nothing";
 }
 
 // On a touch screen a tap on a swatch chooses it, and a finger held on a

@@ -1,11 +1,14 @@
 // The main window: title, centring, and a press on the sheet with its undo.
 #include "globales/Globales.h"
 #include "platform/bmp/EcritureBitmap.h"
+#include "platform/son/Lecteur.h"
+#include "platform/ui/BoutonImage.h"
 #include "platform/ui/ImageFixe.h"
 #include "platform/ui/VueImage.h"
 #include "shell/forms/Fond.h"
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -103,6 +106,44 @@ TEST(Debut, pressesOnVlxAndOtherPictures)
         f.form.annuler();
         EXPECT_EQ(f.en(14, 14), rouge);
     }
+}
+
+// A fill makes its sound, a press that fills nothing (a .vlx outline) the
+// softer one; with the sounds off, neither is asked for.
+TEST(Debut, aFillAndAPressOnAnOutlineSoundDifferently)
+{
+    CouleurActive = Couleur::rgb(255, 0, 0);
+    FenetreDessin f(QStringLiteral("dessin.VLX"));
+    f.form.debut(Qt::LeftButton, {5, 9});
+    EXPECT_EQ(lecteurSons().dernier, nomSon(Son::Contour));
+    f.form.debut(Qt::LeftButton, {9, 9});
+    EXPECT_EQ(lecteurSons().dernier, nomSon(Son::Remplissage));
+    lecteurSons().sons = false;
+    lecteurSons().dernier.clear();
+    f.form.debut(Qt::LeftButton, {9, 9});
+    EXPECT_EQ(lecteurSons().dernier, QString());
+    lecteurSons().sons = true;
+}
+
+// A button's name is said when the pointer rests on it (its tip is due);
+// Ctrl+M silences everything until pressed again.
+TEST(Debut, aRestingPointerHearsTheButtonsNameUnlessMuted)
+{
+    FenetreDessin f(QStringLiteral("dessin.VLX"));
+    const auto repos = [&](BoutonImage *bouton) {
+        lecteurSons().dernier.clear();
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), bouton->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bouton, &tip);
+        return lecteurSons().dernier;
+    };
+    EXPECT_EQ(repos(f.form.menu3), QStringLiteral("Annuler"));
+    EXPECT_EQ(repos(f.form.Menu11), QStringLiteral("Image suivante"));
+    QTest::keyClick(&f.form, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(repos(f.form.menu8), QString()) << "muted";
+    f.form.debut(Qt::LeftButton, {9, 9});
+    EXPECT_EQ(lecteurSons().dernier, QString()) << "muted";
+    QTest::keyClick(&f.form, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(repos(f.form.menu8), QStringLiteral("Imprimer"));
 }
 
 // Downloaded colouring pages often have a colour table: a press paints the
