@@ -2,6 +2,7 @@
 // An open file descriptor of the POSIX calls, closed on every way out, and the
 // reads and writes that a signal may interrupt, taken up again where they
 // stopped. Plain C++ without Qt: the thumbnailer uses them too.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <span>
@@ -37,11 +38,15 @@ inline ssize_t lireMorceau(int fd, std::span<uint8_t> octets)
 }
 
 // Writes all of `octets`; false with errno when the system refuses (a write
-// that takes nothing counts as an input/output error).
+// that takes nothing counts as an input/output error). A large picture goes
+// out a mebibyte at a time: each call returns soon, so that a signal (the
+// session ending) is not held up behind one write of hundreds of mebibytes.
 inline bool ecrireTout(int fd, std::span<const uint8_t> octets)
 {
+    constexpr size_t MorceauMax = size_t(1) << 20;
     for (size_t ecrits = 0; ecrits < octets.size();) {
-        const ssize_t n = ::write(fd, octets.data() + ecrits, octets.size() - ecrits);
+        const size_t morceau = std::min(octets.size() - ecrits, MorceauMax);
+        const ssize_t n = ::write(fd, octets.data() + ecrits, morceau);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {

@@ -195,13 +195,22 @@ bool dossierVersLeDisque(const std::string &dossier)
 }
 
 // The new file beside the target, removed unless it was renamed over it.
+// Where the system allows it, the file has no name while it is written and
+// gets one only once complete, just before it replaces the target: a
+// program killed during the write leaves nothing in the child's folder.
+// Elsewhere (a network share, no /proc), it is written under its name.
 class Temporaire {
 public:
-    Temporaire(const Contexte &c, const std::string &cible, mode_t mode)
+    Temporaire(const Contexte &c, const std::string &cible, mode_t mode) : base_(cible + ".~" + std::to_string(::getpid()) + '-')
     {
-        const std::string base = cible + ".~" + std::to_string(::getpid()) + '-';
+#ifdef O_TMPFILE
+        if (::access("/proc/self/fd", X_OK) == 0)
+            fd_ = ::open(dossierDe(cible).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd_ >= 0)
+            return;
+#endif
         for (int essai = 0; fd_ < 0; ++essai) {
-            chemin_ = base + std::to_string(essai);
+            chemin_ = base_ + std::to_string(essai);
             fd_ = ::open(chemin_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
             if (fd_ < 0 && (errno != EEXIST || essai == EssaisNomTemporaire))
                 c.echouer(EchecEcriture::Creation, errno);
@@ -211,17 +220,42 @@ public:
     {
         if (fd_ >= 0)
             ::close(fd_);
-        if (!renomme_)
+        if (!renomme_ && !chemin_.empty())
             ::unlink(chemin_.c_str());
     }
     Temporaire(const Temporaire &) = delete;
     Temporaire &operator=(const Temporaire &) = delete;
 
     int fd() const { return fd_; }
-    bool fermer() { const int resultat = ::close(fd_); fd_ = -1; return resultat == 0; }
+    bool fermer()
+    {
+        const bool nomme = nommer();
+        const int resultat = ::close(fd_);
+        fd_ = -1;
+        return nomme && resultat == 0;
+    }
     bool renommer(const std::string &cible) { return renomme_ = ::rename(chemin_.c_str(), cible.c_str()) == 0; }
 
 private:
+    // An unnamed file takes the first free temporary name.
+    bool nommer()
+    {
+        if (!chemin_.empty())
+            return true;
+        const std::string lien = "/proc/self/fd/" + std::to_string(fd_);
+        for (int essai = 0; essai <= EssaisNomTemporaire; ++essai) {
+            const std::string chemin = base_ + std::to_string(essai);
+            if (::linkat(AT_FDCWD, lien.c_str(), AT_FDCWD, chemin.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                chemin_ = chemin;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
+    std::string base_;
     std::string chemin_;
     int fd_ = -1;
     bool renomme_ = false;

@@ -110,7 +110,7 @@ class EcritureInterrompue(unittest.TestCase):
             pid = self.programme.processus.pid
             cible = random.uniform(0, taille)
             limite = time.monotonic() + 30
-            while (p := position(pid, fd)) is not None and 0 < p < cible and time.monotonic() < limite:
+            while (p := position(pid, fd)) is not None and p < cible and time.monotonic() < limite:
                 pass
             self.programme.tuer()
             pendant.append(p is not None and 0 < p < taille)

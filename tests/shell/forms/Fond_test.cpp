@@ -114,6 +114,7 @@ TEST(Debut, aFillAndAPressOnAnOutlineSoundDifferently)
 {
     CouleurActive = Couleur::rgb(255, 0, 0);
     FenetreDessin f(QStringLiteral("dessin.VLX"));
+    f.form.clicProche = false; // a press on the outline then fills nothing
     f.form.debut(Qt::LeftButton, {5, 9});
     EXPECT_EQ(lecteurSons().dernier, nomSon(Son::Contour));
     f.form.debut(Qt::LeftButton, {9, 9});
