@@ -19,6 +19,17 @@ int montrer(QMessageBox &boite)
     return boite.exec();
 }
 
+// Asks the box's question with « &Oui » and « &Non »; Escape answers Non.
+bool repondreOuiNon(QMessageBox &boite, bool ouiParDefaut)
+{
+    QPushButton *oui = boite.addButton(Textes::BoutonOui, QMessageBox::YesRole);
+    QPushButton *non = boite.addButton(Textes::BoutonNon, QMessageBox::NoRole);
+    boite.setDefaultButton(ouiParDefaut ? oui : non);
+    boite.setEscapeButton(non);
+    montrer(boite);
+    return boite.clickedButton() == oui;
+}
+
 } // namespace
 
 void boiteErreur(const QString &message)
@@ -32,12 +43,7 @@ bool questionErreur(const QString &message, const QString &question)
 {
     QMessageBox boite(QMessageBox::Critical, Textes::Produit,
                       lignes(texteBoiteErreur(message) + u'\r' + u'\r' + question));
-    QPushButton *oui = boite.addButton(Textes::BoutonOui, QMessageBox::YesRole);
-    QPushButton *non = boite.addButton(Textes::BoutonNon, QMessageBox::NoRole);
-    boite.setDefaultButton(non);
-    boite.setEscapeButton(non);
-    montrer(boite);
-    return boite.clickedButton() == oui;
+    return repondreOuiNon(boite, false);
 }
 
 void boiteInformation(const QString &texte)
@@ -50,10 +56,5 @@ void boiteInformation(const QString &texte)
 bool questionOuiNon(const QString &texte)
 {
     QMessageBox boite(QMessageBox::Warning, Textes::TitreAvertissement, lignes(texte));
-    QPushButton *oui = boite.addButton(Textes::BoutonOui, QMessageBox::YesRole);
-    QPushButton *non = boite.addButton(Textes::BoutonNon, QMessageBox::NoRole);
-    boite.setDefaultButton(oui);
-    boite.setEscapeButton(non);
-    montrer(boite);
-    return boite.clickedButton() == oui;
+    return repondreOuiNon(boite, true);
 }
