@@ -32,7 +32,8 @@ TEST(LectureJpeg, damagedOrForeignExifBlocksLeaveThePhotoAsStored)
     ASSERT_EQ(orientationExif(bloc), 6);
     const auto change = [&bloc](size_t position, std::initializer_list<uint8_t> octets) {
         std::vector<uint8_t> b = bloc;
-        std::copy(octets.begin(), octets.end(), b.begin() + ptrdiff_t(position));
+        for (const uint8_t octet : octets)
+            b.at(position++) = octet;
         return b;
     };
     // The TIFF header starts at 6, its first directory at 14, the orientation
