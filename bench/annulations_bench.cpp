@@ -11,7 +11,7 @@
 // picture of large bands of a few colours, as a photo of flat shapes gives,
 // filled at random places, and the worst case of a fill: fifty fills of a
 // whole blank 4000 x 3000 picture.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 #include "sheet/Annulations.h"
 #include "sheet/Remplissage.h"
 #include "bench/HorlogeProcesseur.h"

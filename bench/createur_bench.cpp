@@ -8,7 +8,7 @@
 // memory the conversion added to the process, in megabytes.
 #include "createur/Coloriage.h"
 #include "createur/Entree.h"
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "resources/Dessins.h"
 #include "tests/support/Degradations.h"
 

@@ -8,7 +8,7 @@
 // better), and a fill whose pixels differ from ours stops the case. Each
 // case runs in 24, 8, 16 and 32 bits per pixel (its argument).
 // Also the undo copy (a Bitmap assigned onto one of the same size).
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 #include "sheet/Remplissage.h"
 #include "bench/HorlogeProcesseur.h"
 

@@ -7,7 +7,7 @@
 // "sans"); "copie_ms" is the copy of the sheet handed to the writer, which
 // the GUI thread makes when a copy is due (at most every two seconds while
 // the child colours).
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "sheet/EcrivainReprise.h"
 #include "sheet/Remplissage.h"
 

@@ -14,10 +14,10 @@
 // - Next onto a photo: the program's loader and the undo copy beside Qt's
 //   reader and one copy of its picture, paired: "ratio", ours over Qt's
 //   (lower is better).
-#include "platform/BitmapQt.h"
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/valeurs/BitmapQt.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
-#include "sheet/Vignettes.h"
+#include "vignettes/Vignettes.h"
 #include "bench/HorlogeProcesseur.h"
 
 #include <QCoreApplication>

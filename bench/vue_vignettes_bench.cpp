@@ -10,7 +10,7 @@
 // files in sight show their small pictures, in a new session each time: the
 // first opening with the desktop's thumbnail cache empty, the second with the
 // pictures the first one left there (counters "premiere_s", "seconde_s").
-#include "shell/forms/VueVignettes.h"
+#include "vignettes/forms/VueVignettes.h"
 
 #include <QApplication>
 #include <QDir>

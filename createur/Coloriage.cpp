@@ -2,7 +2,7 @@
 
 #include "createur/TextesCreateur.h"
 #include "createur/Trace.h"
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QPainter>
 #include <opencv2/imgproc.hpp>

@@ -1,8 +1,8 @@
 #include "createur/Enregistrer.h"
 
 #include "createur/TextesCreateur.h"
-#include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/textes/Textes.h"
 
 QString fichierDuDessin(const QString &dossier, const QString &nom)
 {

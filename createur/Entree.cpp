@@ -4,9 +4,9 @@
 #include "createur/DessinSvg.h"
 #include "createur/LectureHeif.h"
 #include "createur/TextesCreateur.h"
-#include "platform/BitmapQt.h"
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
+#include "platform/valeurs/BitmapQt.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/Fichiers.h"
 #include "sheet/Conversion_Fichiers.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "createur/Impression.h"
 
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 #include "sheet/Enregistrement.h"
 
 #include <QPagedPaintDevice>

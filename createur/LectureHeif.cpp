@@ -1,6 +1,6 @@
 #include "createur/LectureHeif.h"
 
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <libheif/heif.h>
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "createur/Entree.h"
 #include "createur/TextesCreateur.h"
-#include "platform/Bitmap.h"
-#include "platform/BitmapQt.h"
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/valeurs/Bitmap.h"
+#include "platform/valeurs/BitmapQt.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 
 #include <QFileInfo>
 

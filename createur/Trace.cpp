@@ -1,6 +1,6 @@
 #include "createur/Trace.h"
 
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <potracelib.h>
 

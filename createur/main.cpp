@@ -5,10 +5,10 @@
 // exit status is 1, 2 for a wrong command.
 #include "createur/LigneDeCommande.h"
 #include "createur/forms/Createur.h"
-#include "platform/DossiersUtilisateur.h"
-#include "platform/Erreur.h"
+#include "platform/systeme/DossiersUtilisateur.h"
+#include "platform/valeurs/Erreur.h"
 #include "platform/ui/ApplicationZinna.h"
-#include "shell/Reglages.h"
+#include "reglages/Reglages.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,46 +1,7 @@
 #pragma once
-// The children of one shared account, as an adult lists them in the settings
-// ("Enfants=Léa;Tom;Inès"). Each child colours in a folder of its own, named
-// after it inside the account's drawings folder, and keeps its own recovery
-// copy; the palette's place stays the account's. Each child has an animal,
-// given in the list's order, so that a child who cannot read finds its button
-// and sees in the title whose drawings are open.
-#include "platform/DossiersUtilisateur.h"
-
-#include <QList>
-#include <QString>
-#include <QStringList>
-
-inline constexpr QChar SeparateurEnfants = u';';
-
-struct Enfant {
-    QString nom;     // as the list writes it, with its spaces tidied
-    QString dossier; // the folder name made of it (nomDeDossier)
-    int animal = 0;  // the child's place among those kept: its animal's number
-};
-
-struct ListeEnfants {
-    QList<Enfant> enfants; // in the list's order
-    QStringList erreurs;   // French lines for the terminal, one per refused name
-};
-
-// A name as a folder name: in Unicode's composed form (a name typed with a
-// separate accent is the same child), spaces tidied, no '/' nor '\' nor
-// control character (each becomes '-'), no leading dot nor blank (so never
-// "." or ".."), at most 255 bytes once encoded. Accents and letter case are
-// kept. Empty when nothing is left.
-QString nomDeDossier(const QString &nom);
-
-// The children of a list. Empty entries (";;", a ';' at the end) are
-// skipped. A name that leaves no folder name, and every name of a group that
-// would share one folder (letter case aside, for the shares that ignore it),
-// are refused, each with a line in `erreurs`: two children never colour in
-// one folder, and neither takes it from the other.
-ListeEnfants lireEnfants(const QString &liste);
-
-// The account's folders with the child's own drawings folder and state
-// folder (for its recovery copy) inside the account's; the rest unchanged.
-Emplacements dossiersEnfant(const Emplacements &compte, const Enfant &enfant);
+// The children's folders, filled with the class's pages; the children
+// themselves, as the settings list them, are in reglages/ListeEnfants.h.
+#include "reglages/ListeEnfants.h"
 
 // At each start: makes the child's drawings folder and copies there the
 // class's pages it lacks: the pictures in the folder that holds the

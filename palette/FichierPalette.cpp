@@ -1,9 +1,9 @@
 #include "palette/FichierPalette.h"
 
-#include "platform/Chemins.h"
-#include "platform/Textes.h"
-#include "platform/texte/FichierTexte.h"
-#include "platform/texte/LecteurTexte.h"
+#include "platform/systeme/Chemins.h"
+#include "platform/textes/Textes.h"
+#include "platform/codecs/texte/FichierTexte.h"
+#include "platform/codecs/texte/LecteurTexte.h"
 
 namespace {
 constexpr int LignesEntete = 3;

@@ -13,7 +13,7 @@
 // the end of the file), keeps the low 8 bits of each, skips the rest of the
 // line and stores the colour at once, so a failure leaves the earlier ones
 // stored. A short file is no error: the missing colours read black.
-#include "platform/Palette256.h"
+#include "platform/valeurs/Palette256.h"
 
 #include <QByteArray>
 #include <QString>

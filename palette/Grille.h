@@ -3,7 +3,7 @@
 // pixels, square (r, c) from left 1 + 12c and top 1 + 12r, in the colour of
 // entry 16r + c. Pixel rows and columns 0, 12, ... 192 stay black: the lines
 // between the squares and the border.
-#include "platform/Palette256.h"
+#include "platform/valeurs/Palette256.h"
 
 #include <QImage>
 #include <QPoint>

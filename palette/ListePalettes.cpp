@@ -1,9 +1,9 @@
 #include "palette/ListePalettes.h"
 
-#include "platform/DossiersUtilisateur.h"
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
-#include "platform/Textes.h"
+#include "platform/systeme/DossiersUtilisateur.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 // The colour editor's hidden list of palette files, pointed at a file chosen
 // in its open dialog.
-#include "platform/ListeFichiers.h"
+#include "platform/systeme/ListeFichiers.h"
 
 // Points the list at the full name `nom`, or at the existing file whose name
 // differs from it only in letter case (the same file to the user), and returns

@@ -5,7 +5,7 @@
 // has a reference colour; a colour is named after the nearest reference in
 // CIELAB, where equal distances look about equally different, so that a dark
 // blue is not called black nor a pale pink white as plain RGB distance would.
-#include "platform/Couleur.h"
+#include "platform/valeurs/Couleur.h"
 
 #include <QString>
 #include <QStringList>

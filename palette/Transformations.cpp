@@ -1,6 +1,6 @@
 #include "palette/Transformations.h"
 
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // The nine transformations of the whole working palette offered by the colour
 // editor's "Modifier" list, numbered in the list's order. The palette is seen
 // as a grid of 16 rows of 16: cell (r, c) is entry 16r + c.
-#include "platform/Hasard.h"
-#include "platform/Palette256.h"
+#include "platform/systeme/Hasard.h"
+#include "platform/valeurs/Palette256.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "replace/Cadrage.h"
 
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picture of the "Restauration" dialog in its scroll area, and the colour
 // picked on it.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QPoint>
 #include <QSize>

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Simd.h"
+#include "platform/valeurs/Simd.h"
 
 namespace {
 

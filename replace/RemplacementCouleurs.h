@@ -4,7 +4,7 @@
 // indexed picture by the colours of its table, a 16- or 32-bit one through
 // its masks. A colour the picture cannot hold exactly is written as the
 // nearest one it can (Bitmap::valeurDe).
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 // Resets a drawing to its outlines: every pixel that is not pure black
 // becomes pure white.

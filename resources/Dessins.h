@@ -1,7 +1,7 @@
 #pragma once
 // The colouring pages: line drawings kept as SVG, rendered into the two
 // colours a drawing is made of.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QString>
 #include <vector>

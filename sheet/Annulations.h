@@ -15,7 +15,7 @@
 // picture as undoing once, nothing is done again, and every change, even one
 // that changed no pixel, replaces the step. With more, a change that changed
 // no pixel is no step.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QRect>
 #include <cstddef>

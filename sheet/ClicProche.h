@@ -3,7 +3,7 @@
 // outline (pure black) fills the area whose pixel lies nearest to it, when
 // that pixel is close enough, so that a small hand's press on the line
 // still colours what it meant.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QPoint>
 #include <optional>

@@ -1,12 +1,13 @@
 #include "sheet/Conversion_Fichiers.h"
 
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
-#include "platform/Textes.h"
-#include "platform/bmp/LectureBitmap.h"
-#include "platform/ico/LectureIcone.h"
-#include "platform/jpeg/LectureJpeg.h"
-#include "platform/metafile/Metafichier.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
+#include "platform/codecs/bmp/LectureBitmap.h"
+#include "platform/codecs/ico/LectureIcone.h"
+#include "platform/codecs/jpeg/LectureJpeg.h"
+#include "platform/codecs/metafile/Metafichier.h"
+#include "platform/fichiers/TypeFichier.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,9 +37,7 @@ Bitmap lireVlx(std::span<const uint8_t> octets)
 
 QString typeFichier(const QString &nom)
 {
-    if (nom.right(4).toUpper() == QLatin1String("JPEG"))
-        return QStringLiteral("JPG");
-    return nom.right(3).toUpper();
+    return QString::fromStdString(typeDeNom(nom.toStdString()));
 }
 
 bool typeAccepte(const QString &nom)

@@ -1,7 +1,7 @@
 #pragma once
 // The picture loader: a file of any kind the program opens becomes the bitmap
 // the sheet holds.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QString>
 #include <optional>

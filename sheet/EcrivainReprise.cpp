@@ -1,7 +1,7 @@
 #include "sheet/EcrivainReprise.h"
 
-#include "platform/Erreur.h"
-#include "platform/FilDeFond.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/FilDeFond.h"
 
 #include <QDebug>
 

@@ -1,9 +1,9 @@
 #include "sheet/Enregistrement.h"
 
-#include "platform/BitmapQt.h"
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/valeurs/BitmapQt.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/cache/CacheVignettes.h"
 
 #include <QDir>

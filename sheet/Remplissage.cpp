@@ -1,6 +1,6 @@
 #include "sheet/Remplissage.h"
 
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "sheet/SegmentsDeLigne.h"
 
 #include <array>

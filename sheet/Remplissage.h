@@ -1,6 +1,6 @@
 #pragma once
 // The surface flood fill of the sheet.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QPoint>
 #include <QRect>

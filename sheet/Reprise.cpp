@@ -1,14 +1,14 @@
 #include "sheet/Reprise.h"
 
-#include "platform/Chemins.h"
-#include "platform/DossierPrive.h"
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
-#include "platform/LecteurOctets.h"
-#include "platform/Textes.h"
-#include "platform/bmp/EcritureBitmap.h"
-#include "platform/bmp/LectureBitmap.h"
-#include "platform/bmp/Octets.h"
+#include "platform/systeme/Chemins.h"
+#include "platform/systeme/DossierPrive.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/codecs/LecteurOctets.h"
+#include "platform/textes/Textes.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/codecs/bmp/LectureBitmap.h"
+#include "platform/codecs/bmp/Octets.h"
 
 #include <QCryptographicHash>
 #include <QDir>

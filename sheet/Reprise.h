@@ -24,7 +24,7 @@
 // A file that is shorter or longer, has another signature, version or
 // checksum, or whose bitmap does not read, is damaged: it is set aside under
 // a name ending in ".endommagee" and never read again.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QString>
 #include <cstdint>

@@ -13,7 +13,7 @@
 // Scans read whole vectors and may read up to 15 bytes past the last pixel of
 // a row, which the bitmap allows (MargeLecture), but never write.
 // PixelParPixel gives the same scans to any form from its `egal` alone.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/Simd.h"
+#include "platform/valeurs/Simd.h"
 
 // Which scans the fill runs: the portable ones, or the SSE2 ones where the
 // processor has them (on a processor without, both name the portable scans).

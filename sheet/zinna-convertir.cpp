@@ -1,6 +1,6 @@
 // zinna-convertir IN OUT: reads IN through the program's picture loader and
 // writes OUT with its bitmap writer, exactly as the program would save it.
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
 
 #include <QGuiApplication>

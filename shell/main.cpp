@@ -1,4 +1,4 @@
-#include "shell/Reglages.h"
+#include "reglages/Reglages.h"
 #include "shell/forms/Programme.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "vorlwindows/BoiteApropos.h"
 
-#include "platform/Aide.h"
+#include "platform/systeme/Aide.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

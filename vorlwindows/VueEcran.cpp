@@ -1,7 +1,7 @@
 #include "vorlwindows/VueEcran.h"
 
-#include "platform/Bitmap.h"
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/Bitmap.h"
+#include "platform/valeurs/BitmapQt.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

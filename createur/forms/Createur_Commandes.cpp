@@ -5,15 +5,15 @@
 #include "createur/Impression.h"
 #include "createur/TextesCreateur.h"
 #include "createur/forms/ImageAjustee.h"
-#include "platform/Bitmap.h"
-#include "platform/BitmapQt.h"
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
-#include "platform/Textes.h"
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/valeurs/Bitmap.h"
+#include "platform/valeurs/BitmapQt.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/CurseurOccupe.h"
-#include "shell/forms/VueVignettes.h"
+#include "vignettes/forms/VueVignettes.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 
 #include "createur/TextesCreateur.h"
 #include "createur/forms/ImageAjustee.h"
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QLabel>
 #include <QProgressBar>

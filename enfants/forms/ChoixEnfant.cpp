@@ -1,7 +1,7 @@
 #include "enfants/forms/ChoixEnfant.h"
 
 #include "enfants/GrilleEnfants.h"
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "resources/Artwork.h"
 

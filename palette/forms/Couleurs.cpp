@@ -3,7 +3,7 @@
 #include "globales/Globales.h"
 #include "palette/Grille.h"
 #include "palette/ListePalettes.h"
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/DemandeAide.h"
 

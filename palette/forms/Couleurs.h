@@ -5,7 +5,7 @@
 // of 16 x 16 squares, one of them selected, whose colour the three track bars
 // and number boxes set; nine transformations of the whole palette; palette
 // files loaded and saved. OK hands the palette to the palette window.
-#include "platform/ListeFichiers.h"
+#include "platform/systeme/ListeFichiers.h"
 
 #include <QDialog>
 #include <QImage>

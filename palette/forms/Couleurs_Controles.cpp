@@ -1,11 +1,11 @@
 // The colour editor's controls, each at its place and size in client pixels,
 // in their tab order, and the wiring of their events.
-#include "palette/Reglage.h"
+#include "palette/CasesCanaux.h"
 #include "palette/Transformations.h"
 #include "palette/forms/CadreCurseur.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/RampeCouleur.h"
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/BoutonImage.h"
 
 #include <QComboBox>

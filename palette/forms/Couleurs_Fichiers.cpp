@@ -5,8 +5,8 @@
 #include "palette/ListePalettes.h"
 #include "palette/Transformations.h"
 #include "palette/forms/Couleurs.h"
-#include "platform/Fichiers.h"
-#include "platform/Textes.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/DemandeAide.h"
 

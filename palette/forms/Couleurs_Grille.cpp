@@ -5,7 +5,7 @@
 #include "globales/Globales.h"
 #include "palette/FichierPalette.h"
 #include "palette/Grille.h"
-#include "palette/Reglage.h"
+#include "palette/CasesCanaux.h"
 #include "palette/forms/CadreCurseur.h"
 #include "palette/forms/Couleurs.h"
 #include "platform/ui/BoutonImage.h"

@@ -2,7 +2,7 @@
 
 #include "globales/Globales.h"
 #include "palette/FichierPalette.h"
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 
 void ChargerTablePalette()
 {

@@ -4,7 +4,7 @@
 #include "palette/Pastilles.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/MagasinPalette.h"
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/BarreDeTitre.h"
 #include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/DemandeAide.h"

@@ -1,7 +1,7 @@
 #include "platform/cache/CacheVignettes.h"
 
-#include "platform/Textes.h"
-#include "platform/texte/FichierTexte.h"
+#include "platform/textes/Textes.h"
+#include "platform/codecs/texte/FichierTexte.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -10,7 +10,7 @@
 // A file a program could not make a picture of is noted under
 // fail/<program>-<version>/ by the same name, as a 1 x 1 PNG with the file's
 // URI and time: that program does not try it again until the file changes.
-#include "platform/cache/EcriturePng.h"
+#include "platform/codecs/png/EcriturePng.h"
 
 #include <QByteArray>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "platform/son/Phrases.h"
 
-#include "platform/DossiersUtilisateur.h"
+#include "platform/systeme/DossiersUtilisateur.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #include "platform/ui/ApplicationZinna.h"
 
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 #include "platform/ui/Boites.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "platform/ui/BibliothequeVorl.h"
 
-#include "platform/AppelsVorl.h"
-#include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/systeme/AppelsVorl.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/textes/Textes.h"
 
 #include <QLibrary>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Boites.h"
 
-#include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/textes/Textes.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "platform/ui/DemandeAide.h"
 
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 
 #include <QApplication>
 #include <QDesktopServices>

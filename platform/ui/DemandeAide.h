@@ -1,7 +1,7 @@
 #pragma once
 // Help requests from the windows, in place of the desktop's help viewer: the
 // page is opened with the desktop's default handler.
-#include "platform/Aide.h"
+#include "platform/systeme/Aide.h"
 
 class QDialog;
 class QFileDialog;

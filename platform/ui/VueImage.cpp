@@ -1,6 +1,6 @@
 #include "platform/ui/VueImage.h"
 
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 
 #include <QMouseEvent>
 #include <QPainter>

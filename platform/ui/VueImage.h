@@ -5,7 +5,7 @@
 // pointer's place in the picture's pixels: the pixel the pointer is over. The main
 // window's sheet and undo copy are two of them; so is the copy of the picture
 // on which the "Restauration" dialog picks a colour.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A colour sample: a rectangle filled with one colour, with a thin black
 // outline.
-#include "platform/Couleur.h"
+#include "platform/valeurs/Couleur.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "replace/forms/Filtre.h"
 
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/DemandeAide.h"
 #include "platform/ui/VueImage.h"
 #include "replace/Cadrage.h"

@@ -3,7 +3,7 @@
 // modally by the restore command. The child picks the colour to replace on a
 // copy of the picture and chooses the replacement colour; both samples keep
 // their colours from one opening to the next.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QDialog>
 #include <optional>

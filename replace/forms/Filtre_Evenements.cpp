@@ -1,6 +1,6 @@
 // The handlers of the "Restauration" dialog: picking the colour to replace,
 // the colour dialog, help and the maker's web site.
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/DemandeAide.h"
 #include "platform/ui/VueImage.h"
 #include "replace/Cadrage.h"

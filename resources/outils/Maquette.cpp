@@ -2,7 +2,7 @@
 //   zinna-maquette ecran SORTIE.png [DESSIN.svg]  the main screen with a drawing
 //   zinna-maquette pieces SORTIE.png              buttons, logo, face, arrows, splash
 //   zinna-maquette zones DESSIN.svg SORTIE.png    the drawing's areas in colours
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "resources/Artwork.h"
 #include "resources/Dessins.h"
 

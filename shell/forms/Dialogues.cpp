@@ -1,9 +1,9 @@
 #include "shell/forms/Dialogues.h"
 
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/DemandeAide.h"
-#include "shell/forms/VueVignettes.h"
+#include "vignettes/forms/VueVignettes.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>

@@ -1,8 +1,8 @@
 #include "shell/forms/Fond.h"
 
 #include "globales/Globales.h"
-#include "platform/Aide.h"
-#include "platform/Textes.h"
+#include "platform/systeme/Aide.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/Boites.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/DemandeAide.h"
@@ -12,7 +12,7 @@
 #include "resources/Artwork.h"
 #include "sheet/ImageCourante.h"
 #include "shell/Placement.h"
-#include "shell/Reglages.h"
+#include "reglages/Reglages.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Logo.h"
 

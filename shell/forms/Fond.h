@@ -8,7 +8,7 @@
 // Fond_Reprise.cpp (the work-keeping and the ends the system asks for) and
 // Fond_Enfant.cpp (which child of a shared account colours).
 #include "enfants/Enfants.h"
-#include "platform/ListeFichiers.h"
+#include "platform/systeme/ListeFichiers.h"
 #include "sheet/Annulations.h"
 #include "sheet/GardeTravail.h"
 

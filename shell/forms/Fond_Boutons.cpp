@@ -3,7 +3,7 @@
 // and, only when it falls strictly inside the control, runs the command.
 // When the pointer rests on a button, its name is said for a child who
 // cannot read the tip.
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
 #include "platform/ui/BoutonImage.h"
 #include "resources/Artwork.h"

@@ -1,6 +1,6 @@
 // Colouring and undo on the main window's sheet.
 #include "globales/Globales.h"
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "platform/son/Lecteur.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/ClicProche.h"

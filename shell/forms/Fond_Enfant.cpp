@@ -4,7 +4,7 @@
 #include "enfants/forms/ChoixEnfant.h"
 #include "globales/Globales.h"
 #include "resources/Artwork.h"
-#include "shell/Reglages.h"
+#include "reglages/Reglages.h"
 #include "shell/forms/Fond.h"
 
 #include <QCoreApplication>

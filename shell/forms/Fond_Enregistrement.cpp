@@ -1,13 +1,13 @@
 // Saving and printing the sheet.
 #include "globales/Globales.h"
-#include "platform/Erreur.h"
-#include "platform/Fichiers.h"
-#include "platform/Textes.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Enregistrement.h"
 #include "sheet/ImageCourante.h"
-#include "shell/Reglages.h"
+#include "reglages/Reglages.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 

@@ -1,8 +1,8 @@
 // Moving between pictures: previous, next, the open command, and the leaving
 // rule that keeps the child's work before a picture is left.
 #include "globales/Globales.h"
-#include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Enregistrement.h"
 #include "sheet/ImageCourante.h"

@@ -2,7 +2,7 @@
 // their dealing with, told to the work-keeping, and the ends the system asks
 // for (a signal, the session's end), which keep the work without a question.
 #include "globales/Globales.h"
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 #include "platform/ui/VueImage.h"
 #include "shell/forms/Fond.h"
 

@@ -1,7 +1,7 @@
 // The restore command of the main window: a .vlx drawing is reset to its
 // outlines at once; any other picture goes through the "Restauration" dialog.
 #include "globales/Globales.h"
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/VueImage.h"
 #include "replace/RemplacementCouleurs.h"

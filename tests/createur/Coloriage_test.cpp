@@ -5,8 +5,8 @@
 // neighbour), about as many areas as the drawing has.
 #include "createur/Coloriage.h"
 #include "createur/Entree.h"
-#include "platform/Bitmap.h"
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/Bitmap.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "resources/Dessins.h"
 #include "tests/support/Degradations.h"
 #include "tests/support/Outils.h"

@@ -1,9 +1,9 @@
 // Every kind of picture the tool reads, made at test time, and the French
 // message of each file it cannot read.
 #include "createur/Entree.h"
-#include "platform/Bitmap.h"
-#include "platform/BitmapQt.h"
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/valeurs/Bitmap.h"
+#include "platform/valeurs/BitmapQt.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "tests/support/Outils.h"
 #include "tests/support/Photos.h"
 

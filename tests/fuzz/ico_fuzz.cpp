@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as an icon file: the reader must never throw, and
 // gives a 24-bit picture or an empty one.
-#include "platform/ico/LectureIcone.h"
+#include "platform/codecs/ico/LectureIcone.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Decodes arbitrary bytes as a JPEG file: a 24-bit picture or the program's
 // error, never a crash, a read outside the data or a hang.
-#include "platform/Erreur.h"
-#include "platform/jpeg/LectureJpeg.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/codecs/jpeg/LectureJpeg.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the palette reader: it must either fill the table
 // or throw the program's error, never read outside the text nor hang.
 #include "palette/FichierPalette.h"
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the path and the bitmap are reached rather than stopped at the checksum.
 // A copy or the program's error, never a crash, a read outside the data or a
 // hang.
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 #include "sheet/Reprise.h"
 
 #include <QCryptographicHash>

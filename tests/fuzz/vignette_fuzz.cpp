@@ -2,8 +2,8 @@
 // first byte picks the reader (JPEG or bitmap) and the square's side, the
 // rest is the file, read and averaged down. A picture within the square or
 // the program's error, never a crash, a read outside the data or a hang.
-#include "platform/Erreur.h"
-#include "sheet/Reduction.h"
+#include "platform/valeurs/Erreur.h"
+#include "vignettes/Reduction.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 // Plays arbitrary bytes as a placeable Windows metafile: the player must give a picture
 // of the size the header states or throw the program's error, never read
 // outside the bytes nor hang. Large pictures are left out to keep runs fast.
-#include "platform/Erreur.h"
-#include "platform/metafile/Entetes.h"
-#include "platform/metafile/Metafichier.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/codecs/metafile/Entetes.h"
+#include "platform/codecs/metafile/Metafichier.h"
 #include "tests/fuzz/ApplicationQt.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "palette/FichierPalette.h"
-#include "platform/texte/FichierTexte.h"
+#include "platform/codecs/texte/FichierTexte.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

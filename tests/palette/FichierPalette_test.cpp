@@ -1,6 +1,6 @@
 #include "palette/FichierPalette.h"
-#include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/textes/Textes.h"
 #include "tests/support/Outils.h"
 #include "tests/support/Palettes.h"
 

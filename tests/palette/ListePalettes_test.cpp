@@ -1,7 +1,7 @@
 // The colour editor's list of palette files: the folder chosen at start, and
 // the list pointed at a file chosen in the open dialog.
 #include "palette/ListePalettes.h"
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "palette/NomsCouleurs.h"
 #include "platform/son/Phrases.h"
-#include "platform/texte/FichierTexte.h"
+#include "platform/codecs/texte/FichierTexte.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // a line merges two areas and lowers the count). Also the build step that
 // writes them, which must never overwrite a page a child has coloured, and a
 // page's way through the loader and the writer once coloured.
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "resources/Dessins.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "tests/support/Outils.h"

@@ -1,9 +1,9 @@
 // The picture loader: the kind of a file, missing files, the assertion for
 // unaccepted kinds, JPEG decoding against the reference decoder, and damaged
 // files of each kind.
-#include "platform/BitmapQt.h"
-#include "platform/Erreur.h"
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/valeurs/BitmapQt.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "tests/support/Outils.h"
 

@@ -2,7 +2,7 @@
 // filter entry forced on the chosen name), and where a drawing is written back.
 #include "sheet/Enregistrement.h"
 
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>

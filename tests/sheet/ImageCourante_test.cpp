@@ -1,6 +1,6 @@
 // The start-up choice of the first drawing, the picture named on the command
 // line, loading the current picture, and the start on an interrupted one.
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/ImageCourante.h"
 #include "tests/support/Outils.h"

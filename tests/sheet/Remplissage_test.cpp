@@ -1,7 +1,7 @@
 // The flood fill, on small pictures drawn as text: '.' white, '#' black,
 // 'o' RGB(1, 1, 1), 'r' red, 'b' blue. Each case fills from the pixel marked
 // in `depart` and expects the grid `attendu`.
-#include "platform/BitmapQt.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "sheet/Remplissage.h"
 
 #include "sheet/SegmentsDeLigne.h"

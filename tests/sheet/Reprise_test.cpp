@@ -1,10 +1,10 @@
 // The recovery store: copies written and read back in every pixel form, the
 // damaged files it sets aside, the links and foreign files it refuses, the
 // test of a changed picture file, and the writer thread.
-#include "platform/DossierPrive.h"
-#include "platform/Erreur.h"
-#include "platform/bmp/EcritureBitmap.h"
-#include "platform/bmp/Octets.h"
+#include "platform/systeme/DossierPrive.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/codecs/bmp/Octets.h"
 #include "sheet/EcrivainReprise.h"
 #include "sheet/Reprise.h"
 #include "tests/support/Outils.h"

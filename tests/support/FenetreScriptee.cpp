@@ -1,9 +1,9 @@
 #include "tests/support/FenetreScriptee.h"
 
 #include "globales/Globales.h"
-#include "platform/Chemins.h"
-#include "platform/Erreur.h"
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/systeme/Chemins.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "tests/support/Outils.h"

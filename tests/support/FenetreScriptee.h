@@ -2,7 +2,7 @@
 // The main window on a folder of small pictures, with its dialogs scripted:
 // the form tests of moving between pictures, saving and printing drive it
 // through TForm1's commands and read back the files.
-#include "platform/Couleur.h"
+#include "platform/valeurs/Couleur.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small pictures written as text, one character a pixel, for the tests of
 // fills and scans.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <map>
 #include <string>

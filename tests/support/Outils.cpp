@@ -1,6 +1,6 @@
 #include "tests/support/Outils.h"
 
-#include "platform/Erreur.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // error message, the test data. Beside them: Grilles.h (pictures written as
 // text), Octets.h (byte writers), Palettes.h, DossiersXdg.h (settings folders)
 // and, for form tests, Modales.h.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 // Palettes for the tests of the palette and its windows.
-#include "platform/Palette256.h"
+#include "platform/valeurs/Palette256.h"
 
 // Every entry a different colour, none of them black or white, with its index
 // in the red channel.

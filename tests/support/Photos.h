@@ -2,7 +2,7 @@
 // Phone photos for the tests of orientation: a JPEG made by the reference
 // encoder from a picture of four coloured quarters, and an EXIF block put
 // into it as a camera writes one.
-#include "platform/Bitmap.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // into the user's drawings, never over an existing drawing unasked.
 #include "createur/TextesCreateur.h"
 #include "createur/forms/Createur.h"
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "tests/support/Outils.h"
 
 #include <QApplication>

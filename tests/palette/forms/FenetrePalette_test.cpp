@@ -6,8 +6,8 @@
 #include "palette/Pastilles.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
-#include "platform/Erreur.h"
-#include "platform/Textes.h"
+#include "platform/valeurs/Erreur.h"
+#include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
 #include "tests/support/Palettes.h"
 

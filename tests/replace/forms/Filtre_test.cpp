@@ -1,8 +1,8 @@
 // The "Restauration" dialog on Qt's offscreen platform: its controls, the
 // picture's place on activation, picking the colour to replace, the colour
 // dialog, the keys, help and the maker's web site.
-#include "platform/Aide.h"
-#include "platform/Textes.h"
+#include "platform/systeme/Aide.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/VueImage.h"
 #include "replace/forms/Echantillon.h"
 #include "replace/forms/Filtre.h"

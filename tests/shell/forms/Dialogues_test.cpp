@@ -1,6 +1,6 @@
 // The open and save dialogs of pictures, really open: the names of their
 // filters, the entry they leave chosen, and nothing else they may change.
-#include "platform/Textes.h"
+#include "platform/textes/Textes.h"
 #include "shell/forms/Dialogues.h"
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Modales.h"

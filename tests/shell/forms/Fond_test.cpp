@@ -1,6 +1,6 @@
 // The main window: title, centring, and a press on the sheet with its undo.
 #include "globales/Globales.h"
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/son/Lecteur.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/ImageFixe.h"

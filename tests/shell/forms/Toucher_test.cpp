@@ -1,6 +1,6 @@
 // Fingers on a touch screen, and presses that fall between window pixels on
 // a scaled screen: the main window's sheet and toolbar.
-#include "platform/bmp/EcritureBitmap.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/VueImage.h"
 #include "globales/Globales.h"

@@ -1,5 +1,0 @@
-#include "platform/Textes.h"
-
-// The version of CMake's project(), which the AppStream description, the
-// manual page and the Debian changelog carry too.
-const QString Textes::Version = QStringLiteral(ZINNA_VERSION);
