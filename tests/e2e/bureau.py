@@ -297,6 +297,18 @@ def couleurs_du_programme(dossier_programme):
     return lire_couleurs(os.path.join(dossier_programme, 'Zinnabel.col'))
 
 
+def lisible(dossier):
+    """Lets every account read a folder's tree and run what its owner may
+    run, whatever umask made it."""
+    for chemin, dossiers, fichiers in os.walk(dossier):
+        os.chmod(chemin, os.stat(chemin).st_mode | 0o755)
+        for nom in fichiers:
+            fichier = os.path.join(chemin, nom)
+            if not os.path.islink(fichier):
+                mode = os.stat(fichier).st_mode
+                os.chmod(fichier, mode | 0o444 | (0o111 if mode & 0o100 else 0))
+
+
 class Compte:
     """Another account of the machine to run the program as: its uid, its
     primary group, its other groups, and the umask its desktop session gives
@@ -330,6 +342,7 @@ class Programme:
                 os.chown(os.path.join(self.racine, nom), compte.uid, compte.gid)
         if compte:
             os.chmod(self.racine, 0o755)
+            lisible(self.dossier)
         self.processus = None
         # More of the program's environment, such as a screen's scale factor.
         self.variables = {}
