@@ -69,7 +69,6 @@ class DeuxComptes(unittest.TestCase):
         try:
             statut = programme.fin(60)
         except Delai:
-            ecran.capture_png(programme.chemin('reste.png'))
             self.fail(f'account {programme.compte.uid} cannot leave (an error box?); {programme.journal()}')
         self.assertEqual(statut, 0, programme.journal())
 
