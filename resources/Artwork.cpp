@@ -1,17 +1,26 @@
 #include "resources/Artwork.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <array>
 #include <map>
+#include <vector>
 
 // The SVG sources are compiled into this static library; its resources have to
 // be registered by hand, since no code of the program refers to them.
 static void chargerSvg()
 {
     Q_INIT_RESOURCE(artwork);
+}
+
+static void chargerSvgUneFois()
+{
+    static const bool charge = (chargerSvg(), true);
+    Q_UNUSED(charge);
 }
 
 namespace Artwork {
@@ -32,8 +41,7 @@ QImage opaque(QSize taille, qreal ratio)
 // window pixels, with the device pixels of a screen of `ratio`.
 QImage calque(const QString &nom, QSize taille, qreal ratio = 1.0)
 {
-    static const bool charge = (chargerSvg(), true);
-    Q_UNUSED(charge);
+    chargerSvgUneFois();
     QImage image(enPixels(taille, ratio), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
@@ -205,6 +213,54 @@ QCursor curseurCroix(qreal ratio)
 QCursor curseurMain(qreal ratio)
 {
     return curseurDessine(QStringLiteral("curseur_main.svg"), TailleMain, QPoint(6, 1), Qt::PointingHandCursor, ratio);
+}
+
+namespace {
+
+// The backdrop's drawing read once: the stop colours of each gradient, in
+// their order, by the gradient's id; and the fill and outline of the
+// element named "soleil".
+Teintes lireTeintes()
+{
+    chargerSvgUneFois();
+    QFile fichier(QStringLiteral(":/artwork/fond.svg"));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&fichier);
+    std::map<QString, std::vector<QColor>> degrades;
+    QString degrade;
+    Teintes t;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"linearGradient")
+            degrade = a.value(QLatin1StringView("id")).toString();
+        else if (xml.name() == u"stop")
+            degrades[degrade].emplace_back(a.value(QLatin1StringView("stop-color")).toString());
+        if (a.value(QLatin1StringView("id")) == u"soleil") {
+            t.soleil = QColor(a.value(QLatin1StringView("fill")).toString());
+            t.encre = QColor(a.value(QLatin1StringView("stroke")).toString());
+        }
+    }
+    const auto arret = [&](const QString &id, bool premier) {
+        const std::vector<QColor> &arrets = degrades[id];
+        return arrets.empty() ? QColor() : premier ? arrets.front() : arrets.back();
+    };
+    t.cielHaut = arret(QStringLiteral("ciel"), true);
+    t.cielBas = arret(QStringLiteral("ciel"), false);
+    t.papierHaut = arret(QStringLiteral("bandeau"), true);
+    t.papierBas = arret(QStringLiteral("bandeau"), false);
+    t.orange = arret(QStringLiteral("cadre"), false);
+    return t;
+}
+
+} // namespace
+
+const Teintes &teintes()
+{
+    static const Teintes lues = lireTeintes();
+    return lues;
 }
 
 } // namespace Artwork

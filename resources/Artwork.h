@@ -4,6 +4,7 @@
 // backdrop's layout is in resources/Disposition.h.
 #include "resources/Disposition.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 
@@ -40,4 +41,17 @@ inline constexpr QSize TailleCroix{21, 21};
 inline constexpr QSize TailleMain{20, 22};
 QCursor curseurCroix(qreal ratio);
 QCursor curseurMain(qreal ratio);
+
+// The backdrop's colours, read from its drawing (fond.svg: the stops of its
+// gradients "ciel", "bandeau" and "cadre", the fill and outline of its
+// "soleil"), for a window drawn with a painter that must look like the
+// artwork. A colour the drawing lost is invalid.
+struct Teintes {
+    QColor encre;                 // the dark ink of every outline
+    QColor cielHaut, cielBas;     // the sky, from the top of the screen down
+    QColor papierHaut, papierBas; // the header band's warm paper, top down
+    QColor soleil;                // the little sun's yellow
+    QColor orange;                // the deep orange at the foot of the frame
+};
+const Teintes &teintes();
 } // namespace Artwork

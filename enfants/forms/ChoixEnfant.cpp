@@ -15,15 +15,6 @@
 
 namespace {
 
-// The artwork's ink, sky and paper (resources/artwork/fond.svg).
-const QColor Encre(0x3b, 0x2a, 0x4a);
-const QColor CielHaut(0xbf, 0xe3, 0xfb);
-const QColor CielBas(0xe4, 0xf4, 0xff);
-const QColor PapierHaut(0xff, 0xfa, 0xf0);
-const QColor PapierBas(0xff, 0xef, 0xcc);
-const QColor Soleil(0xff, 0xd2, 0x3f);
-const QColor Orange(0xf5, 0x9a, 0x22);
-
 // The parts of a button, as fractions of its side.
 constexpr double PartAnimal = 0.66;
 constexpr double PartMarge = 0.05;
@@ -85,6 +76,7 @@ void BoutonEnfant::keyPressEvent(QKeyEvent *evenement)
 // orange ring, so that a child using the keys sees where it is.
 void BoutonEnfant::paintEvent(QPaintEvent *)
 {
+    const Artwork::Teintes &t = Artwork::teintes();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool enfonce = isDown();
@@ -93,14 +85,14 @@ void BoutonEnfant::paintEvent(QPaintEvent *)
     const QRectF carte = QRectF(rect()).adjusted(4, 4, -5, -5);
     const double rayon = width() * 0.1;
     QLinearGradient papier(carte.topLeft(), carte.bottomLeft());
-    papier.setColorAt(0, hasFocus() ? Soleil.lighter(140) : PapierHaut);
-    papier.setColorAt(1, hasFocus() ? Soleil : PapierBas);
+    papier.setColorAt(0, hasFocus() ? t.soleil.lighter(140) : t.papierHaut);
+    papier.setColorAt(1, hasFocus() ? t.soleil : t.papierBas);
     if (hasFocus()) {
-        p.setPen(QPen(Orange, 7));
+        p.setPen(QPen(t.orange, 7));
         p.drawRoundedRect(carte, rayon, rayon);
     }
-    p.setPen(QPen(Encre, 3));
-    p.setBrush(enfonce ? QBrush(PapierBas.darker(110)) : QBrush(papier));
+    p.setPen(QPen(t.encre, 3));
+    p.setBrush(enfonce ? QBrush(t.papierBas.darker(110)) : QBrush(papier));
     p.drawRoundedRect(carte, rayon, rayon);
 
     const double cote = width();
@@ -112,7 +104,7 @@ void BoutonEnfant::paintEvent(QPaintEvent *)
     const QString nom = p.fontMetrics().elidedText(enfant_.nom, Qt::ElideRight, largeurNom);
     const QRectF ligne(carte.left(), cote * (PartMarge + PartAnimal), carte.width(),
                        carte.bottom() - cote * (PartMarge + PartAnimal));
-    p.setPen(Encre);
+    p.setPen(t.encre);
     p.drawText(ligne, Qt::AlignCenter, nom);
 }
 
@@ -157,8 +149,8 @@ void ChoixEnfant::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QLinearGradient ciel(0, 0, 0, height());
-    ciel.setColorAt(0, CielHaut);
-    ciel.setColorAt(1, CielBas);
+    ciel.setColorAt(0, Artwork::teintes().cielHaut);
+    ciel.setColorAt(1, Artwork::teintes().cielBas);
     p.fillRect(rect(), ciel);
 }
 

@@ -63,7 +63,7 @@ TForm1::TForm1()
     setAutoFillBackground(true);
 
     fond = new ImageFixe(this);
-    fond->fixerImage(Artwork::fond(QGuiApplication::primaryScreen()->devicePixelRatio()));
+    fond->fixerImage(Artwork::fond(ratioEcran()));
     creerBoutons();
     Label2 = etiquetteTitre(this, Qt::black);
     Label1 = etiquetteTitre(this, QColor(128, 128, 128));
@@ -89,7 +89,7 @@ TForm1::TForm1()
     copie = new VueImage(contenuScrollBox);
     copie->hide();
     feuille = new VueImage(contenuScrollBox);
-    feuille->setCursor(Artwork::curseurCroix(QGuiApplication::primaryScreen()->devicePixelRatio()));
+    feuille->setCursor(Artwork::curseurCroix(ratioEcran()));
     connect(feuille, &VueImage::mouseDown, this, &TForm1::debut);
     feuille->setMouseTracking(true); // where the pointer comes from, for a press on an outline
     connect(feuille, &VueImage::mouseMove, this, &TForm1::pointeurDeplace);

@@ -6,14 +6,13 @@
 #include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
 #include "platform/ui/BoutonImage.h"
+#include "platform/ui/Ecran.h"
 #include "resources/Artwork.h"
 #include "shell/Placement.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 // Says a phrase when the tip of the object it watches is due, the pointer
@@ -40,7 +39,7 @@ void TForm1::creerBoutons()
                                 Textes::BulleMenu9, Textes::BulleMenu10, Textes::BulleMenu11};
     BoutonImage **places[11] = {&Menu1, &menu2, &menu3, &menu4, &menu5, &menu6,
                                 &menu7, &menu8, &menu9, &menu10, &Menu11};
-    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const qreal ratio = ratioEcran();
     for (int i = 0; i < 11; ++i) {
         auto *bouton = new BoutonImage(this, bulles[i]);
         bouton->fixerImage(Artwork::bouton(i + 1, false, ratio));

@@ -2,6 +2,7 @@
 #include "globales/Globales.h"
 #include "platform/valeurs/BitmapQt.h"
 #include "platform/son/Lecteur.h"
+#include "platform/ui/Ecran.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/ClicProche.h"
 #include "sheet/Remplissage.h"
@@ -17,7 +18,8 @@ void TForm1::debut(Qt::MouseButton, QPoint position)
         // A press on a drawing's outline fills the area it nearly hit; the
         // sheet shows its picture at its own size in window pixels.
         if (vlx && clicProche) {
-            const int portee = porteeEnPixelsImage(devicePixelRatioF(), feuille->devicePixelRatioF());
+            const qreal ratio = ratioEcran();
+            const int portee = porteeEnPixelsImage(ratio, ratio);
             position = pointDeRemplissage(image, position, portee, pointVenant_).value_or(position);
         }
         CouleurCliquee = image.pixel(position.x(), position.y());

@@ -3,14 +3,13 @@
 // beside the title, so that everyone sees whose drawings are open.
 #include "enfants/forms/ChoixEnfant.h"
 #include "globales/Globales.h"
+#include "platform/ui/Ecran.h"
 #include "resources/Artwork.h"
 #include "reglages/Reglages.h"
 #include "shell/forms/Fond.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -26,7 +25,7 @@ bool TForm1::choisirEnfant()
     enfant_ = ChoixEnfant(enfantsDuCompte).choisir();
     if (!enfant_)
         return false;
-    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const qreal ratio = ratioEcran();
     animalTitre->setPixmap(QPixmap::fromImage(Artwork::animal(enfant_->animal, CoteAnimalTitre, ratio)));
     animalTitre->setToolTip(enfant_->nom);
     animalTitre->adjustSize();

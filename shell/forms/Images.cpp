@@ -1,16 +1,14 @@
 #include "shell/forms/Images.h"
 
+#include "platform/ui/Ecran.h"
 #include "resources/Artwork.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 
 TForm7::TForm7() = default;
 
 // Drawn for the screen the main window covers, as its backdrop is.
 void TForm7::FormCreate()
 {
-    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const qreal ratio = ratioEcran();
     for (int i = 0; i < 11; ++i) {
         ImageA[size_t(i)] = Artwork::bouton(i + 1, false, ratio);
         ImageB[size_t(i)] = Artwork::bouton(i + 1, true, ratio);

@@ -1,5 +1,6 @@
 #include "shell/forms/Logo.h"
 
+#include "platform/ui/Ecran.h"
 #include "resources/Artwork.h"
 #include "shell/Placement.h"
 
@@ -26,7 +27,7 @@ void TForm8::FormCreate()
     // The shape is cut in window pixels, from the picture at one pixel to a
     // pixel; the picture shown has the screen's own pixels.
     QScreen *ecran = QGuiApplication::primaryScreen();
-    Image = Artwork::splash(ecran->devicePixelRatio());
+    Image = Artwork::splash(ratioEcran());
     setFixedSize(Artwork::TailleSplash);
     setMask(QBitmap::fromImage(masqueCouleurCle(Artwork::splash(), CouleurCle)));
     move(centrerSurEcran(ecran->geometry().size(), Artwork::TailleSplash));

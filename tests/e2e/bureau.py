@@ -297,17 +297,52 @@ def couleurs_du_programme(dossier_programme):
     return lire_couleurs(os.path.join(dossier_programme, 'Zinnabel.col'))
 
 
+def lisible(dossier):
+    """Lets every account read a folder's tree and run what its owner may
+    run, whatever umask made it."""
+    for chemin, dossiers, fichiers in os.walk(dossier):
+        os.chmod(chemin, os.stat(chemin).st_mode | 0o755)
+        for nom in fichiers:
+            fichier = os.path.join(chemin, nom)
+            if not os.path.islink(fichier):
+                mode = os.stat(fichier).st_mode
+                os.chmod(fichier, mode | 0o444 | (0o111 if mode & 0o100 else 0))
+
+
+class Compte:
+    """Another account of the machine to run the program as: its uid, its
+    primary group, its other groups, and the umask its desktop session gives
+    it. Only root starts a program as another account; the account needs no
+    entry in the user database."""
+
+    def __init__(self, uid, gid, groupes=(), masque=0o022):
+        self.uid, self.gid, self.groupes, self.masque = uid, gid, list(groupes), masque
+
+    def lancement(self):
+        """What subprocess.Popen needs to start a process as the account."""
+        return dict(user=self.uid, group=self.gid, extra_groups=self.groupes, umask=self.masque)
+
+
 class Programme:
     """The program started from a copy of its folder, with its settings,
-    data and runtime folders in a temporary folder of its own."""
+    data and runtime folders in a temporary folder of its own; as the
+    current account, or as compte, which then owns those folders (the copy
+    stays root's, readable by all, as an installed program is). The X
+    server takes any local client, so the display needs no key."""
 
-    def __init__(self, dossier_programme, racine=None):
+    def __init__(self, dossier_programme, racine=None, compte=None):
         self.temporaire = tempfile.TemporaryDirectory(prefix='zinna-e2e-') if racine is None else None
         self.racine = racine or self.temporaire.name
+        self.compte = compte
         self.dossier = os.path.join(self.racine, 'programme')
         shutil.copytree(dossier_programme, self.dossier, symlinks=True)
         for nom in ('config', 'donnees', 'runtime', 'maison'):
             os.makedirs(os.path.join(self.racine, nom), mode=0o700, exist_ok=True)
+            if compte:
+                os.chown(os.path.join(self.racine, nom), compte.uid, compte.gid)
+        if compte:
+            os.chmod(self.racine, 0o755)
+            lisible(self.dossier)
         self.processus = None
         # More of the program's environment, such as a screen's scale factor.
         self.variables = {}
@@ -334,7 +369,8 @@ class Programme:
     def lancer(self, ecran, *arguments):
         with open(self.chemin('journal.txt'), 'ab') as journal:
             return subprocess.Popen([os.path.join(self.dossier, 'zinna'), *arguments], env=self.environnement(ecran),
-                                    cwd=self.racine, stdout=subprocess.DEVNULL, stderr=journal)
+                                    cwd=self.racine, stdout=subprocess.DEVNULL, stderr=journal,
+                                    **(self.compte.lancement() if self.compte else {}))
 
     def journal(self):
         with open(self.chemin('journal.txt'), errors='replace') as f:

@@ -14,26 +14,11 @@ import unittest
 
 import images
 from bureau import Programme, ecran_xvfb, executer_tests, noms_dessins
-from seance import Seance
+from seance import Enfant, Seance
 
 DOSSIER_PROGRAMME = None
 TAILLE_ECRAN = (800, 600)
 ENFANTS = ('Léa', 'Tom')
-
-
-class Enfant:
-    """A child of the shared account at the computer: starts the program and,
-    in the children's window, moves from the first animal to its own with the
-    Right key and takes it with Return. Seance then waits for the windows."""
-
-    def __init__(self, programme, rang):
-        self.programme, self.rang = programme, rang
-
-    def demarrer(self, ecran, *arguments):
-        processus = self.programme.demarrer(ecran, *arguments)
-        ecran.clavier('^ZINNABEL$', delai=60)
-        ecran.touche(*['Right'] * self.rang, 'Return')
-        return processus
 
 
 class Enfants(unittest.TestCase):

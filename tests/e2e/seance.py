@@ -49,3 +49,18 @@ class Seance:
         else:
             images.remplir(image, *point, couleur)
         self.attendre_feuille(image, 'la feuille est coloriée', delai)
+
+
+class Enfant:
+    """A child of the shared account at the computer: starts the program and,
+    in the children's window, moves from the first animal to its own with the
+    Right key and takes it with Return. Seance then waits for the windows."""
+
+    def __init__(self, programme, rang):
+        self.programme, self.rang = programme, rang
+
+    def demarrer(self, ecran, *arguments):
+        processus = self.programme.demarrer(ecran, *arguments)
+        ecran.clavier('^ZINNABEL$', delai=60)
+        ecran.touche(*['Right'] * self.rang, 'Return')
+        return processus

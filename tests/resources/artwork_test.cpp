@@ -86,6 +86,20 @@ TEST(Artwork, theBackdropCarriesTheViewingAreasBlackShadow)
     EXPECT_EQ(fond.pixel(400, 300), 0xFFFFFFFFu);
 }
 
+// The colours a painter takes from the drawing are those the backdrop shows:
+// the ink of the viewing area's shadow, the middle of the little sun.
+TEST(Artwork, theBackdropsColoursAreThoseOfItsDrawing)
+{
+    const Artwork::Teintes &t = Artwork::teintes();
+    for (const QColor &teinte : {t.encre, t.cielHaut, t.cielBas, t.papierHaut, t.papierBas, t.soleil, t.orange})
+        EXPECT_TRUE(teinte.isValid());
+    const QImage fond = Artwork::fond();
+    EXPECT_EQ(QColor(fond.pixel(768, 300)), t.encre);
+    EXPECT_EQ(QColor(fond.pixel(310, 26)), t.soleil);
+    EXPECT_NE(t.cielHaut, t.cielBas);
+    EXPECT_NE(t.papierHaut, t.papierBas);
+}
+
 TEST(Artwork, theKeyColourOnlySurroundsTheSplashDrawing)
 {
     const QImage splash = Artwork::splash();
