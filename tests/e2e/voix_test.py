@@ -39,9 +39,12 @@ class ServeurSon:
         self.dossier = tempfile.mkdtemp(prefix='zinna-son-')
         os.chmod(self.dossier, 0o700)
         self.socket = os.path.join(self.dossier, 'native')
-        self.env = {**os.environ, 'HOME': self.dossier, 'PULSE_RUNTIME_PATH': self.dossier,
-                    'PULSE_STATE_PATH': self.dossier, 'XDG_RUNTIME_DIR': self.dossier,
-                    'PULSE_SERVER': 'unix:' + self.socket}
+        # No D-Bus either: without a bus to reach (none there, none to start
+        # for want of a display) the server only warns and goes on.
+        self.env = {k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY')}
+        self.env.update(HOME=self.dossier, PULSE_RUNTIME_PATH=self.dossier, PULSE_STATE_PATH=self.dossier,
+                        XDG_RUNTIME_DIR=self.dossier, PULSE_SERVER='unix:' + self.socket,
+                        DBUS_SESSION_BUS_ADDRESS='unix:path=' + os.path.join(self.dossier, 'pas-de-bus'))
         with open(os.path.join(self.dossier, 'journal.txt'), 'wb') as journal:
             self.processus = subprocess.Popen(
                 ['pulseaudio', '--daemonize=no', '--exit-idle-time=-1', '-n', '--use-pid-file=no',
