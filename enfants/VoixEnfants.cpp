@@ -10,8 +10,8 @@
 
 QString cacheVoixEnfants()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u'/' + NomDossierZinnabel + u'/' +
-           SousDossierVoix + SousDossierVoixEnfants;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + u'/' + NomDossierZinnabel + u'/'
+           + SousDossierVoix + SousDossierVoixEnfants;
 }
 
 QString fichierNomEnfant(const Enfant &enfant, const QStringList &dossiersVoix, const QString &cache,

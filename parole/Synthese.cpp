@@ -67,9 +67,9 @@ QByteArray direEnWav(const QString &texte)
         return {};
     std::vector<int16_t> echantillons;
     const QByteArray utf8 = texte.toUtf8();
-    if (espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                     &echantillons) != EE_OK ||
-        echantillons.empty())
+    const espeak_ERROR dit = espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                                          espeakCHARS_UTF8, nullptr, &echantillons);
+    if (dit != EE_OK || echantillons.empty())
         return {};
     return fichierWav(echantillons, frequence);
 }

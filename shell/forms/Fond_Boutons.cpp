@@ -66,9 +66,9 @@ private:
         if (!dit_)
             return false;
         dit_ = false;
-        QMouseEvent dehors(evenement->type(), QPointF(-1, -1), evenement->scenePosition(),
-                           evenement->globalPosition(), evenement->button(), evenement->buttons(),
-                           evenement->modifiers(), evenement->pointingDevice());
+        QMouseEvent dehors(evenement->type(), QPointF(-1, -1), evenement->scenePosition(), evenement->globalPosition(),
+                           evenement->button(), evenement->buttons(), evenement->modifiers(),
+                           evenement->pointingDevice());
         QCoreApplication::sendEvent(bouton_, &dehors);
         return true;
     }

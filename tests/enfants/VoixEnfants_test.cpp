@@ -41,19 +41,20 @@ TEST(VoixEnfants, aRecordingWinsThenTheSaidNameIsKeptThenNothing)
     const struct {
         const char *nom;
         const char *enfant;
-        bool parle; // the computer's speech works
+        bool parle;      // the computer's speech works
         QString fichier; // empty: silence
         QByteArray octets;
         int dits; // how often the speech was asked
     } cas[] = {
-        {"the user's recording", "Léa", true, utilisateur + QStringLiteral("Enfants/Léa.wav"), "léa de l'utilisateur", 0},
+        {"the user's recording", "Léa", true, utilisateur + QStringLiteral("Enfants/Léa.wav"), "léa de l'utilisateur",
+         0},
         {"the administrator's recording", "Tom", true, administrateur + QStringLiteral("Enfants/Tom.wav"),
          "tom de la classe", 0},
         {"no speech and no recording: silence", "Inès", false, QString(), QByteArray(), 1},
         {"said into the cache", "Inès", true, racine.filePath(QStringLiteral("cache/Inès.wav")), "RIFF Inès", 1},
         {"kept: not said again", "Inès", true, racine.filePath(QStringLiteral("cache/Inès.wav")), "RIFF Inès", 0},
-        {"only recordings in Enfants/ count", "Noé", true, racine.filePath(QStringLiteral("cache/Noé.wav")),
-         "RIFF Noé", 1},
+        {"only recordings in Enfants/ count", "Noé", true, racine.filePath(QStringLiteral("cache/Noé.wav")), "RIFF Noé",
+         1},
         {"a folder under the name", "Zoé", true, racine.filePath(QStringLiteral("cache/Zoé.wav")), "RIFF Zoé", 1},
     };
     const QString cache = racine.filePath(QStringLiteral("cache/"));
@@ -76,9 +77,9 @@ TEST(VoixEnfants, aCacheThatCannotBeWrittenGivesSilence)
     QTemporaryDir racine;
     poser(racine.filePath(QStringLiteral("fichier")), "not a folder");
     const auto synthese = [](const QString &) { return QByteArray("RIFF"); };
-    EXPECT_EQ(fichierNomEnfant(enfant(QStringLiteral("Léa")), {}, racine.filePath(QStringLiteral("fichier/")),
-                               synthese),
-              QString());
+    EXPECT_EQ(
+        fichierNomEnfant(enfant(QStringLiteral("Léa")), {}, racine.filePath(QStringLiteral("fichier/")), synthese),
+        QString());
 }
 
 TEST(VoixEnfants, theCacheIsTheUsersOwn)

@@ -37,7 +37,8 @@ TEST(Phrases, theFirstFolderHoldingTheFileIsTheOneSaid)
 // value; the earlier value comes back at its end.
 class DossiersDonnees {
 public:
-    explicit DossiersDonnees(const char *valeur) : avant_(qgetenv("XDG_DATA_DIRS")), etait_(qEnvironmentVariableIsSet("XDG_DATA_DIRS"))
+    explicit DossiersDonnees(const char *valeur)
+        : avant_(qgetenv("XDG_DATA_DIRS")), etait_(qEnvironmentVariableIsSet("XDG_DATA_DIRS"))
     {
         if (valeur)
             qputenv("XDG_DATA_DIRS", valeur);
@@ -76,7 +77,8 @@ TEST(Phrases, voiceFoldersGoFromTheUserToTheAdministratorToTheShippedOne)
         {"installed elsewhere",
          nullptr,
          "/opt/zinna/share/zinnabel/",
-         {QStringLiteral("/usr/local/share/zinnabel/Voix/"), QStringLiteral("/usr/share/zinnabel/Voix/"), QStringLiteral("/opt/zinna/share/zinnabel/Voix/")}},
+         {QStringLiteral("/usr/local/share/zinnabel/Voix/"), QStringLiteral("/usr/share/zinnabel/Voix/"),
+          QStringLiteral("/opt/zinna/share/zinnabel/Voix/")}},
         {"a class's folder named first",
          "/srv/classe:/usr/share/",
          "/usr/share/zinnabel/",
@@ -121,7 +123,8 @@ TEST(Phrases, aRecordingOfTheUserWinsOverTheAdministratorsWhichWinsOverTheShippe
     const DossiersDonnees donnees(racine.filePath(QStringLiteral("local")).toUtf8().constData());
     const QStringList dossiers = dossiersVoix(racine.filePath(QStringLiteral("livre/")));
     for (const auto &c : cas) {
-        const QString attendu = c.dit.isEmpty() ? QString() : c.dit + QString::fromUtf8(c.phrase) + QStringLiteral(".wav");
+        const QString attendu =
+            c.dit.isEmpty() ? QString() : c.dit + QString::fromUtf8(c.phrase) + QStringLiteral(".wav");
         EXPECT_EQ(fichierSon(QString::fromUtf8(c.phrase), dossiers), attendu) << c.phrase;
     }
 }
