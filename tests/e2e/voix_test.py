@@ -3,7 +3,8 @@ with a null output, run as whoever runs the test, root included, with no
 system session) takes the program's sound, and the output's monitor is
 recorded while a child chooses a colour. The colour is heard within a
 second; with Voix=non and Sons=non in the adult's settings nothing is heard,
-while a file played into the same output is.
+while a file played into the same output is. In the children's window, the
+name of the child whose animal takes the keyboard is heard.
 
     python3 voix_test.py PROGRAM_FOLDER
 """
@@ -123,6 +124,14 @@ class Enregistrement:
                  f'{secondes} s enregistrées', 20 + secondes)
         return not self.entendu_depuis(moment)
 
+    def attendre_calme(self, secondes, message):
+        """Waits until what was recorded over the last secondes is silent."""
+        def calme():
+            recents = self.depuis(time.monotonic() - secondes)
+            return sum(map(len, recents)) >= secondes * FREQUENCE / 2 and not any(
+                abs(v) > SEUIL for e in recents for v in e)
+        attendre(calme, message, 30)
+
     def fermer(self):
         arreter(self.processus, 10)
         self.lecteur.join(10)
@@ -180,6 +189,22 @@ class Voix(unittest.TestCase):
             subprocess.run(['paplay', '-d', SORTIE, os.path.join(self.programme.dossier, 'Voix', 'rouge.wav')],
                            env=self.serveur.env, check=True, timeout=30)
             self.enregistrement.attendre_son(apres, 5.0, 'un fichier joué s’entend')
+
+    def test_le_prenom_de_l_enfant_s_entend(self):
+        """The children's window says the name of the child whose animal
+        takes the keyboard; the computer says it, once, into the user's
+        cache."""
+        self.regler('Enfants=Léa;Tom')
+        cache = self.programme.chemin('maison', '.cache', 'zinnabel', 'Voix', 'Enfants')
+        with ecran_xvfb(800, 600) as ecran:
+            self.programme.demarrer(ecran)
+            ecran.clavier('^ZINNABEL$', delai=60)
+            attendre(lambda: os.path.isfile(os.path.join(cache, 'Léa.wav')), 'le prénom du premier enfant gardé')
+            self.enregistrement.attendre_calme(0.3, 'le premier prénom dit')
+            moment = time.monotonic()
+            ecran.touche('Right')
+            self.enregistrement.attendre_son(moment, 5.0, 'le prénom du second enfant s’entend')
+            self.assertTrue(os.path.isfile(os.path.join(cache, 'Tom.wav')))
 
 
 if __name__ == '__main__':
