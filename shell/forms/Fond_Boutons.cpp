@@ -18,11 +18,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 // Says a phrase when the tip of the button it watches is due, the pointer
 // having rested there (the tip shows as well), or when a finger has been held
-// on the button for as long: a touch screen has no resting pointer. The
+// on the button for as long (the tip is then shown here, until the finger
+// lifts): a touch screen has no resting pointer. The
 // finger's lifting after that is handed on as a release outside the button,
 // so the pressed look goes and no command runs: the child only asked what
 // the button was.
@@ -35,6 +37,7 @@ public:
         doigt_.setInterval(bouton->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, bouton));
         connect(&doigt_, &QTimer::timeout, this, [this] {
             dit_ = true;
+            QToolTip::showText(bouton_->mapToGlobal(bouton_->rect().bottomLeft()), bouton_->toolTip(), bouton_);
             lecteurSons().dire(phrase_);
         });
     }

@@ -16,6 +16,7 @@
 #include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,8 +90,8 @@ TEST(Toucher, aTapFillsOnceAndATapOnAButtonRunsIt)
 }
 
 // A finger held on a button for the tip's delay hears the button's name;
-// lifting it then runs nothing and shows the released look. A tap says
-// nothing.
+// its tip shows while it is held, and lifting it then runs nothing and
+// shows the released look. A tap says nothing.
 TEST(Toucher, aFingerHeldOnAButtonHearsItsNameAndRunsNothing)
 {
     FenetreTactile f;
@@ -103,6 +104,7 @@ TEST(Toucher, aFingerHeldOnAButtonHearsItsNameAndRunsNothing)
         QTest::touchEvent(f.form.menu3, ecranTactile()).press(0, milieu);
         if (tenu) {
             EXPECT_TRUE(QTest::qWaitFor([] { return !lecteurSons().dernier.isEmpty(); }));
+            EXPECT_EQ(QToolTip::text(), f.form.menu3->toolTip()) << "the tip shows while the finger is held";
         }
         QTest::touchEvent(f.form.menu3, ecranTactile()).release(0, milieu);
         return lecteurSons().dernier;
