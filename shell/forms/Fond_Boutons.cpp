@@ -24,10 +24,9 @@ namespace {
 // Says a phrase when the tip of the button it watches is due, the pointer
 // having rested there (the tip shows as well), or when a finger has been held
 // on the button for as long (the tip is then shown here, until the finger
-// lifts): a touch screen has no resting pointer. The
-// finger's lifting after that is handed on as a release outside the button,
-// so the pressed look goes and no command runs: the child only asked what
-// the button was.
+// lifts): a touch screen has no resting pointer. The finger's lifting after
+// that is handed on as a release outside the button, so the pressed look
+// goes and no command runs: the child only asked what the button was.
 class DireAuRepos : public QObject {
 public:
     DireAuRepos(QWidget *bouton, const QString &phrase) : QObject(bouton), bouton_(bouton), phrase_(phrase)
