@@ -1,7 +1,10 @@
 #include "enfants/forms/ChoixEnfant.h"
 
 #include "enfants/GrilleEnfants.h"
+#include "enfants/VoixEnfants.h"
+#include "platform/parole/Synthese.h"
 #include "platform/textes/Textes.h"
+#include "platform/son/Lecteur.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "resources/Artwork.h"
 
@@ -69,6 +72,28 @@ void BoutonEnfant::keyPressEvent(QKeyEvent *evenement)
         evenement->ignore();
     else
         QAbstractButton::keyPressEvent(evenement);
+}
+
+void BoutonEnfant::focusInEvent(QFocusEvent *evenement)
+{
+    QAbstractButton::focusInEvent(evenement);
+    if (evenement->reason() != Qt::MouseFocusReason) // the pointer's arrival said it
+        direNom();
+}
+
+void BoutonEnfant::enterEvent(QEnterEvent *evenement)
+{
+    QAbstractButton::enterEvent(evenement);
+    direNom();
+}
+
+// Only a voice that may speak looks for the name's file, which the first
+// time may mean saying it into the cache.
+void BoutonEnfant::direNom()
+{
+    LecteurSons &lecteur = lecteurSons();
+    if (lecteur.parle())
+        lecteur.dire(enfant_.nom, fichierNomEnfant(enfant_, lecteur.dossiers, cacheVoixEnfants(), direEnWav));
 }
 
 // Pressed, the whole button moves one pixel right and down on a slightly

@@ -3,7 +3,9 @@
 // before colouring: one big button a child, its animal with its name under
 // it, in a grid in the list's order. Nothing to type: a click chooses, and
 // so does Return on the button that has the focus, which the arrow keys move
-// (the first button has it at the start).
+// (the first button has it at the start). A child's name is said when its
+// button gets the focus or the pointer (a finger's touch brings the pointer),
+// for a child who cannot read it yet.
 #include "enfants/Enfants.h"
 
 #include <QAbstractButton>
@@ -23,8 +25,12 @@ protected:
     void resizeEvent(QResizeEvent *evenement) override;
     // The arrows and Return belong to the window, which knows the grid.
     void keyPressEvent(QKeyEvent *evenement) override;
+    void focusInEvent(QFocusEvent *evenement) override;
+    void enterEvent(QEnterEvent *evenement) override;
 
 private:
+    void direNom();
+
     Enfant enfant_;
     QImage animal_; // drawn again at each new size
 };

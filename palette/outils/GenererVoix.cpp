@@ -1,11 +1,12 @@
 // Renders what the program says into its Voix folder:
 //   zinna-voix DOSSIER_VOIX
-// Every colour name and every button's name is said by espeak-ng's French
-// voice, slower and a little higher than its default so that a young child
-// follows; the fill and outline sounds are synthesised here. Only the files
+// Every colour name and every button's name is said by the speech the
+// program itself uses for the names it learns at run time; the fill and
+// outline sounds are synthesised here. Only the files
 // missing from the folder are made: a recording an adult put in its place
 // stays.
 #include "palette/NomsCouleurs.h"
+#include "platform/parole/Synthese.h"
 #include "platform/valeurs/Erreur.h"
 #include "platform/son/Phrases.h"
 #include "platform/codecs/texte/FichierTexte.h"
@@ -13,48 +14,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
 namespace {
 constexpr int Frequence = 22050; // samples a second, mono, 16 bits
-
-void ajouter16(QByteArray &octets, int v)
-{
-    octets.append(char(v & 0xFF));
-    octets.append(char((v >> 8) & 0xFF));
-}
-
-void ajouter32(QByteArray &octets, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        octets.append(char((v >> (8 * i)) & 0xFF));
-}
-
-// A WAV file of 16-bit mono PCM: the RIFF header, its "fmt " chunk of 16
-// bytes (format 1, channels, rate, bytes a second, bytes a sample, bits) and
-// the "data" chunk, all little-endian.
-QByteArray wav(const std::vector<int16_t> &echantillons)
-{
-    const auto taille = uint32_t(echantillons.size() * 2);
-    QByteArray octets("RIFF");
-    ajouter32(octets, 36 + taille);
-    octets.append("WAVEfmt ");
-    ajouter32(octets, 16);
-    ajouter16(octets, 1);
-    ajouter16(octets, 1);
-    ajouter32(octets, Frequence);
-    ajouter32(octets, Frequence * 2);
-    ajouter16(octets, 2);
-    ajouter16(octets, 16);
-    octets.append("data");
-    ajouter32(octets, taille);
-    for (const int16_t e : echantillons)
-        ajouter16(octets, e);
-    return octets;
-}
 
 // A tone gliding from `debut` to `fin` Hz over `duree` seconds, rising in 5 ms
 // and dying away, so that it clicks neither in nor out.
@@ -74,34 +39,10 @@ std::vector<int16_t> glissando(double debut, double fin, double duree, double vo
 
 QByteArray son(Son s)
 {
-    return s == Son::Remplissage ? wav(glissando(520, 880, 0.09, 0.45)) : wav(glissando(260, 200, 0.12, 0.25));
+    return fichierWav(s == Son::Remplissage ? glissando(520, 880, 0.09, 0.45) : glissando(260, 200, 0.12, 0.25),
+                      Frequence);
 }
 
-QByteArray dire(const QString &phrase)
-{
-    QProcess espeak;
-    espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), QStringLiteral("fr"), QStringLiteral("-s"),
-                                               QStringLiteral("130"), QStringLiteral("-p"), QStringLiteral("55"),
-                                               QStringLiteral("--stdout"), phrase});
-    if (!espeak.waitForFinished(60000) || espeak.exitStatus() != QProcess::NormalExit || espeak.exitCode() != 0)
-        return {};
-    return espeak.readAllStandardOutput();
-}
-
-// Written to a pipe, espeak-ng cannot go back to its header and leaves both
-// sizes at their largest; a player that trusts them reads past the end.
-bool fixerTailles(QByteArray &octets)
-{
-    if (octets.size() < 44 || !octets.startsWith("RIFF") || octets.mid(36, 4) != "data")
-        return false;
-    const auto poserTaille = [&](qsizetype ou, qsizetype valeur) {
-        for (int i = 0; i < 4; ++i)
-            octets[ou + i] = char((uint32_t(valeur) >> (8 * i)) & 0xFF);
-    };
-    poserTaille(4, octets.size() - 8);
-    poserTaille(40, octets.size() - 44);
-    return true;
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,8 +66,8 @@ int main(int argc, char **argv)
             const QString cible = voix.filePath(nomFichierSon(phrase));
             if (QFileInfo::exists(cible))
                 continue;
-            QByteArray dit = dire(phrase);
-            if (!fixerTailles(dit)) {
+            const QByteArray dit = direEnWav(phrase);
+            if (dit.isEmpty()) {
                 std::fprintf(stderr, "espeak-ng n'a pas dit « %s »\n", qPrintable(phrase));
                 return 1;
             }

@@ -14,26 +14,30 @@ LecteurSons &lecteurSons()
 
 void LecteurSons::dire(const QString &phrase)
 {
-    if (voix && !muet)
-        lire(phrase);
+    if (parle())
+        lire(phrase, fichierSon(phrase, dossiers));
+}
+
+void LecteurSons::dire(const QString &phrase, const QString &fichier)
+{
+    if (parle())
+        lire(phrase, fichier);
 }
 
 void LecteurSons::jouer(Son son)
 {
     if (sons && !muet)
-        lire(nomSon(son));
+        lire(nomSon(son), fichierSon(nomSon(son), dossiers));
 }
 
-void LecteurSons::lire(const QString &nom)
+// Each file is loaded once, under its own name.
+void LecteurSons::lire(const QString &nom, const QString &fichier)
 {
     dernier = nom;
-    QSoundEffect *&effet = effets[nom];
+    if (fichier.isEmpty())
+        return;
+    QSoundEffect *&effet = effets[fichier];
     if (!effet) {
-        const QString fichier = fichierSon(nom, dossiers);
-        if (fichier.isEmpty()) {
-            effets.remove(nom);
-            return;
-        }
         effet = new QSoundEffect(this);
         effet->setSource(QUrl::fromLocalFile(fichier));
     }

@@ -23,11 +23,15 @@ public:
     // a window asked to be heard.
     QString dernier;
 
+    bool parle() const { return voix && !muet; }
     void dire(const QString &phrase);
+    // A phrase whose file the caller found (a child's name); an empty file
+    // says nothing.
+    void dire(const QString &phrase, const QString &fichier);
     void jouer(Son son);
 
 private:
-    void lire(const QString &nom);
+    void lire(const QString &nom, const QString &fichier);
 
     QHash<QString, QSoundEffect *> effets;
     QSoundEffect *enCours = nullptr;

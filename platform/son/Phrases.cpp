@@ -2,6 +2,7 @@
 
 #include "platform/systeme/DossiersUtilisateur.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -14,8 +15,16 @@ QString nomFichierSon(const QString &nom) { return nom + QStringLiteral(".wav");
 
 QStringList dossiersVoix(const QString &livres)
 {
-    const QString donnees = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return {donnees + u'/' + NomDossierZinnabel + u'/' + SousDossierVoix, livres + SousDossierVoix};
+    const QString livre = QDir::cleanPath(livres + SousDossierVoix) + u'/';
+    QStringList dossiers;
+    // The user's data folder first, then those of XDG_DATA_DIRS in their order.
+    for (const QString &donnees : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString dossier = QDir::cleanPath(donnees + u'/' + NomDossierZinnabel + u'/' + SousDossierVoix) + u'/';
+        if (dossier != livre && !dossiers.contains(dossier))
+            dossiers.append(dossier);
+    }
+    dossiers.append(livre);
+    return dossiers;
 }
 
 QString fichierSon(const QString &nom, const QStringList &dossiers)

@@ -1,8 +1,8 @@
 // The main window's toolbar: eleven picture buttons and the maker's logo.
 // A press shows the pressed look; the release shows the released look again
 // and, only when it falls strictly inside the control, runs the command.
-// When the pointer rests on a button, its name is said for a child who
-// cannot read the tip.
+// When the pointer rests on a button, or a finger is held on it, its name is
+// said for a child who cannot read the tip.
 #include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
 #include "platform/ui/BoutonImage.h"
@@ -12,23 +12,74 @@
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
-// Says a phrase when the tip of the object it watches is due, the pointer
-// having rested there; the tip shows as well.
+// Says a phrase when the tip of the button it watches is due, the pointer
+// having rested there (the tip shows as well), or when a finger has been held
+// on the button for as long (the tip is then shown here, until the finger
+// lifts): a touch screen has no resting pointer. The finger's lifting after
+// that is handed on as a release outside the button, so the pressed look
+// goes and no command runs: the child only asked what the button was.
 class DireAuRepos : public QObject {
 public:
-    DireAuRepos(QObject *parent, const QString &phrase) : QObject(parent), phrase_(phrase) {}
+    DireAuRepos(QWidget *bouton, const QString &phrase) : QObject(bouton), bouton_(bouton), phrase_(phrase)
+    {
+        bouton->setAttribute(Qt::WA_AcceptTouchEvents);
+        doigt_.setSingleShot(true);
+        doigt_.setInterval(bouton->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, bouton));
+        connect(&doigt_, &QTimer::timeout, this, [this] {
+            dit_ = true;
+            QToolTip::showText(bouton_->mapToGlobal(bouton_->rect().bottomLeft()), bouton_->toolTip(), bouton_);
+            lecteurSons().dire(phrase_);
+        });
+    }
+
+    // A touch the button leaves unaccepted comes on as a mouse press and
+    // release made by Qt, which the button's own handlers take.
     bool eventFilter(QObject *, QEvent *evenement) override
     {
-        if (evenement->type() == QEvent::ToolTip)
-            lecteurSons().dire(phrase_);
+        switch (evenement->type()) {
+        case QEvent::ToolTip: lecteurSons().dire(phrase_); break;
+        case QEvent::TouchBegin:
+            dit_ = false;
+            doigt_.start();
+            break;
+        case QEvent::MouseMove:
+            if (!bouton_->rect().contains(static_cast<QMouseEvent *>(evenement)->position().toPoint()))
+                doigt_.stop();
+            break;
+        case QEvent::MouseButtonRelease: return relache(static_cast<QMouseEvent *>(evenement));
+        default: break;
+        }
         return false;
     }
 
 private:
+    bool relache(QMouseEvent *evenement)
+    {
+        doigt_.stop();
+        if (!dit_)
+            return false;
+        dit_ = false;
+        QMouseEvent dehors(evenement->type(), QPointF(-1, -1), evenement->scenePosition(), evenement->globalPosition(),
+                           evenement->button(), evenement->buttons(), evenement->modifiers(),
+                           evenement->pointingDevice());
+        QCoreApplication::sendEvent(bouton_, &dehors);
+        return true;
+    }
+
+    QWidget *bouton_;
     QString phrase_;
+    QTimer doigt_;
+    bool dit_ = false; // the held finger heard the name
 };
 } // namespace
 

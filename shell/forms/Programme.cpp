@@ -4,6 +4,7 @@
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
 #include "platform/systeme/Aide.h"
+#include "platform/systeme/DossiersUtilisateur.h"
 #include "platform/systeme/InstanceUnique.h"
 #include "platform/systeme/SignauxFin.h"
 #include "platform/textes/Textes.h"
@@ -16,6 +17,7 @@
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstdio>
@@ -23,11 +25,12 @@
 namespace {
 
 // The voice and the sounds as the settings want them, from the shipped voice
-// folder under the user's own.
+// folder under the user's own and the administrator's; set before the
+// children's window, which says the children's names.
 void reglerSons()
 {
     LecteurSons &lecteur = lecteurSons();
-    lecteur.dossiers = dossiersVoix(Dossiers.livres);
+    lecteur.dossiers = dossiersVoix(emplacements(QCoreApplication::applicationDirPath()).livres);
     lecteur.voix = reglageOui(Textes::ValeurVoix);
     lecteur.sons = reglageOui(Textes::ValeurSons);
 }
@@ -65,12 +68,12 @@ int executerProgramme(int argc, char **argv)
     QCoreApplication::setApplicationName(Textes::Produit);
     fixerFichierAideApplication(Textes::AideZinna);
 
+    reglerSons();
     TForm1 fenetre1;
     fenetre1.enfantsDuCompte = enfantsDuCompte();
     executerProtege([&] { fenetre1.creation(); });
     if (fenetre1.finDemandee())
         return 0;
-    reglerSons();
     TForm6 fenetre6;
     executerProtege([&] { fenetre6.FormCreate(); });
     TForm7 fenetre7;

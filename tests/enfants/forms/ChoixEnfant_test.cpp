@@ -1,8 +1,11 @@
 // The children's window: one button a child in the list's order, laid out
 // left to right then top to bottom, driven by the mouse or the keys.
 #include "enfants/forms/ChoixEnfant.h"
+#include "platform/son/Lecteur.h"
+#include "tests/support/DossiersXdg.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -85,4 +88,34 @@ TEST(ChoixEnfant, keysAndClicksChooseAChild)
             EXPECT_EQ(choisi->dossier, c.choisi) << c.nom;
         }
     }
+}
+
+// A child's name is said when its button gets the focus (the first at the
+// start, then where the arrows take it) or the pointer; never with the voice
+// off.
+TEST(ChoixEnfant, aButtonSaysItsChildsNameWhenFocusedOrPointed)
+{
+    const DossiersXdg xdg; // the names said go into a cache of the test's own
+    const auto pointer = [](QWidget *bouton) {
+        QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), bouton->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(bouton, &entree);
+    };
+    for (const bool voix : {true, false}) {
+        lecteurSons().voix = voix;
+        lecteurSons().dernier.clear();
+        ChoixEnfant fenetre(enfants(Cinq));
+        QStringList dits;
+        choisirEn(fenetre, [&] {
+            dits << lecteurSons().dernier;
+            touche(Qt::Key_Right);
+            dits << lecteurSons().dernier;
+            pointer(fenetre.boutons()[4]);
+            dits << lecteurSons().dernier;
+            fenetre.close();
+        });
+        EXPECT_EQ(dits, voix ? QStringList({QStringLiteral("Léa"), QStringLiteral("Tom"), QStringLiteral("Zoé")})
+                             : QStringList({QString(), QString(), QString()}))
+            << voix;
+    }
+    lecteurSons().voix = true;
 }

@@ -1,6 +1,8 @@
 // Fingers on a touch screen, and presses that fall between window pixels on
-// a scaled screen: the main window's sheet and toolbar.
+// a scaled screen: the main window's sheet and toolbar, where a finger held
+// on a button hears its name.
 #include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/son/Lecteur.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/VueImage.h"
 #include "globales/Globales.h"
@@ -14,6 +16,7 @@
 #include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +87,33 @@ TEST(Toucher, aTapFillsOnceAndATapOnAButtonRunsIt)
     QTest::touchEvent(f.form.menu3, ecranTactile()).press(0, milieu);
     QTest::touchEvent(f.form.menu3, ecranTactile()).release(0, milieu);
     EXPECT_EQ(f.feuille(), DeuxZones) << "undo ran";
+}
+
+// A finger held on a button for the tip's delay hears the button's name;
+// its tip shows while it is held, and lifting it then runs nothing and
+// shows the released look. A tap says nothing.
+TEST(Toucher, aFingerHeldOnAButtonHearsItsNameAndRunsNothing)
+{
+    FenetreTactile f;
+    QTest::touchEvent(f.form.feuille, ecranTactile()).press(0, QPoint(4, 4));
+    QTest::touchEvent(f.form.feuille, ecranTactile()).release(0, QPoint(4, 4));
+    ASSERT_EQ(f.feuille(), ZoneAPeinte);
+    const QPoint milieu(TailleBouton.width() / 2, TailleBouton.height() / 2);
+    const auto doigt = [&](bool tenu) {
+        lecteurSons().dernier.clear();
+        QTest::touchEvent(f.form.menu3, ecranTactile()).press(0, milieu);
+        if (tenu) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return !lecteurSons().dernier.isEmpty(); }));
+            EXPECT_EQ(QToolTip::text(), f.form.menu3->toolTip()) << "the tip shows while the finger is held";
+        }
+        QTest::touchEvent(f.form.menu3, ecranTactile()).release(0, milieu);
+        return lecteurSons().dernier;
+    };
+    EXPECT_EQ(doigt(true), QStringLiteral("Annuler"));
+    EXPECT_EQ(f.feuille(), ZoneAPeinte) << "undo did not run";
+    EXPECT_EQ(f.form.menu3->image(), f.images.ImageA[2]) << "the released look";
+    EXPECT_EQ(doigt(false), QString());
+    EXPECT_EQ(f.feuille(), DeuxZones) << "a tap undoes";
 }
 
 TEST(Toucher, aFingerDraggedAcrossTheSheetFillsOnlyWhereItCameDown)
