@@ -7,6 +7,7 @@
 #include "platform/valeurs/Erreur.h"
 #include "platform/systeme/Journal.h"
 #include "platform/systeme/Registre.h"
+#include "platform/systeme/ReglagesSysteme.h"
 #include "platform/textes/Textes.h"
 
 #include <QDir>
@@ -210,6 +211,17 @@ QString commandeOuverture(const QString &repertoireProgramme)
 int lireAnnulations()
 {
     return entierAuMoins(Textes::ValeurAnnulations, 1).value_or(1);
+}
+
+bool lireBalayage()
+{
+    return lireReglage(Textes::ValeurBalayage).value_or(Textes::Non).compare(Textes::Oui, Qt::CaseInsensitive) == 0;
+}
+
+int lireDelaiBalayage()
+{
+    const std::optional<int> delai = entierAuMoins(Textes::ValeurBalayageDelai, BalayageDelaiMin);
+    return delai && *delai <= BalayageDelaiMax ? *delai : BalayageDelaiParDefaut;
 }
 
 bool lireClicProche()

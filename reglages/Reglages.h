@@ -101,3 +101,11 @@ int lireAnnulations();
 // Whether a press on an outline of a .vlx drawing fills the nearest area
 // (ClicProche): on unless the settings say "non".
 bool lireClicProche();
+
+// Whether the aim scans the drawing's areas, the swatches and the buttons by
+// itself for a child who colours with one switch (Balayage): off unless the
+// settings say "oui". Its delay on each stop (BalayageDelai, milliseconds,
+// BalayageDelaiMin to BalayageDelaiMax); BalayageDelaiParDefaut for a
+// missing or wrong value.
+bool lireBalayage();
+int lireDelaiBalayage();

@@ -84,6 +84,13 @@ void TForm5::keyPressEvent(QKeyEvent *evenement)
     QWidget::keyPressEvent(evenement);
 }
 
+bool TForm5::event(QEvent *evenement)
+{
+    if (evenement->type() == QEvent::KeyPress && clavierPartage && clavierPartage(static_cast<QKeyEvent *>(evenement)))
+        return true;
+    return QWidget::event(evenement);
+}
+
 void TForm5::ConstruirePastilles()
 {
     {

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class BoutonDefilement;
 class QButtonGroup;
@@ -70,6 +71,15 @@ public:
     // CouleurActive := the colour under the pressed-in swatch.
     void prendreCouleurEnfoncee();
 
+    // The aim of the main window's keyboard or scan in this window: a ring
+    // on the swatch at position k, on every swatch, or on none.
+    static constexpr int AucunePastille = -1;
+    static constexpr int ToutesLesPastilles = -2;
+    void viserPastilles(int k);
+    // A key typed in this window goes first to the main window's aim, which
+    // says whether it took it; set by the program block.
+    std::function<bool(QKeyEvent *)> clavierPartage;
+
 Q_SIGNALS:
     // Left and Right pressed in the window: the drawings are browsed as from
     // the main window.
@@ -77,6 +87,7 @@ Q_SIGNALS:
     void imageSuivante();
 
 protected:
+    bool event(QEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown
     // A close request from the window manager is refused: the child would
     // have no colours left for the rest of the session.

@@ -8,6 +8,8 @@
 
 #include <QButtonGroup>
 #include <QPixmap>
+#include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -18,7 +20,8 @@ constexpr QSize TailleImage{18, 18};
 const char *const StyleDesPastilles =
     "QToolButton { border: 1px solid transparent; border-radius: 3px; background: transparent; }"
     "QToolButton:hover { background: #dadada; }"
-    "QToolButton:checked { background: #a0a0a0; border-color: #505050; padding: 1px 0 0 1px; }";
+    "QToolButton:checked { background: #a0a0a0; border-color: #505050; padding: 1px 0 0 1px; }"
+    "QToolButton[visee=\"true\"] { border: 3px solid #281e5a; }";
 
 void preparer(QToolButton *bouton, int gauche)
 {
@@ -67,6 +70,19 @@ void TForm5::afficherPastilles()
     ToolButton18->setIcon(icone(ImageList1[size_t(defilement.imageAvance)]));
     for (int k = 0; k < PastillesVisibles; ++k)
         pastilles[size_t(k)]->setIcon(icone(ImageList2.value(defilement.premier + k)));
+}
+
+void TForm5::viserPastilles(int k)
+{
+    for (int i = 0; i < PastillesVisibles; ++i) {
+        QToolButton *bouton = pastilles[size_t(i)];
+        const bool visee = i == k || k == ToutesLesPastilles;
+        if (bouton->property("visee").toBool() == visee)
+            continue;
+        bouton->setProperty("visee", visee);
+        bouton->style()->unpolish(bouton);
+        bouton->style()->polish(bouton);
+    }
 }
 
 void TForm5::Timer1Timer()

@@ -42,6 +42,13 @@ struct ReglagesSysteme {
 // before it is read.
 inline constexpr qint64 TailleMaxReglagesSysteme = 64 * 1024;
 
+// The milliseconds the one-switch scan (Balayage) may wait on each stop: a
+// tenth of a second for a quick adult, ten minutes for a child who needs all
+// the time there is.
+inline constexpr int BalayageDelaiMin = 100;
+inline constexpr int BalayageDelaiMax = 600000;
+inline constexpr int BalayageDelaiParDefaut = 1000;
+
 // The values of a file's text, with no file named.
 ReglagesSysteme analyserReglagesSysteme(const QByteArray &texte);
 

@@ -119,6 +119,8 @@ void TForm1::creation()
     LireReglages(placePaletteParDefaut());
     annulations.fixerCapacite(lireAnnulations());
     clicProche = lireClicProche();
+    if (lireBalayage())
+        demarrerBalayage(lireDelaiBalayage());
     FormResize();
     feuille->image() = Bitmap(10, 10);
     copie->image() = Bitmap(10, 10);
@@ -173,6 +175,7 @@ void TForm1::CentrerFeuille()
 {
     feuille->move(placeFeuille(feuille->size()));
     ajusterContenu();
+    imageChangee();
 }
 
 // The scrolled content reaches just to the sheet's far edges, so that the

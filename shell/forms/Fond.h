@@ -5,18 +5,23 @@
 // by concern: Fond.cpp (layout and title), Fond_Boutons.cpp (toolbar),
 // Fond_Commandes.cpp (the shell's commands and keys), Fond_Coloriage.cpp,
 // Fond_Navigation.cpp, Fond_Enregistrement.cpp, Fond_Restauration.cpp and
-// Fond_Reprise.cpp (the work-keeping and the ends the system asks for) and
-// Fond_Enfant.cpp (which child of a shared account colours).
+// Fond_Reprise.cpp (the work-keeping and the ends the system asks for),
+// Fond_Enfant.cpp (which child of a shared account colours) and
+// Fond_Clavier.cpp (colouring without a mouse).
+#include "clavier/Balayage.h"
+#include "clavier/Visee.h"
 #include "enfants/Enfants.h"
 #include "platform/systeme/ListeFichiers.h"
 #include "sheet/Annulations.h"
 #include "sheet/GardeTravail.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
 
+class Anneau;
 class BoutonImage;
 struct Chargement;
 class Dialogues;
@@ -90,6 +95,27 @@ public:
     bool clicProche = true;
     void pointeurDeplace(QPoint position);
 
+    // Colouring without a mouse (Fond_Clavier.cpp). Tab gives the keyboard
+    // to the drawing, the palette or the toolbar, where the arrows move the
+    // aim and Space or Return fills, takes or presses (clavier/Visee.h).
+    // With Balayage=oui the aim steps by itself, one stop each delay, and
+    // Space chooses (clavier/Balayage.h). toucheClavier takes a key of the
+    // main window or of the palette window before its usual meaning: true
+    // when the key was the aim's.
+    bool toucheClavier(QKeyEvent *evenement);
+    Place placeClavier() const { return placeClavier_; }
+    QPoint visee() const { return visee_; }
+    int pastilleVisee() const { return pastilleVisee_; }
+    int boutonVise() const { return boutonVise_; }
+    // The scan, on from the start when the settings ask for it; its timer
+    // runs pasDeBalayage, which tests may run themselves.
+    std::optional<Balayage> balayage;
+    QTimer minuterieBalayage;
+    void demarrerBalayage(int delai);
+    void pasDeBalayage();
+    // The stops of the drawing's areas the scan steps over.
+    const std::vector<QPoint> &arretsZones() const { return arretsZones_; }
+
     // Moving between pictures and the open command.
     void ImagePrecedente();
     void ImageSuivante();
@@ -158,6 +184,8 @@ public:
     void chargerImageAffichee();
 
 protected:
+    bool event(QEvent *evenement) override;
+    bool focusNextPrevChild(bool suivant) override;
     void resizeEvent(QResizeEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override; // FormKeyDown
     void closeEvent(QCloseEvent *evenement) override;
@@ -191,6 +219,23 @@ private:
     // makes of the chosen name and filter entry; the list is re-read and the
     // picture's entry found again by name.
     Sauvegarde enregistrerFeuille(QString (*nommer)(const QString &choisi, int filtre));
+
+    // The aim: where the keyboard or the scan stands, shown by a ring.
+    void bougerVisee(QPoint pas);
+    void validerVisee();
+    QSize tailleFeuille() const;
+    void choixDeBalayage();
+    void trouverZones(bool recommencer);
+    void imageChangee();
+    void viser();
+    void appuyerBouton(int i);
+    Place placeClavier_ = Place::Aucune;
+    QPoint visee_;
+    int pastilleVisee_ = 0;
+    int boutonVise_ = 0;
+    std::vector<QPoint> arretsZones_;
+    Anneau *anneauFeuille_ = nullptr;
+    Anneau *anneauBoutons_ = nullptr;
 
     FenetresLiees fenetres_;
     bool finDemandee_ = false;

@@ -83,7 +83,8 @@ void TForm1::aPropos()
 // adult's Ctrl+Shift+Escape, the undo keys (Ctrl+Z, and Ctrl+Y or
 // Ctrl+Shift+Z to redo) and Ctrl+M, which silences the voice and the sounds
 // or lets them speak again; repeats run the command again; the key is passed
-// on in every case.
+// on in every case. The keys the keyboard's places take (Fond_Clavier.cpp)
+// never come here.
 void TForm1::keyPressEvent(QKeyEvent *evenement)
 {
     const int touche = evenement->key();

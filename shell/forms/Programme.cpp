@@ -40,6 +40,7 @@ void reglerSons()
 void relierPalette(TForm5 &palette, TForm1 &principale, TForm6 &couleurs)
 {
     palette.suivre(&principale);
+    palette.clavierPartage = [&principale](QKeyEvent *evenement) { return principale.toucheClavier(evenement); };
     QObject::connect(&palette, &TForm5::imagePrecedente, &principale, &TForm1::ImagePrecedente);
     QObject::connect(&palette, &TForm5::imageSuivante, &principale, &TForm1::ImageSuivante);
     QObject::connect(&couleurs, &TForm6::paletteValidee, &palette, &TForm5::ConstruirePastilles);

@@ -415,3 +415,40 @@ TEST(ReglagesColoriage, undoStepsAndPressesBesideTheOutline)
     }
     ReglagesAdulte = {};
 }
+
+// Balayage and BalayageDelai: off and one second unless the adult's file or
+// the user's key says otherwise; a delay out of its range gives the default.
+TEST(ReglagesColoriage, theOneSwitchScanAndItsDelay)
+{
+    const struct {
+        const char *nom;
+        const char *systeme;
+        const char *delaiUtilisateur; // none: the user's key holds nothing
+        bool balayage;
+        int delai;
+    } cas[] = {
+        {"rien", "[ZINNABEL]\n", nullptr, false, 1000},
+        {"l'adulte", "[ZINNABEL]\nBalayage=Oui\nBalayageDelai=2500\n", nullptr, true, 2500},
+        {"hors domaine dans le fichier", "[ZINNABEL]\nBalayage=parfois\nBalayageDelai=99\n", nullptr, false, 1000},
+        {"le plus long", "[ZINNABEL]\nBalayageDelai=600000\n", nullptr, false, 600000},
+        {"l'utilisateur l'emporte", "[ZINNABEL]\nBalayageDelai=2500\n", "1500", false, 1500},
+        {"verrouille", "[ZINNABEL]\nBalayageDelai=2500\nVerrouiller=BalayageDelai\n", "1500", false, 2500},
+        {"trop long chez l'utilisateur", "[ZINNABEL]\n", "600001", false, 1000},
+    };
+    DossiersXdg xdg;
+    ASSERT_TRUE(xdg.valide());
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        xdg.configurationNeuve();
+        ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(c.systeme, c.systeme + std::strlen(c.systeme)));
+        chargerReglagesSysteme();
+        if (c.delaiUtilisateur) {
+            std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
+            ASSERT_TRUE(cle);
+            cle->ecrireTexte(Textes::ValeurBalayageDelai, QString::fromUtf8(c.delaiUtilisateur));
+        }
+        EXPECT_EQ(lireBalayage(), c.balayage);
+        EXPECT_EQ(lireDelaiBalayage(), c.delai);
+    }
+    ReglagesAdulte = {};
+}
