@@ -43,6 +43,7 @@ void TForm1::creerBoutons()
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     for (int i = 0; i < 11; ++i) {
         auto *bouton = new BoutonImage(this, bulles[i]);
+        bouton->setAccessibleName(PhrasesBoutons[size_t(i)]);
         bouton->fixerImage(Artwork::bouton(i + 1, false, ratio));
         bouton->setCursor(Artwork::curseurMain(ratio));
         connect(bouton, &BoutonImage::mouseDown, this, [this, i] { boutonMouseDown(i); });
@@ -51,6 +52,7 @@ void TForm1::creerBoutons()
         *places[i] = bouton;
     }
     Vorelund = new BoutonImage(this, Textes::BulleVorelund);
+    Vorelund->setAccessibleName(Textes::NomAPropos);
     Vorelund->fixerImage(Artwork::logoVorelund(false, ratio));
     Vorelund->setCursor(Artwork::curseurMain(ratio));
     connect(Vorelund, &BoutonImage::mouseDown, this, &TForm1::VorelundMouseDown);

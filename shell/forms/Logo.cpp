@@ -1,5 +1,6 @@
 #include "shell/forms/Logo.h"
 
+#include "platform/Textes.h"
 #include "resources/Artwork.h"
 #include "shell/Placement.h"
 
@@ -15,6 +16,7 @@ TForm8::TForm8() : Timer1(new QTimer(this))
     // desktops no longer let a program draw straight onto the screen.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(Textes::Produit); // a window without a title
     connect(Timer1, &QTimer::timeout, this, &TForm8::Timer1Timer);
     FormCreate();
 }
