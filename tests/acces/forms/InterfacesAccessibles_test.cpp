@@ -4,6 +4,7 @@
 // click does.
 #include "acces/InterfacesAccessibles.h"
 #include "createur/forms/Createur.h"
+#include "enfants/forms/ChoixEnfant.h"
 #include "globales/Globales.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/Couleurs.h"
@@ -75,7 +76,7 @@ bool interactif(QAccessible::Role role)
 }
 
 // Every control under `racine` that a hand can use, skipping those the window
-// keeps hidden (the undo copy), as "class: name" lines for those without a
+// keeps hidden (the undo copy): those without a name, by class and object
 // name.
 void sansNom(QAccessibleInterface *racine, QStringList &manquants)
 {
@@ -144,6 +145,11 @@ TEST(InterfacesAccessibles, eachControlHasItsFrenchNameAndRole)
         EXPECT_EQ(nomLu(interface), QString::fromUtf8(c.nom)) << c.quoi;
         EXPECT_EQ(interface->role(), c.role) << c.quoi;
     }
+    // The children's window: a button a child, named after the child.
+    ChoixEnfant enfants({{QStringLiteral("Léa"), QStringLiteral("lea"), 0}});
+    EXPECT_EQ(interfaceDe(&enfants)->role(), QAccessible::Window);
+    EXPECT_EQ(nom(enfants.boutons().constFirst()), QStringLiteral("Léa"));
+    EXPECT_EQ(interfaceDe(enfants.boutons().constFirst())->role(), QAccessible::Button);
     // The toolbar's hints describe the buttons further.
     EXPECT_EQ(interfaceDe(f.principale.Menu11)->text(QAccessible::Description), QStringLiteral("IMAGE SUIVANTE"));
 }
@@ -153,8 +159,10 @@ TEST(InterfacesAccessibles, noControlOfAWindowIsLeftWithoutAName)
     Fenetres f;
     const QTemporaryDir dessins;
     FenetreCreateur createur(dessins.path() + u'/');
-    for (QWidget *fenetre :
-         std::initializer_list<QWidget *>{&f.principale, &f.palette, &f.couleurs, &f.restauration, &createur}) {
+    ChoixEnfant enfants(
+        {{QStringLiteral("Léa"), QStringLiteral("lea"), 0}, {QStringLiteral("Tom"), QStringLiteral("tom"), 1}});
+    for (QWidget *fenetre : std::initializer_list<QWidget *>{&f.principale, &f.palette, &f.couleurs, &f.restauration,
+                                                             &createur, &enfants}) {
         QStringList manquants;
         sansNom(interfaceDe(fenetre), manquants);
         EXPECT_TRUE(manquants.isEmpty()) << fenetre->windowTitle().toStdString() << ": "
