@@ -3,6 +3,7 @@
 // with"); with other arguments, the command line for scripts (see
 // LigneDeCommande.h), where the error text goes to the error stream and the
 // exit status is 1, 2 for a wrong command.
+#include "acces/InterfacesAccessibles.h"
 #include "createur/LigneDeCommande.h"
 #include "createur/forms/Createur.h"
 #include "platform/systeme/DossiersUtilisateur.h"
@@ -22,6 +23,7 @@ const char OptionFenetre[] = "--fenetre";
 int fenetre(int argc, char **argv)
 {
     ApplicationZinna application(argc, argv);
+    installerInterfacesAccessibles();
     // The pages go where the children's program looks for them: with
     // children listed, onto the class shelf that each child's pick fills
     // its folder from.

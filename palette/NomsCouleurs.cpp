@@ -113,3 +113,18 @@ QStringList nomsDeCouleurs()
             noms << texte;
     return noms;
 }
+
+QStringList nomsDesPastilles(const QList<Couleur> &couleurs)
+{
+    QStringList noms;
+    for (const Couleur c : couleurs)
+        noms << nomDeCouleur(c);
+    QStringList resultat;
+    for (qsizetype i = 0; i < noms.size(); ++i) {
+        if (noms.count(noms[i]) == 1)
+            resultat << noms[i];
+        else
+            resultat << QStringLiteral("%1 %2").arg(noms[i]).arg(noms.mid(0, i + 1).count(noms[i]));
+    }
+    return resultat;
+}

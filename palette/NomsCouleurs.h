@@ -7,6 +7,7 @@
 // blue is not called black nor a pale pink white as plain RGB distance would.
 #include "platform/valeurs/Couleur.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,3 +17,9 @@ QString nomDeCouleur(Couleur c);
 // Every name nomDeCouleur can give, each once, in the table's order: the
 // phrases the voice has to say.
 QStringList nomsDeCouleurs();
+
+// The names of a row of swatches, left to right, as a screen reader lists
+// them: each colour's name, followed by its rank among the swatches of that
+// name ("vert 1", "vert 2") where two or more share it, so that no two
+// swatches sound alike.
+QStringList nomsDesPastilles(const QList<Couleur> &couleurs);

@@ -55,6 +55,8 @@ void FenetreCreateur::creerControles()
 
     vueOriginal = new ImageAjustee(this);
     vuePage = new ImageAjustee(this);
+    vueOriginal->setAccessibleName(TextesCreateur::Original);
+    vuePage->setAccessibleName(TextesCreateur::Page);
     auto *images = new QGridLayout;
     images->addWidget(new QLabel(TextesCreateur::Original, this), 0, 0);
     images->addWidget(new QLabel(TextesCreateur::Page, this), 0, 1);
@@ -68,6 +70,10 @@ void FenetreCreateur::creerControles()
     progres = new QProgressBar(this);
     progres->setRange(0, 100);
     progres->setVisible(false);
+    // The labels beside the sliders and the bar name them for a screen reader.
+    details->setAccessibleName(TextesCreateur::Details);
+    epaisseur->setAccessibleName(TextesCreateur::Epaisseur);
+    progres->setAccessibleName(TextesCreateur::Calcul);
     auto *reglages = new QGridLayout;
     reglages->addWidget(new QLabel(TextesCreateur::Details, this), 0, 0);
     reglages->addWidget(details, 0, 1);

@@ -91,6 +91,9 @@ void TForm6::creerControles()
         placer(new RampeCouleur(this, purs[i]), 270, hauts[i], 274, 15);
         *sliders[i] = reglette(this, hautsReglettes[i]);
         *edits[i] = boite(this, hautsBoites[i]);
+        // The label names the track bar for a screen reader (Qt names a
+        // label's buddy after it); the box beside it takes the same name.
+        (*edits[i])->setAccessibleName(QString(noms[i]).remove(u'&'));
         etiquette(this, noms[i], 218, hauts[i], *sliders[i]);
     }
 
@@ -103,6 +106,7 @@ void TForm6::creerControles()
     ComboBox2->addItems(libellesTransformations());
     etiquette(this, Textes::EtiquetteModifier, 18, 13, ComboBox2);
     Image1 = new BoutonImage(this, QString());
+    Image1->setAccessibleName(Textes::NomGrilleCouleurs);
     Image1->move(10, 40);
     Curseur = new CadreCurseur(this);
     Curseur->move(8, 38);

@@ -4,6 +4,7 @@
 #include "palette/NomsCouleurs.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
+#include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
 
 #include <QButtonGroup>
@@ -40,6 +41,7 @@ void TForm5::creerBoutons()
     ToolBar1 = new QWidget(this);
     ToolBar1->setGeometry(rect());
     ToolButton1 = new BoutonDefilement(ToolBar1);
+    ToolButton1->setAccessibleName(Textes::NomCouleursPrecedentes);
     preparer(ToolButton1, 0);
     ToolBar2 = new QWidget(ToolBar1);
     ToolBar2->setGeometry(TailleBouton.width(), 0, PastillesVisibles * TailleBouton.width(), TailleBouton.height());
@@ -56,6 +58,7 @@ void TForm5::creerBoutons()
     pastilles[0]->setChecked(true);
     connect(groupe, &QButtonGroup::idClicked, this, &TForm5::ToolButtonClick);
     ToolButton18 = new BoutonDefilement(ToolBar1);
+    ToolButton18->setAccessibleName(Textes::NomCouleursSuivantes);
     preparer(ToolButton18, TailleBouton.width() * (PastillesVisibles + 1));
     connect(ToolButton1, &BoutonDefilement::mouseDown, this, &TForm5::ToolButton1MouseDown);
     connect(ToolButton1, &BoutonDefilement::mouseUp, this, &TForm5::ToolButton1MouseUp);
@@ -63,13 +66,18 @@ void TForm5::creerBoutons()
     connect(ToolButton18, &BoutonDefilement::mouseUp, this, &TForm5::ToolButton18MouseUp);
 }
 
-// Swatch k shows picture premier + k, none before the palette is first built.
+// Swatch k shows picture premier + k, none before the palette is first built,
+// and is named after its colour for a screen reader.
 void TForm5::afficherPastilles()
 {
     ToolButton1->setIcon(icone(ImageList1[size_t(defilement.imageRecul)]));
     ToolButton18->setIcon(icone(ImageList1[size_t(defilement.imageAvance)]));
-    for (int k = 0; k < PastillesVisibles; ++k)
+    const auto premiere = TablePalette.begin() + defilement.premier;
+    const QStringList noms = nomsDesPastilles(QList<Couleur>(premiere, premiere + PastillesVisibles));
+    for (int k = 0; k < PastillesVisibles; ++k) {
         pastilles[size_t(k)]->setIcon(icone(ImageList2.value(defilement.premier + k)));
+        pastilles[size_t(k)]->setAccessibleName(noms.value(k));
+    }
 }
 
 void TForm5::viserPastilles(int k)

@@ -83,6 +83,17 @@ inline const QString BulleMenu10 = QStringLiteral("QUITTER ZINNABEL");
 inline const QString BulleMenu11 = QStringLiteral("IMAGE SUIVANTE");
 inline const QString BulleVorelund = QStringLiteral("A PROPOS DE ZINNABEL");
 
+// The names a screen reader or a switch tool gives the controls that show a
+// picture rather than a text; the toolbar's buttons take the names the voice
+// says (PhrasesBoutons), their hints above become their descriptions.
+inline const QString NomAPropos = QStringLiteral("À propos de ZINNABEL");
+inline const QString NomFeuille = QStringLiteral("Dessin à colorier");
+inline const QString NomCouleursPrecedentes = QStringLiteral("Couleurs précédentes");
+inline const QString NomCouleursSuivantes = QStringLiteral("Couleurs suivantes");
+inline const QString NomGrilleCouleurs = QStringLiteral("Grille des couleurs");
+inline const QString NomImageRestauration = QStringLiteral("Image où choisir la couleur à remplacer");
+inline const QString NomSiteVorelund = QStringLiteral("Site de VORELUND");
+
 // Open and save dialogs of pictures
 inline const QStringList FiltresOuverture = {
     QStringLiteral("Tout (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.vlx) (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf *.vlx)"),

@@ -63,14 +63,17 @@ TForm3::TForm3()
     fondUni(ScrollBox1->viewport(), Qt::white);
     contenuScrollBox = fondUni(new QWidget, Qt::white);
     Image1 = new VueImage(contenuScrollBox);
+    Image1->setAccessibleName(Textes::NomImageRestauration);
     Image1->setCursor(Artwork::curseurCroix(devicePixelRatioF()));
     ScrollBox1->setWidget(contenuScrollBox);
 
     Label1 = etiquette(this, Textes::CouleurARemplacer, {230, 7});
     Shape1 = new Echantillon(this, Noir);
+    Shape1->setAccessibleName(Textes::CouleurARemplacer.trimmed());
     Shape1->setGeometry(230, 25, 65, 35);
     Label2 = etiquette(this, Textes::CouleurDeRemplacement, {230, 113});
     Shape2 = new Echantillon(this, Blanc);
+    Shape2->setAccessibleName(Textes::CouleurDeRemplacement.trimmed());
     Shape2->setGeometry(230, 131, 65, 35);
     creerCommandes();
 
@@ -95,6 +98,7 @@ void TForm3::creerCommandes()
     OutlookBtn1->setIconSize(Artwork::TailleVisage);
     OutlookBtn1->setCursor(Artwork::curseurMain(devicePixelRatioF()));
     OutlookBtn1->setToolTip(Textes::BulleVorelundSite);
+    OutlookBtn1->setAccessibleName(Textes::NomSiteVorelund);
     OutlookBtn1->setFocusPolicy(Qt::NoFocus);
 
     Button5 = bouton(Panel1, Textes::BoutonOk, {73, 13, 90, 25});

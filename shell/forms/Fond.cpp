@@ -89,6 +89,7 @@ TForm1::TForm1()
     copie = new VueImage(contenuScrollBox);
     copie->hide();
     feuille = new VueImage(contenuScrollBox);
+    feuille->setAccessibleName(Textes::NomFeuille);
     feuille->setCursor(Artwork::curseurCroix(ratioEcran()));
     connect(feuille, &VueImage::mouseDown, this, &TForm1::debut);
     feuille->setMouseTracking(true); // where the pointer comes from, for a press on an outline

@@ -93,6 +93,7 @@ void TForm1::creerBoutons()
     const qreal ratio = ratioEcran();
     for (int i = 0; i < 11; ++i) {
         auto *bouton = new BoutonImage(this, bulles[i]);
+        bouton->setAccessibleName(PhrasesBoutons[size_t(i)]);
         bouton->fixerImage(Artwork::bouton(i + 1, false, ratio));
         bouton->setCursor(Artwork::curseurMain(ratio));
         connect(bouton, &BoutonImage::mouseDown, this, [this, i] { boutonMouseDown(i); });
@@ -101,6 +102,7 @@ void TForm1::creerBoutons()
         *places[i] = bouton;
     }
     Vorelund = new BoutonImage(this, Textes::BulleVorelund);
+    Vorelund->setAccessibleName(Textes::NomAPropos);
     Vorelund->fixerImage(Artwork::logoVorelund(false, ratio));
     Vorelund->setCursor(Artwork::curseurMain(ratio));
     connect(Vorelund, &BoutonImage::mouseDown, this, &TForm1::VorelundMouseDown);

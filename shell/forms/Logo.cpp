@@ -1,6 +1,7 @@
 #include "shell/forms/Logo.h"
 
 #include "platform/ui/Ecran.h"
+#include "platform/textes/Textes.h"
 #include "resources/Artwork.h"
 #include "shell/Placement.h"
 
@@ -16,6 +17,7 @@ TForm8::TForm8() : Timer1(new QTimer(this))
     // desktops no longer let a program draw straight onto the screen.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(Textes::Produit); // a window without a title
     connect(Timer1, &QTimer::timeout, this, &TForm8::Timer1Timer);
     FormCreate();
 }

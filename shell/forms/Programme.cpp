@@ -1,5 +1,6 @@
 #include "shell/forms/Programme.h"
 
+#include "acces/InterfacesAccessibles.h"
 #include "enfants/Enfants.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
@@ -68,6 +69,7 @@ int executerProgramme(int argc, char **argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QCoreApplication::setApplicationName(Textes::Produit);
     fixerFichierAideApplication(Textes::AideZinna);
+    installerInterfacesAccessibles();
 
     reglerSons();
     TForm1 fenetre1;

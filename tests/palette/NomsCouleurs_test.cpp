@@ -63,6 +63,32 @@ TEST(NomsCouleurs, eachNameIsListedOnceForTheVoice)
     for (const Cas &cas : Table)
         EXPECT_TRUE(noms.contains(QString::fromUtf8(cas.nom))) << cas.nom;
 }
+
+// A row of swatches: a name shared by two or more swatches takes each one's
+// rank among them, left to right; a name alone stays bare.
+struct CasRangee {
+    const char *quoi;
+    QList<Couleur> couleurs;
+    QStringList noms;
+};
+
+TEST(NomsCouleurs, swatchesThatShareANameAreNumberedLeftToRight)
+{
+    const Couleur rouge = Couleur::rgb(255, 0, 0), vert = Couleur::rgb(0, 255, 0);
+    const Couleur autreVert = Couleur::rgb(67, 160, 71), bleu = Couleur::rgb(0, 0, 255);
+    const CasRangee table[] = {
+        {"all different", {rouge, vert, bleu}, {QStringLiteral("rouge"), QStringLiteral("vert"), QStringLiteral("bleu")}},
+        {"two shades of one name apart",
+         {vert, rouge, autreVert},
+         {QStringLiteral("vert 1"), QStringLiteral("rouge"), QStringLiteral("vert 2")}},
+        {"the same colour three times",
+         {bleu, bleu, rouge, bleu},
+         {QStringLiteral("bleu 1"), QStringLiteral("bleu 2"), QStringLiteral("rouge"), QStringLiteral("bleu 3")}},
+        {"none", {}, {}},
+    };
+    for (const CasRangee &cas : table)
+        EXPECT_EQ(nomsDesPastilles(cas.couleurs), cas.noms) << cas.quoi;
+}
 } // namespace
 
 namespace {
