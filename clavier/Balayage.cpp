@@ -156,10 +156,14 @@ void Balayage::fixerZones(int nombre, bool recommencer)
 // main round.
 void Balayage::sousTour(Arret::Genre genre, int nombre, Arret::Genre apres)
 {
-    if (arret_.index + 1 < nombre) {
+    if (arret_.index + 1 < nombre)
         ++arret_.index;
-        return;
-    }
+    else
+        finDeTour(genre, apres);
+}
+
+void Balayage::finDeTour(Arret::Genre genre, Arret::Genre apres)
+{
     if (++tours_ < ToursSansChoix) {
         arret_ = {genre, 0};
         return;
@@ -181,7 +185,18 @@ void Balayage::avancer()
         break;
     case Arret::Palette: arret_ = {Arret::Boutons, 0}; break;
     case Arret::Boutons: premierArret(); break;
-    case Arret::Pastille: sousTour(Arret::Pastille, pastilles_, Arret::Boutons); break;
+    case Arret::Pastille:
+        if (arret_.index + 1 < pastilles_)
+            ++arret_.index;
+        else
+            arret_ = {Arret::Fleche, 1};
+        break;
+    case Arret::Fleche:
+        if (arret_.index == 1)
+            arret_ = {Arret::Fleche, 0};
+        else
+            finDeTour(Arret::Pastille, Arret::Boutons);
+        break;
     case Arret::Bouton: sousTour(Arret::Bouton, boutons_, Arret::Zone); break;
     }
 }
@@ -197,6 +212,10 @@ Balayage::Choix Balayage::choisir()
         tours_ = 0;
         return {};
     case Arret::Pastille: premierArret(); return {Choix::Prendre, ici.index};
+    case Arret::Fleche:
+        arret_ = {Arret::Pastille, 0};
+        tours_ = 0;
+        return {Choix::Defiler, ici.index == 1 ? 1 : -1};
     case Arret::Bouton: premierArret(); return {Choix::Presser, ici.index};
     }
     return {};

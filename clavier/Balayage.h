@@ -6,8 +6,11 @@
 //     on an area      the area is filled with the current colour; the round goes on
 //     on "palette"    the aim steps over the sixteen swatches
 //     on "boutons"    the aim steps over the eleven toolbar buttons
-//   swatch round: swatch 1 ... swatch 16; the switch takes the swatch and the
-//     aim goes back to area 1
+//   swatch round: swatch 1 ... swatch 16, "couleurs suivantes", "couleurs
+//     précédentes"; the switch takes the swatch and the aim goes back to
+//     area 1, or on an arrow slides the row by a whole row of swatches and
+//     the round starts again from its first swatch, so that one switch
+//     reaches every colour of the palette
 //   button round: button 1 ... button 11; the switch presses the button and
 //     the aim goes back to area 1
 //
@@ -42,16 +45,16 @@ class Balayage {
 public:
     // Where the aim stands.
     struct Arret {
-        enum Genre { Zone, Palette, Boutons, Pastille, Bouton };
+        enum Genre { Zone, Palette, Boutons, Pastille, Bouton, Fleche };
         Genre genre = Palette;
-        int index = 0; // of the area, swatch or button
+        int index = 0; // of the area, swatch or button; of an arrow: 0 back, 1 forward
         friend bool operator==(const Arret &, const Arret &) = default;
     };
     // What the switch asks for.
     struct Choix {
-        enum Genre { Rien, Remplir, Prendre, Presser };
+        enum Genre { Rien, Remplir, Prendre, Presser, Defiler };
         Genre genre = Rien;
-        int index = 0; // of the area to fill, the swatch to take, the button to press
+        int index = 0; // of the area to fill, the swatch to take, the button to press; -1 or 1 to slide
         friend bool operator==(const Choix &, const Choix &) = default;
     };
     static constexpr int ToursSansChoix = 2;
@@ -71,6 +74,7 @@ public:
 private:
     void premierArret();
     void sousTour(Arret::Genre genre, int nombre, Arret::Genre apres);
+    void finDeTour(Arret::Genre genre, Arret::Genre apres);
 
     int pastilles_;
     int boutons_;

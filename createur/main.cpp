@@ -3,11 +3,11 @@
 // with"); with other arguments, the command line for scripts (see
 // LigneDeCommande.h), where the error text goes to the error stream and the
 // exit status is 1, 2 for a wrong command.
-#include "acces/InterfacesAccessibles.h"
 #include "createur/LigneDeCommande.h"
 #include "createur/forms/Createur.h"
 #include "platform/systeme/DossiersUtilisateur.h"
 #include "platform/valeurs/Erreur.h"
+#include "platform/ui/Accessibles.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "reglages/Reglages.h"
 

@@ -76,6 +76,12 @@ public:
     static constexpr int AucunePastille = -1;
     static constexpr int ToutesLesPastilles = -2;
     void viserPastilles(int k);
+    // The scan's aim on a scroll arrow (0 back, 1 forward), or on neither (-1).
+    void viserFleche(int fleche);
+    // The row slid by a whole row of swatches, back (-1) or forward (1), and
+    // the colour under the pressed-in swatch taken, as holding an arrow and
+    // releasing it does.
+    void defilerRangee(int sens);
     // A key typed in this window goes first to the main window's aim, which
     // says whether it took it; set by the program block.
     std::function<bool(QKeyEvent *)> clavierPartage;

@@ -93,6 +93,25 @@ void TForm5::viserPastilles(int k)
     }
 }
 
+void TForm5::viserFleche(int fleche)
+{
+    const QLatin1String anneau("QToolButton { border: 3px solid #281e5a; border-radius: 3px; }");
+    ToolButton1->setStyleSheet(fleche == 0 ? anneau : QLatin1String());
+    ToolButton18->setStyleSheet(fleche == 1 ? anneau : QLatin1String());
+}
+
+void TForm5::defilerRangee(int sens)
+{
+    for (int k = 0; k < PastillesVisibles; ++k) {
+        if (sens < 0)
+            defilement.reculer();
+        else
+            defilement.avancer();
+    }
+    afficherPastilles();
+    prendreCouleurEnfoncee();
+}
+
 void TForm5::Timer1Timer()
 {
     defilement.reculer();

@@ -143,6 +143,10 @@ void TForm1::choixDeBalayage()
             fenetres_.palette->pastilles[size_t(choix.index)]->click();
         break;
     case Balayage::Choix::Presser: appuyerBouton(choix.index); break;
+    case Balayage::Choix::Defiler:
+        if (fenetres_.palette)
+            fenetres_.palette->defilerRangee(choix.index);
+        break;
     case Balayage::Choix::Rien: break;
     }
     minuterieBalayage.start();
@@ -168,9 +172,9 @@ void TForm1::imageChangee()
 namespace {
 
 // Where the ring stands: on the sheet at a point, around a button or the
-// whole toolbar, on a swatch or the whole row of them.
+// whole toolbar, on a swatch, the whole row of them or a scroll arrow.
 struct Cible {
-    enum Genre { Rien, Feuille, Bouton, Barre, Pastille, Rangee } genre = Rien;
+    enum Genre { Rien, Feuille, Bouton, Barre, Pastille, Rangee, Fleche } genre = Rien;
     int index = 0;
     QPoint point;
 };
@@ -183,6 +187,7 @@ Cible cibleDuBalayage(const Balayage::Arret &arret, const std::vector<QPoint> &z
     case Balayage::Arret::Boutons: return {Cible::Barre, 0, {}};
     case Balayage::Arret::Pastille: return {Cible::Pastille, arret.index, {}};
     case Balayage::Arret::Bouton: return {Cible::Bouton, arret.index, {}};
+    case Balayage::Arret::Fleche: return {Cible::Fleche, arret.index, {}};
     }
     return {};
 }
@@ -230,4 +235,6 @@ void TForm1::viser()
         fenetres_.palette->viserPastilles(cible.genre == Cible::Pastille ? cible.index
                                           : cible.genre == Cible::Rangee ? TForm5::ToutesLesPastilles
                                                                          : TForm5::AucunePastille);
+    if (fenetres_.palette)
+        fenetres_.palette->viserFleche(cible.genre == Cible::Fleche ? cible.index : -1);
 }

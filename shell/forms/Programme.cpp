@@ -1,8 +1,8 @@
 #include "shell/forms/Programme.h"
 
-#include "acces/InterfacesAccessibles.h"
 #include "enfants/Enfants.h"
 #include "palette/forms/Couleurs.h"
+#include "palette/forms/PaletteAccessible.h"
 #include "palette/forms/palette.h"
 #include "platform/systeme/Aide.h"
 #include "platform/systeme/DossiersUtilisateur.h"
@@ -10,6 +10,7 @@
 #include "platform/systeme/SignauxFin.h"
 #include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
+#include "platform/ui/Accessibles.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "platform/ui/Ecran.h"
 #include "replace/forms/Filtre.h"
@@ -69,7 +70,7 @@ int executerProgramme(int argc, char **argv)
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QCoreApplication::setApplicationName(Textes::Produit);
     fixerFichierAideApplication(Textes::AideZinna);
-    installerInterfacesAccessibles();
+    installerInterfacesAccessibles({interfacePalette});
 
     reglerSons();
     TForm1 fenetre1;

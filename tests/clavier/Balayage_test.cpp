@@ -117,6 +117,7 @@ std::string decrire(const Balayage::Arret &a)
     case Balayage::Arret::Boutons: return "boutons";
     case Balayage::Arret::Pastille: return "P" + std::to_string(a.index);
     case Balayage::Arret::Bouton: return "B" + std::to_string(a.index);
+    case Balayage::Arret::Fleche: return a.index == 1 ? "suivantes" : "precedentes";
     }
     return "?";
 }
@@ -128,6 +129,7 @@ std::string decrire(const Balayage::Choix &c)
     case Balayage::Choix::Remplir: return "remplir" + std::to_string(c.index) + ":";
     case Balayage::Choix::Prendre: return "prendre" + std::to_string(c.index) + ":";
     case Balayage::Choix::Presser: return "presser" + std::to_string(c.index) + ":";
+    case Balayage::Choix::Defiler: return "defiler" + std::to_string(c.index) + ":";
     }
     return "?";
 }
@@ -166,7 +168,10 @@ TEST(Balayage, theRoundsOfTheAim)
         {"a press fills the area and the round goes on", 2, ".!!.", "Z0 Z1 remplir1:Z1 remplir1:Z1 palette"},
         {"a swatch taken, back to the first area", 2, "..!.!", "Z0 Z1 palette P0 P1 prendre1:Z0"},
         {"a button pressed, back to the first area", 2, "...!!", "Z0 Z1 palette boutons B0 presser0:Z0"},
-        {"swatches left alone for two turns", 1, ".!......", "Z0 palette P0 P1 P2 P0 P1 P2 boutons"},
+        {"swatches left alone for two turns", 1, ".!..........",
+         "Z0 palette P0 P1 P2 suivantes precedentes P0 P1 P2 suivantes precedentes boutons"},
+        {"the arrows slide the row and the round starts again", 1, ".!...!....!.!",
+         "Z0 palette P0 P1 P2 suivantes defiler1:P0 P1 P2 suivantes precedentes defiler-1:P0 P1 prendre1:Z0"},
         {"buttons left alone for two turns", 1, "..!....", "Z0 palette boutons B0 B1 B0 B1 Z0"},
         {"a swatch taken on a drawing without areas", 0, "!!", "palette P0 prendre0:palette"},
     };

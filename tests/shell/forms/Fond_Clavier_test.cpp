@@ -204,3 +204,23 @@ TEST_F(Clavier, theScanFillsTakesAndPressesWithOneSwitch)
     touches({Qt::Key_Tab});
     EXPECT_EQ(fenetre.placeClavier(), Place::Aucune);
 }
+
+// One switch reaches every colour: the arrow after the swatches slides the
+// row by a whole row, and the round starts again on its first swatch.
+TEST_F(Clavier, theScanSlidesThePaletteToItsOtherColours)
+{
+    fenetre.demarrerBalayage(1500);
+    fenetre.pasDeBalayage();
+    fenetre.pasDeBalayage(); // the stop "palette"
+    touches({Qt::Key_Space});
+    for (int i = 0; i < PastillesVisibles; ++i)
+        fenetre.pasDeBalayage(); // past the last swatch: "couleurs suivantes"
+    EXPECT_FALSE(pastilleVisee(PastillesVisibles - 1));
+    EXPECT_FALSE(palette.ToolButton18->styleSheet().isEmpty()) << "the ring on the arrow";
+    touches({Qt::Key_Space});
+    EXPECT_EQ(palette.defilement.premier, PastillesVisibles);
+    EXPECT_TRUE(palette.ToolButton18->styleSheet().isEmpty());
+    EXPECT_TRUE(pastilleVisee(0));
+    touches({Qt::Key_Space});
+    EXPECT_EQ(CouleurActive, TablePalette[PastillesVisibles]);
+}

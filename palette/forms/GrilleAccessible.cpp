@@ -1,6 +1,6 @@
-#include "acces/GrilleAccessible.h"
+#include "palette/forms/GrilleAccessible.h"
 
-#include "acces/InterfacesAccessibles.h"
+#include "platform/ui/Accessibles.h"
 #include "globales/Globales.h"
 #include "palette/Grille.h"
 #include "palette/NomsCouleurs.h"

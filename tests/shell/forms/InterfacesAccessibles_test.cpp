@@ -2,13 +2,14 @@
 // control a child or an adult can use has a French name and its role, and
 // the accessible press of our own picture and scroll buttons does what a
 // click does.
-#include "acces/InterfacesAccessibles.h"
 #include "createur/forms/Createur.h"
 #include "enfants/forms/ChoixEnfant.h"
 #include "globales/Globales.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/Couleurs.h"
+#include "palette/forms/PaletteAccessible.h"
 #include "palette/forms/palette.h"
+#include "platform/ui/Accessibles.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/VueImage.h"
 #include "replace/forms/Echantillon.h"
@@ -33,7 +34,7 @@ namespace {
 // The interfaces are installed before any window is made, as the program
 // block does: Qt keeps the first interface it made for a control.
 struct Installation {
-    Installation() { installerInterfacesAccessibles(); }
+    Installation() { installerInterfacesAccessibles({interfacePalette}); }
 };
 
 // The windows a child meets, as the program block makes them.
@@ -219,7 +220,7 @@ TEST(InterfacesAccessibles, editorGridSquaresAreNamedAndPressed)
 // a swatch takes its colour, a scroll button slides the swatches and stops.
 TEST(InterfacesAccessibles, pressActionsDoWhatAClickDoes)
 {
-    installerInterfacesAccessibles();
+    installerInterfacesAccessibles({interfacePalette});
     FenetreScriptee fenetre({QStringLiteral("a.bmp"), QStringLiteral("b.bmp")});
     TForm7 images;
     images.FormCreate();
