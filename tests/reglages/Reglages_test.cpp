@@ -378,6 +378,20 @@ TEST_F(Reglages, verifierReglagesListsEachFaultWithItsLine)
     ReglagesAdulte = {};
 }
 
+// The adult's file `systeme` read as a start reads it, and the user's key
+// holding `valeur` under `nom` when there is one.
+void preparerReglages(DossiersXdg &xdg, const char *systeme, const QString &nom, const char *valeur)
+{
+    xdg.configurationNeuve();
+    ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(systeme, systeme + std::strlen(systeme)));
+    chargerReglagesSysteme();
+    if (valeur) {
+        std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
+        ASSERT_TRUE(cle);
+        cle->ecrireTexte(nom, QString::fromUtf8(valeur));
+    }
+}
+
 } // namespace
 
 // Annulations and ClicProche: the adult's file gives them, locked or not; a
@@ -402,14 +416,7 @@ TEST(ReglagesColoriage, undoStepsAndPressesBesideTheOutline)
     ASSERT_TRUE(xdg.valide());
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        xdg.configurationNeuve();
-        ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(c.systeme, c.systeme + std::strlen(c.systeme)));
-        chargerReglagesSysteme();
-        if (c.annulationsUtilisateur) {
-            std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
-            ASSERT_TRUE(cle);
-            cle->ecrireTexte(Textes::ValeurAnnulations, QString::fromUtf8(c.annulationsUtilisateur));
-        }
+        preparerReglages(xdg, c.systeme, Textes::ValeurAnnulations, c.annulationsUtilisateur);
         EXPECT_EQ(lireAnnulations(), c.annulations);
         EXPECT_EQ(lireClicProche(), c.clicProche);
     }
@@ -439,14 +446,7 @@ TEST(ReglagesColoriage, theOneSwitchScanAndItsDelay)
     ASSERT_TRUE(xdg.valide());
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        xdg.configurationNeuve();
-        ecrireOctets(xdg.fichierSysteme(), std::vector<uint8_t>(c.systeme, c.systeme + std::strlen(c.systeme)));
-        chargerReglagesSysteme();
-        if (c.delaiUtilisateur) {
-            std::optional<CleRegistre> cle = CleRegistre::creer(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
-            ASSERT_TRUE(cle);
-            cle->ecrireTexte(Textes::ValeurBalayageDelai, QString::fromUtf8(c.delaiUtilisateur));
-        }
+        preparerReglages(xdg, c.systeme, Textes::ValeurBalayageDelai, c.delaiUtilisateur);
         EXPECT_EQ(lireBalayage(), c.balayage);
         EXPECT_EQ(lireDelaiBalayage(), c.delai);
     }
