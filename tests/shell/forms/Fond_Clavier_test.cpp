@@ -3,6 +3,7 @@
 // the palette and the toolbar, Escape in and out of the places, and the
 // one-switch scan stepped by hand.
 #include "globales/Globales.h"
+#include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
 #include "platform/systeme/DossiersUtilisateur.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
