@@ -43,6 +43,8 @@ inline const QString Cree = QStringLiteral("%1 : %2 x %3 pixels, %4");
 
 // The window
 inline const QString Ouvrir = QStringLiteral("Ouvrir une image…");
+inline const QString FiltreImages = QStringLiteral("Images (%1)");
+inline const QString FiltreTous = QStringLiteral("Tous les fichiers (*)");
 inline const QString Details = QStringLiteral("Détails");
 inline const QString Epaisseur = QStringLiteral("Épaisseur des traits");
 inline const QString Zones = QStringLiteral("%1 à colorier");
