@@ -290,8 +290,9 @@ TEST(Coloriage, casLimites)
 
 // Small drawings at the page's size with the number of areas a child
 // colours: bold outlines are one line each, a solid shape stays black, a
-// line that reaches the edge closes against it, and flat colours of close
-// lightness are apart.
+// line that reaches the edge closes against it, flat colours are apart
+// however close, a gradient with noise stays one area, and a pointed corner
+// leaves no spur beyond it (no black above the row `hautLibre`).
 TEST(Coloriage, dessinsEtLeursZones)
 {
     const auto dessin = [](const std::function<void(QPainter &)> &tracer) {
@@ -311,10 +312,24 @@ TEST(Coloriage, dessinsEtLeursZones)
             p.drawLine(150, 230, 580, 230);
         };
     };
+    // A frame holding a gradient of 130 levels with a little noise.
+    const QImage degradeBruite = dessin([](QPainter &p) {
+        uint32_t graine = 11;
+        for (int x = 150; x < 580; ++x)
+            for (int y = 70; y < 390; ++y) {
+                graine = graine * 1103515245u + 12345u;
+                const int g = 100 + (x - 150) * 130 / 430 + int(graine >> 29) - 4;
+                p.setPen(QColor(g, g, std::min(255, g + 20)));
+                p.drawPoint(x, y);
+            }
+        p.setPen(QPen(Qt::black, 6));
+        p.drawRect(150, 70, 430, 320);
+    });
     struct {
         const char *nom;
         QImage image;
         int zones;
+        int hautLibre = 0;
     } const cas[] = {
         {"stroke 4", dessin(cadreEtCroix(4)), 5},
         {"stroke 10", dessin(cadreEtCroix(10)), 5},
@@ -340,6 +355,25 @@ TEST(Coloriage, dessinsEtLeursZones)
              p.fillRect(365, 100, 265, 260, QColor(120, 170, 120));
          }),
          3},
+        {"colours five levels apart", dessin([](QPainter &p) {
+             p.fillRect(100, 100, 265, 260, QColor(200, 120, 120));
+             p.fillRect(365, 100, 265, 260, QColor(205, 125, 125));
+         }),
+         3},
+        {"three greys six levels apart", dessin([](QPainter &p) {
+             p.fillRect(100, 100, 180, 260, QColor(150, 150, 150));
+             p.fillRect(280, 100, 180, 260, QColor(156, 156, 156));
+             p.fillRect(460, 100, 180, 260, QColor(162, 162, 162));
+         }),
+         4},
+        {"gradient with noise in a frame", degradeBruite, 2},
+        {"pointed triangle", dessin([](QPainter &p) {
+             QPen crayon(Qt::black, 14, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+             crayon.setMiterLimit(6);
+             p.setPen(crayon);
+             p.drawPolygon(QPolygon({{365, 60}, {250, 420}, {480, 420}}));
+         }),
+         2, 50},
     };
     for (const auto &c : cas) {
         Coloriage page;
@@ -352,6 +386,9 @@ TEST(Coloriage, dessinsEtLeursZones)
             return nom.toStdString();
         };
         EXPECT_EQ(page.zones, c.zones) << c.nom << ": " << (page.zones == c.zones ? std::string() : garder());
+        for (int y = 0; y < c.hautLibre; ++y)
+            for (int x = 0; x < page.page.width(); ++x)
+                ASSERT_EQ(page.page.pixel(x, y), 0xFFFFFFFFu) << c.nom << ": black at " << x << "," << y << " " << garder();
     }
 }
 
