@@ -527,8 +527,32 @@ int finirPage(QImage &page)
 // noise, or one too small for any area to stay.
 constexpr double EncreMax = 0.5;
 
-// Refuses a page a child cannot colour: no area at all or mostly ink, or a
-// single area, where no line closes anything.
+// The pieces of outline (eight-connected) no longer than `longueur` pixels
+// either way: the bits a photo's textures and soft shading leave.
+int miettes(const QImage &page, int longueur)
+{
+    const cv::Mat4b vue(page.height(), page.width(), const_cast<cv::Vec4b *>(reinterpret_cast<const cv::Vec4b *>(page.constBits())),
+                        size_t(page.bytesPerLine()));
+    cv::Mat1b noir;
+    cv::extractChannel(vue, noir, 0);
+    noir = 255 - noir;
+    cv::Mat1i etiquettes;
+    cv::Mat stats, centres;
+    const int n = cv::connectedComponentsWithStats(noir, etiquettes, stats, centres, 8, CV_32S);
+    int resultat = 0;
+    for (int i = 1; i < n; ++i)
+        resultat += std::max(stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT)) <= longueur;
+    return resultat;
+}
+
+// A page of drawn outlines has a few short pieces (an eye, a dot); a photo's
+// textures and soft shading give hundreds.
+constexpr int LongueurMiette = 15;
+constexpr int MiettesMax = 40;
+
+// Refuses a page a child cannot colour: no area at all or mostly ink, a
+// single area, where no line closes anything, or outlines in crumbs (more
+// than MiettesMax pieces no longer than LongueurMiette), as a photo gives.
 void verifierPage(const Coloriage &c)
 {
     int64_t noirs = 0;
@@ -540,6 +564,9 @@ void verifierPage(const Coloriage &c)
         throw Erreur(TextesCreateur::TropDEncre);
     if (c.zones == 1)
         throw Erreur(TextesCreateur::AucunTrait);
+    const int bouts = miettes(c.page, LongueurMiette);
+    if (bouts > MiettesMax)
+        throw Erreur(TextesCreateur::EnMiettes.arg(bouts));
 }
 
 } // namespace

@@ -51,7 +51,8 @@ using Progression = std::function<void(int pourcent)>;
 
 // The colouring page of a picture (alpha is laid on white). An empty picture,
 // settings out of their ranges, and a picture that gives no page to colour
-// (no line found, a single area, no area or a page mostly black) raise the
-// program's error with the text to show.
+// (no line found, a single area, no area, a page mostly black, or outlines
+// in crumbs, as a photo of a person, an animal or a landscape gives) raise
+// the program's error with the text to show.
 Coloriage creerColoriage(const QImage &original, const Reglages &reglages = {},
                          const Progression &progression = {});

@@ -20,6 +20,10 @@ inline const QString AucunTrait = QStringLiteral("Aucun trait trouvé : essayez 
 inline const QString TropDEncre =
     QStringLiteral("Trop d'encre : la page serait presque toute noire ; essayez moins de détails");
 
+inline const QString EnMiettes = QStringLiteral(
+    "Cette image ne donne pas un bon coloriage : ses traits sont en miettes (%1 petits bouts), "
+    "comme ceux d'une photo. Essayez moins de détails, ou un dessin aux contours nets");
+
 // "1 zone", "2 zones" ...
 inline QString nombreDeZones(int n)
 {
@@ -54,6 +58,7 @@ inline const QString Original = QStringLiteral("L'image");
 inline const QString Page = QStringLiteral("Le coloriage");
 inline const QString Calcul = QStringLiteral("Calcul du coloriage…");
 inline const QString NomDuDessin = QStringLiteral("Nom du dessin :");
+inline const QString SansNom = QStringLiteral("Donnez un nom au dessin");
 inline const QString Remplacer = QStringLiteral("Le dessin %1 existe déjà. Le remplacer ?");
 inline const QString Enregistre = QStringLiteral("Le coloriage est enregistré dans %1");
 inline const QString PourEnfants = QStringLiteral(" pour %1");

@@ -288,6 +288,54 @@ TEST(Coloriage, casLimites)
     EXPECT_EQ(creerColoriage(cercle).zones, 2);
 }
 
+// A photo-like picture: soft patches of colour at two scales (shading, a
+// landscape's masses) with grain on every pixel.
+QImage photoSynthetique(uint32_t graine)
+{
+    const auto hasard = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return int(graine >> 24);
+    };
+    const auto grille = [&](int l, int h) {
+        std::vector<QRgb> g(size_t(l) * size_t(h));
+        for (QRgb &c : g)
+            c = qRgb(hasard(), hasard(), hasard());
+        return g;
+    };
+    constexpr int L = 800, H = 600;
+    const auto echantillon = [](const std::vector<QRgb> &g, int l, int h, int x, int y, int canal) {
+        const double gx = double(x) * (l - 1) / L, gy = double(y) * (h - 1) / H;
+        const int x0 = int(gx), y0 = int(gy);
+        const double fx = gx - x0, fy = gy - y0;
+        const auto v = [&](int i, int j) { return double((g[size_t(j) * size_t(l) + size_t(i)] >> (8 * canal)) & 0xFF); };
+        return (v(x0, y0) * (1 - fx) + v(x0 + 1, y0) * fx) * (1 - fy) + (v(x0, y0 + 1) * (1 - fx) + v(x0 + 1, y0 + 1) * fx) * fy;
+    };
+    const std::vector<QRgb> grosses = grille(9, 7), fines = grille(41, 31);
+    QImage image(L, H, QImage::Format_RGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < L; ++x) {
+            int c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = std::clamp(int(0.7 * echantillon(grosses, 9, 7, x, y, k) + 0.3 * echantillon(fines, 41, 31, x, y, k)) +
+                                      hasard() / 8 - 16, 0, 255);
+            image.setPixel(x, y, qRgb(c[2], c[1], c[0]));
+        }
+    return image;
+}
+
+// A photo gives no page, and says so in words a parent understands: at the
+// usual details it closes no area, at the most it gives crumbs of lines.
+TEST(Coloriage, photoRefusee)
+{
+    const QImage photo = photoSynthetique(19);
+    const QString aucunTrait = QStringLiteral("Aucun trait trouvé : essayez plus de détails");
+    const QString enMiettes = QStringLiteral("Cette image ne donne pas un bon coloriage : ses traits sont en miettes");
+    const QString usuel = messageDe([&] { creerColoriage(photo); });
+    EXPECT_TRUE(usuel == aucunTrait || usuel.startsWith(enMiettes)) << qPrintable(usuel);
+    const QString detaille = messageDe([&] { creerColoriage(photo, {DetailsMax, EpaisseurParDefaut, LargeurPage}); });
+    EXPECT_TRUE(detaille.startsWith(enMiettes)) << qPrintable(detaille);
+}
+
 // Small drawings at the page's size with the number of areas a child
 // colours: bold outlines are one line each, a solid shape stays black, a
 // line that reaches the edge closes against it, flat colours are apart
