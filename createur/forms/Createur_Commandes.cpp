@@ -93,7 +93,7 @@ void FenetreCreateur::enregistrerClick()
             return;
         fichier = existant;
     }
-    QDir().mkpath(dessins_);
+    creerDossiers(dessins_);
     ecrireBitmap(depuisImageQt(coloriage_.page), fichier);
     etat->setText(messageEnregistre(fichier, enfants_));
 }
