@@ -73,13 +73,13 @@ Sensibilite sensibilite(int details)
 void verifier(const QImage &original, const Reglages &r)
 {
     if (original.isNull() || original.width() <= 0 || original.height() <= 0)
-        throw Erreur(QStringLiteral("L'image est vide"));
+        throw Erreur(TextesCreateur::ImageVide);
     if (r.details < DetailsMin || r.details > DetailsMax)
-        throw Erreur(QStringLiteral("Les détails vont de %1 à %2").arg(DetailsMin).arg(DetailsMax));
+        throw Erreur(TextesCreateur::DetailsHorsLimites.arg(DetailsMin).arg(DetailsMax));
     if (r.epaisseur < EpaisseurMin || r.epaisseur > EpaisseurMax)
-        throw Erreur(QStringLiteral("L'épaisseur des traits va de %1 à %2 pixels").arg(EpaisseurMin).arg(EpaisseurMax));
+        throw Erreur(TextesCreateur::EpaisseurHorsLimites.arg(EpaisseurMin).arg(EpaisseurMax));
     if (r.largeur < 1 || r.largeur > LargeurPage)
-        throw Erreur(QStringLiteral("La largeur va de 1 à %1 pixels").arg(LargeurPage));
+        throw Erreur(TextesCreateur::LargeurHorsLimites.arg(LargeurPage));
 }
 
 // The picture on white, in RGB, at the working size.

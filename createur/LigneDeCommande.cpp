@@ -16,7 +16,7 @@ namespace {
 
 [[noreturn]] void usage()
 {
-    throw Erreur(TextesCreateur::Usage);
+    throw Erreur(TextesCreateur::Usage.arg(LargeurPage));
 }
 
 int entier(const QString &option, const QString &texte, int min, int max)
