@@ -116,9 +116,9 @@ cv::Mat1b ecart(const cv::Mat3b &couleur, int cote)
 
 // The borders between two flat colours however close (`lisse`, with its
 // spread over 5 pixels `marches`): sharp steps of MarcheFaible levels and
-// more (nearly as large across 3 pixels as across 5, which a gentle slope is
-// not), in thin bands with flat colour beside them, running a long way
-// (LongueurBandeMin). Noise, a texture or a gradient is a wide field of
+// more (nearly as large across 3 pixels as across 5, give or take the level a
+// resampled edge loses, which a gentle slope is not), in thin bands with flat
+// colour beside them, running a long way (LongueurBandeMin). Noise, a texture or a gradient is a wide field of
 // steps, or gives only short bits; the soft edge of a line is no sharp step
 // beside the line's own.
 cv::Mat1b bandesFines(const cv::Mat3b &lisse, const cv::Mat1b &marches)
@@ -127,7 +127,7 @@ cv::Mat1b bandesFines(const cv::Mat3b &lisse, const cv::Mat1b &marches)
     cv::Mat1b nettes(lisse.size());
     for (int y = 0; y < lisse.rows; ++y)
         for (int x = 0; x < lisse.cols; ++x)
-            nettes(y, x) = proche(y, x) >= MarcheFaible && 5 * proche(y, x) >= 4 * marches(y, x) ? 255 : 0;
+            nettes(y, x) = proche(y, x) >= MarcheFaible && 5 * (proche(y, x) + 1) >= 4 * marches(y, x) ? 255 : 0;
     const cv::Mat carre = cv::getStructuringElement(cv::MORPH_RECT, {BandeMax, BandeMax});
     cv::Mat1b faibles, plat, larges;
     cv::compare(marches, MarcheFaible, faibles, cv::CMP_GE);

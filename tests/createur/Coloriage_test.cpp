@@ -408,10 +408,10 @@ TEST(Coloriage, dessinsEtLeursZones)
              p.fillRect(365, 100, 265, 260, QColor(205, 125, 125));
          }),
          3},
-        {"three greys six levels apart", dessin([](QPainter &p) {
+        {"three greys four levels apart", dessin([](QPainter &p) {
              p.fillRect(100, 100, 180, 260, QColor(150, 150, 150));
-             p.fillRect(280, 100, 180, 260, QColor(156, 156, 156));
-             p.fillRect(460, 100, 180, 260, QColor(162, 162, 162));
+             p.fillRect(280, 100, 180, 260, QColor(154, 154, 154));
+             p.fillRect(460, 100, 180, 260, QColor(158, 158, 158));
          }),
          4},
         {"gradient with noise in a frame", degradeBruite, 2},
