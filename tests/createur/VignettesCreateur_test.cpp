@@ -4,6 +4,7 @@
 // cache.
 #include "createur/VignettesCreateur.h"
 #include "tests/support/DossiersXdg.h"
+#include "tests/support/Outils.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -134,6 +135,13 @@ TEST(VignettesCreateur, chaqueFormatAjusteEtDroit)
              QPainter peintre(&pdf);
              peintre.drawImage(0, 0, image);
              return peintre.end();
+         },
+         false},
+        {"telephone.heic",
+         [&](const QString &n) {
+             const QString jpeg = n + QStringLiteral(".jpg");
+             return ecrire(jpeg, image, "jpeg") &&
+                    executer(QStringLiteral("heif-enc -q 90 '%1' -o '%2' >/dev/null").arg(jpeg, n)) == 0;
          },
          false},
         {"photo.jpg", [&](const QString &n) { return ecrire(n, image, "jpeg"); }, true},
