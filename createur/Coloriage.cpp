@@ -31,6 +31,14 @@ constexpr int CouleurEncreMax = 60;
 // Below this difference with its surroundings a pixel is paper, however dark
 // the place (noise in a shadow).
 constexpr int ContrasteMin = 14;
+// A step of at least this many levels in a channel is a border between two
+// flat colours however small, as long as it is a thin band (narrower than
+// BandeMax working pixels) with flat colour (steps up to PlatMax) close on
+// both sides: noise, a texture or a gradient is a wide field of steps.
+constexpr int MarcheFaible = 3;
+constexpr int PlatMax = 1;
+constexpr int BandeMax = 9;
+constexpr int LongueurBandeMin = 60;
 // Gaps in the ink up to this size (working pixels) are closed.
 constexpr int FermetureTrous = 5;
 // Ink this close to the picture's edge (working pixels) is carried on to it.
@@ -41,6 +49,12 @@ constexpr int MargeBord = FenetreFond;
 // far more. From this half-width on (working pixels): narrower ones are lines.
 constexpr double Compacite = 6;
 constexpr float RayonPleinMin = 4;
+// A spur (see eperon): the ink a quarter of the way from its end under this
+// share of its width three quarters of the way, and the spur at most this
+// many times the ink's half-width where it meets the rest, which takes apexes
+// down to about a quarter of a right angle.
+constexpr float RetrecissementEperon = 0.8f;
+constexpr double LongueurEperon = 8;
 
 // What the "details" setting changes, from 1 (few areas) to 10 (many).
 struct Sensibilite {
@@ -59,13 +73,13 @@ Sensibilite sensibilite(int details)
 void verifier(const QImage &original, const Reglages &r)
 {
     if (original.isNull() || original.width() <= 0 || original.height() <= 0)
-        throw Erreur(QStringLiteral("L'image est vide"));
+        throw Erreur(TextesCreateur::ImageVide);
     if (r.details < DetailsMin || r.details > DetailsMax)
-        throw Erreur(QStringLiteral("Les détails vont de %1 à %2").arg(DetailsMin).arg(DetailsMax));
+        throw Erreur(TextesCreateur::DetailsHorsLimites.arg(DetailsMin).arg(DetailsMax));
     if (r.epaisseur < EpaisseurMin || r.epaisseur > EpaisseurMax)
-        throw Erreur(QStringLiteral("L'épaisseur des traits va de %1 à %2 pixels").arg(EpaisseurMin).arg(EpaisseurMax));
+        throw Erreur(TextesCreateur::EpaisseurHorsLimites.arg(EpaisseurMin).arg(EpaisseurMax));
     if (r.largeur < 1 || r.largeur > LargeurPage)
-        throw Erreur(QStringLiteral("La largeur va de 1 à %1 pixels").arg(LargeurPage));
+        throw Erreur(TextesCreateur::LargeurHorsLimites.arg(LargeurPage));
 }
 
 // The picture on white, in RGB, at the working size.
@@ -81,6 +95,60 @@ cv::Mat3b aTravailler(const QImage &original, cv::Size taille)
     cv::Mat3b resultat;
     const bool reduire = taille.width < rgb.width();
     cv::resize(vue, resultat, taille, 0, 0, reduire ? cv::INTER_AREA : cv::INTER_CUBIC);
+    return resultat;
+}
+
+// The largest channel of each pixel's spread of colour over a square of
+// `cote` pixels around it.
+cv::Mat1b ecart(const cv::Mat3b &couleur, int cote)
+{
+    cv::Mat3b marches;
+    cv::morphologyEx(couleur, marches, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_RECT, {cote, cote}));
+    cv::Mat1b plus(marches.size());
+    for (int y = 0; y < marches.rows; ++y) {
+        const cv::Vec3b *m = marches.ptr<cv::Vec3b>(y);
+        uint8_t *p = plus.ptr<uint8_t>(y);
+        for (int x = 0; x < marches.cols; ++x)
+            p[x] = std::max({m[x][0], m[x][1], m[x][2]});
+    }
+    return plus;
+}
+
+// The borders between two flat colours however close (`lisse`, with its
+// spread over 5 pixels `marches`): sharp steps of MarcheFaible levels and
+// more (nearly as large across 3 pixels as across 5, give or take the level a
+// resampled edge loses, which a gentle slope is not), in thin bands with flat
+// colour beside them, running a long way (LongueurBandeMin). Noise, a texture or a gradient is a wide field of
+// steps, or gives only short bits; the soft edge of a line is no sharp step
+// beside the line's own.
+cv::Mat1b bandesFines(const cv::Mat3b &lisse, const cv::Mat1b &marches)
+{
+    const cv::Mat1b proche = ecart(lisse, 3);
+    cv::Mat1b nettes(lisse.size());
+    for (int y = 0; y < lisse.rows; ++y)
+        for (int x = 0; x < lisse.cols; ++x)
+            nettes(y, x) = proche(y, x) >= MarcheFaible && 5 * (proche(y, x) + 1) >= 4 * marches(y, x) ? 255 : 0;
+    const cv::Mat carre = cv::getStructuringElement(cv::MORPH_RECT, {BandeMax, BandeMax});
+    cv::Mat1b faibles, plat, larges;
+    cv::compare(marches, MarcheFaible, faibles, cv::CMP_GE);
+    cv::compare(marches, PlatMax, plat, cv::CMP_LE);
+    cv::dilate(plat, plat, carre);
+    // Wide fields of steps stay through an opening; thin bands do not.
+    cv::morphologyEx(faibles, larges, cv::MORPH_OPEN, carre);
+    cv::dilate(larges, larges, carre);
+    cv::Mat1b resultat;
+    cv::bitwise_and(nettes, plat, resultat);
+    resultat.setTo(0, larges);
+
+    cv::Mat1i etiquettes;
+    cv::Mat stats, centres;
+    const int n = cv::connectedComponentsWithStats(resultat, etiquettes, stats, centres, 8, CV_32S);
+    std::vector<uint8_t> longue(size_t(n), 0);
+    for (int i = 1; i < n; ++i)
+        longue[size_t(i)] = std::max(stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT)) >= LongueurBandeMin ? 255 : 0;
+    for (int y = 0; y < resultat.rows; ++y)
+        for (int x = 0; x < resultat.cols; ++x)
+            resultat(y, x) = longue[size_t(etiquettes(y, x))];
     return resultat;
 }
 
@@ -101,6 +169,7 @@ cv::Mat1b encre(const cv::Mat3b &couleur, const Sensibilite &s)
     cv::medianBlur(couleur, lisse, 5);
     cv::Mat3b marches;
     cv::morphologyEx(lisse, marches, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_RECT, {5, 5}));
+    const cv::Mat1b fines = bandesFines(lisse, ecart(lisse, 5));
 
     cv::Mat1b resultat(gris.size());
     for (int y = 0; y < gris.rows; ++y) {
@@ -114,7 +183,7 @@ cv::Mat1b encre(const cv::Mat3b &couleur, const Sensibilite &s)
             const bool noir = std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < CouleurEncreMax;
             const bool sombre = (g[x] < s.seuilEncre * f[x] && f[x] - g[x] >= ContrasteMin) ||
                                 (noir && g[x] < SeuilEncreLarge * p[x]);
-            const bool bord = std::max({m[x][0], m[x][1], m[x][2]}) >= s.seuilCouleur;
+            const bool bord = std::max({m[x][0], m[x][1], m[x][2]}) >= s.seuilCouleur || fines(y, x);
             e[x] = sombre || bord ? 255 : 0;
         }
     }
@@ -312,6 +381,101 @@ cv::Mat1b amincir(cv::Mat1b e)
     return e;
 }
 
+// The eight neighbours of (x, y) in `e` (0 or 1, one pixel in from the
+// edges), clockwise from the one above.
+std::array<int, 8> voisinsDe(const cv::Mat1b &e, int x, int y)
+{
+    return {e(y - 1, x), e(y - 1, x + 1), e(y, x + 1), e(y + 1, x + 1),
+            e(y + 1, x), e(y + 1, x - 1), e(y, x - 1), e(y - 1, x - 1)};
+}
+
+// How many separate runs of line pixels surround a pixel: 1 at the end of a
+// line, 2 along it, 3 or more where lines meet.
+int branches(const std::array<int, 8> &v)
+{
+    int n = 0;
+    for (int k = 0; k < 8; ++k)
+        n += !v[k] && v[(k + 1) % 8];
+    return n;
+}
+
+// Whether a branch of line, from its free end to where it meets another
+// line, is a spur thinning left in a pointed corner of the ink (a triangle's
+// apex) rather than a stroke of its own: the ink around it narrows steadily
+// to its end, and it is not much longer than the ink is wide where it meets
+// the rest. A whisker keeps its width, or is far longer than wide.
+bool eperon(const std::vector<cv::Point> &chemin, const cv::Mat1f &rayons)
+{
+    const size_t n = chemin.size();
+    if (n < 4)
+        return true;
+    const float pres = rayons(chemin[n / 4]), loin = rayons(chemin[3 * n / 4]), base = rayons(chemin.back());
+    return pres < RetrecissementEperon * loin && double(n) <= LongueurEperon * base;
+}
+
+// Removes from the one-pixel lines `e` (0 or 255) the lone bits shorter than
+// `longueur` pixels and the branches that are shorter, or are spurs
+// (eperon; `rayons` is the distance of each pixel of the ink thinned to
+// `e` to the paper). Each branch is followed from its free end until it meets
+// another line (where the pixels not yet followed around it form two runs
+// or more); the meeting pixel stays.
+void elaguer(cv::Mat1b &e, const cv::Mat1f &rayons, int longueur)
+{
+    static constexpr int Dx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    static constexpr int Dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    cv::Mat1b un = e.clone();
+    un /= 255;
+    const auto interieur = [&un](cv::Point p) { return p.x >= 1 && p.y >= 1 && p.x + 1 < un.cols && p.y + 1 < un.rows; };
+    std::vector<cv::Point> bouts;
+    for (int y = 1; y + 1 < un.rows; ++y)
+        for (int x = 1; x + 1 < un.cols; ++x)
+            if (un(y, x) && branches(voisinsDe(un, x, y)) == 1)
+                bouts.push_back({x, y});
+    cv::Mat1b suivi(un.size(), uint8_t(0));
+    std::vector<cv::Point> chemin;
+    for (const cv::Point bout : bouts) {
+        if (!un(bout))
+            continue;
+        chemin.assign(1, bout);
+        suivi(bout) = 1;
+        bool rejoint = false, auBord = false;
+        for (cv::Point p = bout;;) {
+            if (!interieur(p)) {
+                auBord = true;
+                break;
+            }
+            std::array<int, 8> v = voisinsDe(un, p.x, p.y);
+            for (size_t k = 0; k < 8; ++k)
+                v[k] = v[k] && !suivi(p.y + Dy[k], p.x + Dx[k]);
+            const int suites = branches(v) + (std::count(v.begin(), v.end(), 1) == 8);
+            if (suites == 0)
+                break; // a lone bit of line, followed whole
+            if (suites >= 2) {
+                rejoint = true;
+                break;
+            }
+            int suite = -1;
+            for (int k = 0; k < 8 && suite < 0; k += 2) // straight before diagonal
+                suite = v[size_t(k)] ? k : -1;
+            for (int k = 1; k < 8 && suite < 0; k += 2)
+                suite = v[size_t(k)] ? k : -1;
+            p += cv::Point(Dx[suite], Dy[suite]);
+            suivi(p) = 1;
+            chemin.push_back(p);
+        }
+        // Marks of this walk only: another end may come along the same line.
+        for (const cv::Point c : chemin)
+            suivi(c) = 0;
+        if (rejoint)
+            chemin.pop_back(); // where it meets the rest
+        const bool garder = auBord || (int(chemin.size()) >= longueur && !(rejoint && eperon(chemin, rayons)));
+        if (!garder)
+            for (const cv::Point c : chemin)
+                un(c) = 0;
+    }
+    e = un * 255;
+}
+
 // The traced outlines drawn at the page's size, then made pure black and
 // white: every pixel the drawing touched is black, so that no grey edge lets
 // a fill through.
@@ -363,8 +527,32 @@ int finirPage(QImage &page)
 // noise, or one too small for any area to stay.
 constexpr double EncreMax = 0.5;
 
-// Refuses a page a child cannot colour: no area at all or mostly ink, or a
-// single area, where no line closes anything.
+// The pieces of outline (eight-connected) no longer than `longueur` pixels
+// either way: the bits a photo's textures and soft shading leave.
+int miettes(const QImage &page, int longueur)
+{
+    const cv::Mat4b vue(page.height(), page.width(), const_cast<cv::Vec4b *>(reinterpret_cast<const cv::Vec4b *>(page.constBits())),
+                        size_t(page.bytesPerLine()));
+    cv::Mat1b noir;
+    cv::extractChannel(vue, noir, 0);
+    noir = 255 - noir;
+    cv::Mat1i etiquettes;
+    cv::Mat stats, centres;
+    const int n = cv::connectedComponentsWithStats(noir, etiquettes, stats, centres, 8, CV_32S);
+    int resultat = 0;
+    for (int i = 1; i < n; ++i)
+        resultat += std::max(stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT)) <= longueur;
+    return resultat;
+}
+
+// A page of drawn outlines has a few short pieces (an eye, a dot); a photo's
+// textures and soft shading give hundreds.
+constexpr int LongueurMiette = 15;
+constexpr int MiettesMax = 40;
+
+// Refuses a page a child cannot colour: no area at all or mostly ink, a
+// single area, where no line closes anything, or outlines in crumbs (more
+// than MiettesMax pieces no longer than LongueurMiette), as a photo gives.
 void verifierPage(const Coloriage &c)
 {
     int64_t noirs = 0;
@@ -376,6 +564,9 @@ void verifierPage(const Coloriage &c)
         throw Erreur(TextesCreateur::TropDEncre);
     if (c.zones == 1)
         throw Erreur(TextesCreateur::AucunTrait);
+    const int bouts = miettes(c.page, LongueurMiette);
+    if (bouts > MiettesMax)
+        throw Erreur(TextesCreateur::EnMiettes.arg(bouts));
 }
 
 } // namespace
@@ -409,7 +600,12 @@ Coloriage creerColoriage(const QImage &original, const Reglages &reglages, const
     const cv::Mat1i aires = partager(e, s.aireMin * Facteur * Facteur);
     avancer(55);
     cv::Mat1b traits;
-    cv::bitwise_or(bords(aires), amincir(cv::Mat1b(e - formes)), traits);
+    const cv::Mat1b traces(e - formes);
+    cv::Mat1f rayons;
+    cv::distanceTransform(traces, rayons, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::Mat1b lignes = amincir(traces.clone());
+    elaguer(lignes, rayons, reglages.epaisseur * Facteur);
+    cv::bitwise_or(bords(aires), lignes, traits);
     avancer(70);
 
     // The lines widened to the chosen width (in working pixels, a little

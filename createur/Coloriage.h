@@ -13,13 +13,15 @@
 // goes to its nearest area, so that the borders between areas become lines
 // one pixel thin wherever the ink was; these are widened to the chosen width,
 // traced into smooth curves and drawn again at the page's size.
+#include "resources/Disposition.h"
+
 #include <QImage>
 #include <QSize>
 #include <functional>
 
 // The viewing area of the program: the largest page.
-inline constexpr int LargeurPage = 730;
-inline constexpr int HauteurPage = 460;
+inline constexpr int LargeurPage = TailleZoneDessin.width();
+inline constexpr int HauteurPage = TailleZoneDessin.height();
 // The smallest area a child can hit with the mouse (about 15 pixels across);
 // smaller ones join the outlines.
 inline constexpr int AireMinimale = 200;
@@ -51,7 +53,8 @@ using Progression = std::function<void(int pourcent)>;
 
 // The colouring page of a picture (alpha is laid on white). An empty picture,
 // settings out of their ranges, and a picture that gives no page to colour
-// (no line found, a single area, no area or a page mostly black) raise the
-// program's error with the text to show.
+// (no line found, a single area, no area, a page mostly black, or outlines
+// in crumbs, as a photo of a person, an animal or a landscape gives) raise
+// the program's error with the text to show.
 Coloriage creerColoriage(const QImage &original, const Reglages &reglages = {},
                          const Progression &progression = {});

@@ -1,23 +1,16 @@
 #include "createur/Enregistrer.h"
 
 #include "createur/TextesCreateur.h"
+#include "platform/systeme/Chemins.h"
 #include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
 
 QString fichierDuDessin(const QString &dossier, const QString &nom)
 {
-    QString propre;
-    for (const QChar c : nom)
-        if (c != u'/' && c != u'\\' && c != u':' && c.category() != QChar::Other_Control)
-            propre.append(c);
-    propre = propre.trimmed();
-    while (propre.startsWith(u'.')) // no hidden file, no way up
-        propre.remove(0, 1);
+    const QString propre = nomDeFichier(nom);
     if (propre.isEmpty())
-        throw Erreur(QStringLiteral("Donnez un nom au dessin"));
-    if (!propre.endsWith(QLatin1String(".vlx"), Qt::CaseInsensitive))
-        propre += QStringLiteral(".vlx");
-    return dossier + propre;
+        throw Erreur(TextesCreateur::SansNom);
+    return dossier + nomAvecExtension(propre, ExtensionDessin);
 }
 
 QString messageEnregistre(const QString &fichier, const QStringList &enfants)

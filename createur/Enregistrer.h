@@ -3,10 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+// The extension of the pages, whose outlines the program protects.
+inline const QString ExtensionDessin = QStringLiteral(".vlx");
+
 // The drawing file of the name the user typed, in `dossier` (ending in '/'):
-// the name trimmed, with the characters a file name cannot hold ('/', '\',
-// ':' and control characters) and its leading dots left out, and ".vlx" added unless it ends so
-// already. A name with nothing left raises the program's error.
+// the name made a file name by the program's one rule (nomDeFichier) with the
+// extension forced on it (nomAvecExtension). A name with nothing left raises
+// the program's error.
 QString fichierDuDessin(const QString &dossier, const QString &nom);
 
 // What "Enregistrer dans mes dessins" says once `fichier` is written: the

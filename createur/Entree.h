@@ -2,6 +2,16 @@
 // Every picture a parent may bring, read into one Qt image.
 #include <QImage>
 #include <QString>
+#include <QStringList>
+
+// The extensions of the files read, in lower case.
+inline const QStringList ExtensionsLues = {
+    QStringLiteral("png"),  QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
+    QStringLiteral("gif"),  QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("webp"),
+    QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("svg"), QStringLiteral("svgz"),
+    QStringLiteral("pdf"),  QStringLiteral("vlx"), QStringLiteral("ico"),  QStringLiteral("wmf"),
+    QStringLiteral("emf"),
+};
 
 // Reads the picture of a file, chosen by its extension, then by its contents:
 //   .vlx, .ico, .wmf, .emf  the program's own loader (metafiles at 96 dpi);

@@ -1,4 +1,5 @@
 #include "createur/Impression.h"
+#include "createur/TextesCreateur.h"
 
 #include "platform/valeurs/Erreur.h"
 #include "sheet/Enregistrement.h"
@@ -40,7 +41,7 @@ MiseEnFeuille miseEnFeuille(int parFeuille, QSize taille)
         cellules = {{0, 0, L / 2, H / 2}, {L / 2, 0, L / 2, H / 2}, {0, H / 2, L / 2, H / 2}, {L / 2, H / 2, L / 2, H / 2}};
         break;
     default:
-        throw Erreur(QStringLiteral("On imprime 1, 2 ou 4 coloriages par feuille"));
+        throw Erreur(TextesCreateur::ParFeuilleIncorrect);
     }
     for (const QRect &c : cellules)
         mise.places.push_back(ajuster(taille, c));

@@ -1,9 +1,11 @@
 #include "createur/LigneDeCommande.h"
 
+#include "createur/Enregistrer.h"
 #include "createur/Entree.h"
 #include "createur/TextesCreateur.h"
 #include "platform/valeurs/Bitmap.h"
 #include "platform/valeurs/BitmapQt.h"
+#include "platform/systeme/Chemins.h"
 #include "platform/valeurs/Erreur.h"
 #include "platform/systeme/Fichiers.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
@@ -14,7 +16,7 @@ namespace {
 
 [[noreturn]] void usage()
 {
-    throw Erreur(TextesCreateur::Usage);
+    throw Erreur(TextesCreateur::Usage.arg(LargeurPage));
 }
 
 int entier(const QString &option, const QString &texte, int min, int max)
@@ -24,12 +26,6 @@ int entier(const QString &option, const QString &texte, int min, int max)
     if (!ok || valeur < min || valeur > max)
         throw Erreur(TextesCreateur::ValeurIncorrecte.arg(option, texte));
     return valeur;
-}
-
-QString nomVlx(const QString &entree)
-{
-    const QFileInfo info(entree);
-    return info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".vlx");
 }
 
 } // namespace
@@ -64,13 +60,13 @@ Commande lireCommande(const QStringList &arguments)
     if (noms.isEmpty() || noms.size() > 2)
         usage();
     commande.entree = noms[0];
-    commande.sortie = noms.size() == 2 ? noms[1] : nomVlx(noms[0]);
+    commande.sortie = noms.size() == 2 ? noms[1] : nomAvecExtension(noms[0], ExtensionDessin);
     return commande;
 }
 
 QString avertissementSortie(const Commande &commande)
 {
-    if (commande.sortie.endsWith(QLatin1String(".vlx"), Qt::CaseInsensitive))
+    if (estImageVlx(commande.sortie))
         return {};
     return TextesCreateur::SortieSansVlx.arg(commande.sortie);
 }

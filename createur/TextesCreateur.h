@@ -15,10 +15,21 @@ inline const QString SvgIllisible = QStringLiteral("Dessin SVG endommagé ou ill
 inline const QString PdfIllisible = QStringLiteral("Document PDF endommagé, protégé ou illisible : %1");
 inline const QString PdfVide = QStringLiteral("Ce document PDF n'a aucune page : %1");
 
+// Making the page
+inline const QString ImageVide = QStringLiteral("L'image est vide");
+inline const QString DetailsHorsLimites = QStringLiteral("Les détails vont de %1 à %2");
+inline const QString EpaisseurHorsLimites = QStringLiteral("L'épaisseur des traits va de %1 à %2 pixels");
+inline const QString LargeurHorsLimites = QStringLiteral("La largeur va de 1 à %1 pixels");
+inline const QString TraceImpossible = QStringLiteral("Le tracé des contours a échoué (mémoire insuffisante)");
+
 // Pictures that give no page
 inline const QString AucunTrait = QStringLiteral("Aucun trait trouvé : essayez plus de détails");
 inline const QString TropDEncre =
     QStringLiteral("Trop d'encre : la page serait presque toute noire ; essayez moins de détails");
+
+inline const QString EnMiettes = QStringLiteral(
+    "Cette image ne donne pas un bon coloriage : ses traits sont en miettes (%1 petits bouts), "
+    "comme ceux d'une photo. Essayez moins de détails, ou un dessin aux contours nets");
 
 // "1 zone", "2 zones" ...
 inline QString nombreDeZones(int n)
@@ -27,11 +38,12 @@ inline QString nombreDeZones(int n)
 }
 
 // Command line
+// Formats: the page's largest width, twice.
 inline const QString Usage = QStringLiteral(
     "usage : zinna-creer ENTRÉE [SORTIE.vlx] [--details N] [--largeur L]\n"
     "  Fait de l'image ENTRÉE un coloriage SORTIE.vlx (par défaut : ENTRÉE avec l'extension .vlx).\n"
     "  --details N   de 1 (moins de zones) à 10 (plus de zones), 6 par défaut\n"
-    "  --largeur L   largeur maximale du coloriage, de 1 à 730 pixels (730 par défaut)\n"
+    "  --largeur L   largeur maximale du coloriage, de 1 à %1 pixels (%1 par défaut)\n"
     "  --epaisseur E épaisseur des traits, de 3 à 8 pixels (4 par défaut)\n"
     "Sans argument, ouvre la fenêtre « Créer un coloriage » ; zinna-creer --fenetre IMAGE l'ouvre sur IMAGE.");
 inline const QString ValeurIncorrecte = QStringLiteral("Valeur incorrecte pour %1 : %2");
@@ -43,6 +55,8 @@ inline const QString Cree = QStringLiteral("%1 : %2 x %3 pixels, %4");
 
 // The window
 inline const QString Ouvrir = QStringLiteral("Ouvrir une image…");
+inline const QString FiltreImages = QStringLiteral("Images (%1)");
+inline const QString FiltreTous = QStringLiteral("Tous les fichiers (*)");
 inline const QString Details = QStringLiteral("Détails");
 inline const QString Epaisseur = QStringLiteral("Épaisseur des traits");
 inline const QString Zones = QStringLiteral("%1 à colorier");
@@ -52,9 +66,11 @@ inline const QString Original = QStringLiteral("L'image");
 inline const QString Page = QStringLiteral("Le coloriage");
 inline const QString Calcul = QStringLiteral("Calcul du coloriage…");
 inline const QString NomDuDessin = QStringLiteral("Nom du dessin :");
+inline const QString SansNom = QStringLiteral("Donnez un nom au dessin");
 inline const QString Remplacer = QStringLiteral("Le dessin %1 existe déjà. Le remplacer ?");
 inline const QString Enregistre = QStringLiteral("Le coloriage est enregistré dans %1");
 inline const QString PourEnfants = QStringLiteral(" pour %1");
 inline const QString ParFeuille = QStringLiteral("Coloriages par feuille :");
+inline const QString ParFeuilleIncorrect = QStringLiteral("On imprime 1, 2 ou 4 coloriages par feuille");
 inline const QString Exemplaires = QStringLiteral("Nombre d'exemplaires :");
 } // namespace TextesCreateur

@@ -1,4 +1,5 @@
 #include "createur/Trace.h"
+#include "createur/TextesCreateur.h"
 
 #include "platform/valeurs/Erreur.h"
 
@@ -20,7 +21,7 @@ struct LibererEtat {
 
 [[noreturn]] void echec()
 {
-    throw Erreur(QStringLiteral("Le tracé des contours a échoué (mémoire insuffisante)"));
+    throw Erreur(TextesCreateur::TraceImpossible);
 }
 
 QPointF point(const potrace_dpoint_t &p)

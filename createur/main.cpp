@@ -36,8 +36,16 @@ int fenetre(int argc, char **argv)
         for (const Enfant &enfant : enfants)
             noms << enfant.nom;
     FenetreCreateur fenetre(dessins.dossiers.dessins, noms);
-    fenetre.resize(QSize(1100, 700).boundedTo(fenetre.screen()->availableSize()));
-    fenetre.show();
+    // On a small screen (800 x 600) the window takes all of it, title bar
+    // included, so that its bottom row is not below the screen's edge.
+    constexpr QSize TailleFenetre(1100, 700);
+    const QSize place = fenetre.screen()->availableSize();
+    if (place.width() < TailleFenetre.width() || place.height() < TailleFenetre.height()) {
+        fenetre.showMaximized();
+    } else {
+        fenetre.resize(TailleFenetre);
+        fenetre.show();
+    }
     // The picture to open: a picture that cannot be read says so in the
     // error box and leaves the window empty.
     if (const QString image = QCoreApplication::arguments().value(2); !image.isEmpty())

@@ -2,7 +2,7 @@
 // Where the children's window hears a child's name from. The names come from
 // the adult's settings, so the build cannot say them beforehand:
 // - an adult's recording wins: "<name>.wav" (the child's folder name, as
-//   nomDeDossier makes it: "Léa.wav") in the Enfants/ sub-folder of a voice
+//   nomDeFichier makes it: "Léa.wav") in the Enfants/ sub-folder of a voice
 //   folder, the first of `dossiersVoix` that has one (the user's own, then the
 //   administrator's for the whole computer);
 // - otherwise the computer says the name once, and the WAV file is kept under

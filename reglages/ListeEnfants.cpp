@@ -1,5 +1,6 @@
 #include "reglages/ListeEnfants.h"
 
+#include "platform/systeme/Chemins.h"
 #include "platform/systeme/Fichiers.h"
 #include "platform/textes/Textes.h"
 
@@ -9,11 +10,6 @@
 #include <QSet>
 
 namespace {
-
-// The longest file name the usual file systems take, in bytes.
-constexpr qsizetype OctetsMaxNom = 255;
-
-bool interdit(QChar c) { return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control; }
 
 QString enumerer(const QStringList &noms)
 {
@@ -26,25 +22,6 @@ QString enumerer(const QStringList &noms)
 
 } // namespace
 
-QString nomDeDossier(const QString &nom)
-{
-    QString dossier = nom.normalized(QString::NormalizationForm_C).simplified();
-    for (QChar &c : dossier)
-        if (interdit(c))
-            c = u'-';
-    // Each step may give the other work (". .." loses its dot, then its
-    // space, then shows two dots), so they run until the name stays the same.
-    for (QString avant; avant != dossier;) {
-        avant = dossier;
-        while (dossier.startsWith(u'.'))
-            dossier.remove(0, 1);
-        while (dossier.toUtf8().size() > OctetsMaxNom)
-            dossier.chop(dossier.back().isLowSurrogate() ? 2 : 1);
-        dossier = dossier.trimmed();
-    }
-    return dossier;
-}
-
 ListeEnfants lireEnfants(const QString &liste)
 {
     ListeEnfants resultat;
@@ -54,7 +31,7 @@ ListeEnfants lireEnfants(const QString &liste)
         const QString nom = entree.normalized(QString::NormalizationForm_C).simplified();
         if (nom.isEmpty())
             continue;
-        const QString dossier = nomDeDossier(nom);
+        const QString dossier = nomDeFichier(nom);
         if (dossier.isEmpty()) {
             resultat.erreurs << Textes::EnfantSansDossier.arg(nom);
             continue;

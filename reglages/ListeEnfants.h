@@ -15,7 +15,7 @@ inline constexpr QChar SeparateurEnfants = u';';
 
 struct Enfant {
     QString nom;     // as the list writes it, with its spaces tidied
-    QString dossier; // the folder name made of it (nomDeDossier)
+    QString dossier; // the folder name made of it (nomDeFichier)
     int animal = 0;  // the child's place among those kept: its animal's number
 };
 
@@ -23,13 +23,6 @@ struct ListeEnfants {
     QList<Enfant> enfants; // in the list's order
     QStringList erreurs;   // French lines for the terminal, one per refused name
 };
-
-// A name as a folder name: in Unicode's composed form (a name typed with a
-// separate accent is the same child), spaces tidied, no '/' nor '\' nor
-// control character (each becomes '-'), no leading dot nor blank (so never
-// "." or ".."), at most 255 bytes once encoded. Accents and letter case are
-// kept. Empty when nothing is left.
-QString nomDeDossier(const QString &nom);
 
 // The children of a list. Empty entries (";;", a ';' at the end) are
 // skipped. A name that leaves no folder name, and every name of a group that

@@ -4,6 +4,7 @@
 #include "createur/Entree.h"
 #include "createur/Impression.h"
 #include "createur/TextesCreateur.h"
+#include "createur/VignettesCreateur.h"
 #include "createur/forms/ImageAjustee.h"
 #include "platform/valeurs/Bitmap.h"
 #include "platform/valeurs/BitmapQt.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/CurseurOccupe.h"
 #include "vignettes/forms/VueVignettes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,14 +24,27 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
-const QStringList Filtres = {
-    QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.gif *.tif *.tiff *.webp *.heic *.heif *.svg *.svgz *.pdf *.vlx *.ico *.wmf *.emf)"),
-    QStringLiteral("Tous les fichiers (*)"),
-};
+QStringList filtres()
+{
+    QStringList motifs;
+    for (const QString &extension : ExtensionsLues)
+        motifs << QStringLiteral("*.") + extension;
+    return {TextesCreateur::FiltreImages.arg(motifs.join(u' ')), TextesCreateur::FiltreTous};
+}
+
+// The small pictures of every kind the tool reads, for the session.
+FabriqueVignettes &vignettes()
+{
+    static QPointer<FabriqueVignettes> fabrique;
+    if (!fabrique)
+        fabrique = new FabriqueVignettes(QCoreApplication::instance(), {vignetteCreateurPossible, vignetteCreateur});
+    return *fabrique;
+}
 
 } // namespace
 
@@ -55,8 +70,8 @@ void FenetreCreateur::ouvrirClick()
     dialogue.setAcceptMode(QFileDialog::AcceptOpen);
     dialogue.setFileMode(QFileDialog::ExistingFile);
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
-    montrerVignettes(dialogue);
-    dialogue.setNameFilters(Filtres);
+    montrerVignettes(dialogue, vignettes());
+    dialogue.setNameFilters(filtres());
     dialogue.setDirectory(nomOriginal_.isEmpty() ? QDir::homePath() : QFileInfo(nomOriginal_).path());
     if (dialogue.exec() == QDialog::Accepted && !dialogue.selectedFiles().isEmpty())
         ouvrirFichier(dialogue.selectedFiles().constFirst());
@@ -78,7 +93,7 @@ void FenetreCreateur::enregistrerClick()
             return;
         fichier = existant;
     }
-    QDir().mkpath(dessins_);
+    creerDossiers(dessins_);
     ecrireBitmap(depuisImageQt(coloriage_.page), fichier);
     etat->setText(messageEnregistre(fichier, enfants_));
 }

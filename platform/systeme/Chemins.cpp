@@ -22,6 +22,11 @@ qsizetype dernierSeparateur(const QString &nom)
     return nom.lastIndexOf(u'/');
 }
 
+// The longest file name the usual file systems take, in bytes.
+constexpr qsizetype OctetsMaxNom = 255;
+
+bool interditDansUnNom(QChar c) { return c == u'/' || c == u'\\' || c.category() == QChar::Other_Control; }
+
 bool correspondMotif(QStringView nom, QStringView motif)
 {
     // Iterative wildcard match with one back-tracking point for the last "*".
@@ -61,6 +66,25 @@ QString nomAvecExtension(const QString &nom, const QString &extension)
     if (QStringView(nom).mid(point).compare(extension, Qt::CaseInsensitive) == 0)
         return nom;
     return nom.left(point) + extension;
+}
+
+QString nomDeFichier(const QString &nom)
+{
+    QString fichier = nom.normalized(QString::NormalizationForm_C).simplified();
+    for (QChar &c : fichier)
+        if (interditDansUnNom(c))
+            c = u'-';
+    // Each step may give the other work (". .." loses its dot, then its
+    // space, then shows two dots), so they run until the name stays the same.
+    for (QString avant; avant != fichier;) {
+        avant = fichier;
+        while (fichier.startsWith(u'.'))
+            fichier.remove(0, 1);
+        while (fichier.toUtf8().size() > OctetsMaxNom)
+            fichier.chop(fichier.back().isLowSurrogate() ? 2 : 1);
+        fichier = fichier.trimmed();
+    }
+    return fichier;
 }
 
 bool estImageVlx(const QString &fichierCourant)

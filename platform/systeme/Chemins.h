@@ -17,6 +17,14 @@ QString partieNom(const QString &nom);
 // ends with the extension in another letter case is kept as it is.
 QString nomAvecExtension(const QString &nom, const QString &extension);
 
+// A name a user typed (a child's name, a drawing's name) as a file or folder
+// name: in Unicode's composed form (a name typed with a separate accent is
+// the same), spaces tidied, no '/' nor '\' nor control character (each
+// becomes '-'), no leading dot nor blank (so never "." or ".."), at most 255
+// bytes once encoded. Accents and letter case are kept. Empty when nothing
+// is left.
+QString nomDeFichier(const QString &nom);
+
 // The .vlx test: the text from the last dot of the name, in upper case, is ".VLX".
 bool estImageVlx(const QString &fichierCourant);
 

@@ -288,10 +288,59 @@ TEST(Coloriage, casLimites)
     EXPECT_EQ(creerColoriage(cercle).zones, 2);
 }
 
+// A photo-like picture: soft patches of colour at two scales (shading, a
+// landscape's masses) with grain on every pixel.
+QImage photoSynthetique(uint32_t graine)
+{
+    const auto hasard = [&graine] {
+        graine = graine * 1103515245u + 12345u;
+        return int(graine >> 24);
+    };
+    const auto grille = [&](int l, int h) {
+        std::vector<QRgb> g(size_t(l) * size_t(h));
+        for (QRgb &c : g)
+            c = qRgb(hasard(), hasard(), hasard());
+        return g;
+    };
+    constexpr int L = 800, H = 600;
+    const auto echantillon = [](const std::vector<QRgb> &g, int l, int h, int x, int y, int canal) {
+        const double gx = double(x) * (l - 1) / L, gy = double(y) * (h - 1) / H;
+        const int x0 = int(gx), y0 = int(gy);
+        const double fx = gx - x0, fy = gy - y0;
+        const auto v = [&](int i, int j) { return double((g[size_t(j) * size_t(l) + size_t(i)] >> (8 * canal)) & 0xFF); };
+        return (v(x0, y0) * (1 - fx) + v(x0 + 1, y0) * fx) * (1 - fy) + (v(x0, y0 + 1) * (1 - fx) + v(x0 + 1, y0 + 1) * fx) * fy;
+    };
+    const std::vector<QRgb> grosses = grille(9, 7), fines = grille(41, 31);
+    QImage image(L, H, QImage::Format_RGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < L; ++x) {
+            int c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = std::clamp(int(0.7 * echantillon(grosses, 9, 7, x, y, k) + 0.3 * echantillon(fines, 41, 31, x, y, k)) +
+                                      hasard() / 8 - 16, 0, 255);
+            image.setPixel(x, y, qRgb(c[2], c[1], c[0]));
+        }
+    return image;
+}
+
+// A photo gives no page, and says so in words a parent understands: at the
+// usual details it closes no area, at the most it gives crumbs of lines.
+TEST(Coloriage, photoRefusee)
+{
+    const QImage photo = photoSynthetique(19);
+    const QString aucunTrait = QStringLiteral("Aucun trait trouvé : essayez plus de détails");
+    const QString enMiettes = QStringLiteral("Cette image ne donne pas un bon coloriage : ses traits sont en miettes");
+    const QString usuel = messageDe([&] { creerColoriage(photo); });
+    EXPECT_TRUE(usuel == aucunTrait || usuel.startsWith(enMiettes)) << qPrintable(usuel);
+    const QString detaille = messageDe([&] { creerColoriage(photo, {DetailsMax, EpaisseurParDefaut, LargeurPage}); });
+    EXPECT_TRUE(detaille.startsWith(enMiettes)) << qPrintable(detaille);
+}
+
 // Small drawings at the page's size with the number of areas a child
 // colours: bold outlines are one line each, a solid shape stays black, a
-// line that reaches the edge closes against it, and flat colours of close
-// lightness are apart.
+// line that reaches the edge closes against it, flat colours are apart
+// however close, a gradient with noise stays one area, and a pointed corner
+// leaves no spur beyond it (no black above the row `hautLibre`).
 TEST(Coloriage, dessinsEtLeursZones)
 {
     const auto dessin = [](const std::function<void(QPainter &)> &tracer) {
@@ -311,10 +360,24 @@ TEST(Coloriage, dessinsEtLeursZones)
             p.drawLine(150, 230, 580, 230);
         };
     };
+    // A frame holding a gradient of 130 levels with a little noise.
+    const QImage degradeBruite = dessin([](QPainter &p) {
+        uint32_t graine = 11;
+        for (int x = 150; x < 580; ++x)
+            for (int y = 70; y < 390; ++y) {
+                graine = graine * 1103515245u + 12345u;
+                const int g = 100 + (x - 150) * 130 / 430 + int(graine >> 29) - 4;
+                p.setPen(QColor(g, g, std::min(255, g + 20)));
+                p.drawPoint(x, y);
+            }
+        p.setPen(QPen(Qt::black, 6));
+        p.drawRect(150, 70, 430, 320);
+    });
     struct {
         const char *nom;
         QImage image;
         int zones;
+        int hautLibre = 0;
     } const cas[] = {
         {"stroke 4", dessin(cadreEtCroix(4)), 5},
         {"stroke 10", dessin(cadreEtCroix(10)), 5},
@@ -340,6 +403,25 @@ TEST(Coloriage, dessinsEtLeursZones)
              p.fillRect(365, 100, 265, 260, QColor(120, 170, 120));
          }),
          3},
+        {"colours five levels apart", dessin([](QPainter &p) {
+             p.fillRect(100, 100, 265, 260, QColor(200, 120, 120));
+             p.fillRect(365, 100, 265, 260, QColor(205, 125, 125));
+         }),
+         3},
+        {"three greys four levels apart", dessin([](QPainter &p) {
+             p.fillRect(100, 100, 180, 260, QColor(150, 150, 150));
+             p.fillRect(280, 100, 180, 260, QColor(154, 154, 154));
+             p.fillRect(460, 100, 180, 260, QColor(158, 158, 158));
+         }),
+         4},
+        {"gradient with noise in a frame", degradeBruite, 2},
+        {"pointed triangle", dessin([](QPainter &p) {
+             QPen crayon(Qt::black, 14, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+             crayon.setMiterLimit(6);
+             p.setPen(crayon);
+             p.drawPolygon(QPolygon({{365, 60}, {250, 420}, {480, 420}}));
+         }),
+         2, 50},
     };
     for (const auto &c : cas) {
         Coloriage page;
@@ -352,6 +434,9 @@ TEST(Coloriage, dessinsEtLeursZones)
             return nom.toStdString();
         };
         EXPECT_EQ(page.zones, c.zones) << c.nom << ": " << (page.zones == c.zones ? std::string() : garder());
+        for (int y = 0; y < c.hautLibre; ++y)
+            for (int x = 0; x < page.page.width(); ++x)
+                ASSERT_EQ(page.page.pixel(x, y), 0xFFFFFFFFu) << c.nom << ": black at " << x << "," << y << " " << garder();
     }
 }
 

@@ -64,12 +64,13 @@ TEST(Enregistrer, nomDuDessin)
         {"Chat", "Chat.vlx"},
         {"  Le chat de Léa  ", "Le chat de Léa.vlx"},
         {"chat.VLX", "chat.VLX"},
-        {"../../etc/passwd", "etcpasswd.vlx"},
-        {"a:b\\c", "abc.vlx"},
+        {"../Chat", "-Chat.vlx"},
+        {"a/b\\c", "a-b-c.vlx"},
+        {"Photo de Léa.jpg", "Photo de Léa.vlx"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(fichierDuDessin(d, QString::fromUtf8(c.tape)), d + QString::fromUtf8(c.fichier)) << c.tape;
-    EXPECT_EQ(messageDe([&] { fichierDuDessin(d, QStringLiteral(" / ")); }), QStringLiteral("Donnez un nom au dessin"));
+    EXPECT_EQ(messageDe([&] { fichierDuDessin(d, QStringLiteral(" .. ")); }), QStringLiteral("Donnez un nom au dessin"));
 }
 
 // On a class shelf the message names the children the page reaches.

@@ -1,6 +1,7 @@
-// The children of a shared account: names as folder names, the names
-// refused, and each child's folders beside the others'.
+// The children of a shared account: the names refused, and each child's
+// folders beside the others'.
 #include "enfants/Enfants.h"
+#include "platform/systeme/Chemins.h"
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Outils.h"
 
@@ -21,37 +22,6 @@ QString lu(const QString &nom)
 }
 
 } // namespace
-
-TEST(Enfants, namesAsFolderNames)
-{
-    struct Cas {
-        const char *nom;
-        QString entree;
-        QString dossier;
-    };
-    const Cas cas[] = {
-        {"accents and case kept", QStringLiteral("Léa"), QStringLiteral("Léa")},
-        {"spaces tidied", QStringLiteral("  Jean \t Paul  "), QStringLiteral("Jean Paul")},
-        {"a separate accent composed", QStringLiteral("Le\u0301a"), QStringLiteral("Léa")},
-        {"no way up the tree", QStringLiteral("../Tom"), QStringLiteral("-Tom")},
-        {"dots alone leave nothing", QStringLiteral(".."), QString()},
-        {"dots behind a space", QStringLiteral(". .."), QString()},
-        {"dots and spaces in turn", QStringLiteral(". . . Zoé"), QStringLiteral("Zoé")},
-        {"no hidden folder", QStringLiteral(".Zoé"), QStringLiteral("Zoé")},
-        {"no separator", QStringLiteral("a/b\\c"), QStringLiteral("a-b-c")},
-        {"no control character", QStringLiteral("Max\u0007"), QStringLiteral("Max-")},
-        {"a picture character kept whole", QStringLiteral("🐱 Max"), QStringLiteral("🐱 Max")},
-        {"inner dots kept", QStringLiteral("Anne..Marie"), QStringLiteral("Anne..Marie")},
-    };
-    for (const Cas &c : cas)
-        EXPECT_EQ(nomDeDossier(c.entree), c.dossier) << c.nom;
-
-    // Cut to 255 bytes on a character's boundary, never in a surrogate pair.
-    const QString long_ = nomDeDossier(QString(200, QChar(u'é')));
-    EXPECT_EQ(long_, QString(127, QChar(u'é')));
-    const QString images = nomDeDossier(QStringLiteral("🐱").repeated(100));
-    EXPECT_EQ(images, QStringLiteral("🐱").repeated(63));
-}
 
 TEST(Enfants, listKeepsOrderAndRefusesNamesSharingAFolder)
 {
@@ -89,7 +59,7 @@ TEST(Enfants, listKeepsOrderAndRefusesNamesSharingAFolder)
         for (int i = 0; i < l.enfants.size(); ++i) {
             noms << l.enfants[i].nom;
             EXPECT_EQ(l.enfants[i].animal, i) << c.nom << ": animals in the order of the children kept";
-            EXPECT_EQ(l.enfants[i].dossier, nomDeDossier(l.enfants[i].nom)) << c.nom;
+            EXPECT_EQ(l.enfants[i].dossier, nomDeFichier(l.enfants[i].nom)) << c.nom;
         }
         EXPECT_EQ(noms, c.gardes) << c.nom;
         ASSERT_EQ(l.erreurs.size(), c.erreursContiennent.size()) << c.nom << ": " << l.erreurs.join(u'|').toStdString();

@@ -26,19 +26,23 @@ constexpr int VignettesGardees = 3000;
 
 } // namespace
 
+SourceVignettes vignettesDuProgramme()
+{
+    return {[](const QString &nom) { return typeAccepte(nom); }, vignetteEnCache};
+}
+
 FabriqueVignettes &FabriqueVignettes::instance()
 {
-    // Owned by the application, so the workers stop before Qt does.
     static QPointer<FabriqueVignettes> fabrique;
     if (!fabrique)
-        fabrique = new FabriqueVignettes(QCoreApplication::instance());
+        fabrique = new FabriqueVignettes(QCoreApplication::instance(), vignettesDuProgramme());
     return *fabrique;
 }
 
 int nombreTravailleurs(int coeurs) { return std::clamp(coeurs - 1, 1, 2); }
 
-FabriqueVignettes::FabriqueVignettes(QObject *parent)
-    : QObject(parent), vignettes_(VignettesGardees), pixelsParPouce_(pixelsParPouceEcran())
+FabriqueVignettes::FabriqueVignettes(QObject *parent, SourceVignettes source)
+    : QObject(parent), vignettes_(VignettesGardees), source_(std::move(source)), pixelsParPouce_(pixelsParPouceEcran())
 {
     travailleurs_.setMaxThreadCount(nombreTravailleurs(QThread::idealThreadCount()));
 }
@@ -51,7 +55,7 @@ FabriqueVignettes::~FabriqueVignettes()
 
 EtatVignette FabriqueVignettes::etat(const QFileInfo &info)
 {
-    if (!info.isFile() || !typeAccepte(info.fileName()))
+    if (!info.isFile() || !source_.accepte(info.fileName()))
         return EtatVignette::Aucun;
     const QString cle = cleDe(info);
     if (const Entree *entree = vignettes_.object(cle))
@@ -60,8 +64,8 @@ EtatVignette FabriqueVignettes::etat(const QFileInfo &info)
     enAttente_.insert(cle);
     const QString chemin = info.absoluteFilePath();
     const double pixelsParPouce = pixelsParPouce_;
-    travailleurs_.start([this, cle, chemin, pixelsParPouce] {
-        const QImage image = vignetteEnCache(chemin, CoteVignette, pixelsParPouce);
+    travailleurs_.start([this, cle, chemin, pixelsParPouce, faire = source_.faire] {
+        const QImage image = faire(chemin, CoteVignette, pixelsParPouce);
         QMetaObject::invokeMethod(this, [this, cle, chemin, image] { recevoir(cle, chemin, image); },
                                   Qt::QueuedConnection);
     });
@@ -98,9 +102,10 @@ void FabriqueVignettes::recevoir(const QString &cle, const QString &chemin, cons
     Q_EMIT vignettePrete(chemin);
 }
 
-ModeleVignettes::ModeleVignettes(QObject *parent) : QIdentityProxyModel(parent)
+ModeleVignettes::ModeleVignettes(QObject *parent, FabriqueVignettes &fabrique)
+    : QIdentityProxyModel(parent), fabrique_(fabrique)
 {
-    connect(&FabriqueVignettes::instance(), &FabriqueVignettes::vignettePrete, this, &ModeleVignettes::signaler);
+    connect(&fabrique_, &FabriqueVignettes::vignettePrete, this, &ModeleVignettes::signaler);
 }
 
 QFileInfo ModeleVignettes::infoDe(const QModelIndex &index) const
@@ -114,12 +119,11 @@ QVariant ModeleVignettes::data(const QModelIndex &index, int role) const
     if (index.column() != 0 || (role != Qt::DecorationRole && role != RoleEtat))
         return QIdentityProxyModel::data(index, role);
     const QFileInfo info = infoDe(index);
-    FabriqueVignettes &fabrique = FabriqueVignettes::instance();
-    const EtatVignette etat = fabrique.etat(info);
+    const EtatVignette etat = fabrique_.etat(info);
     if (role == RoleEtat)
         return int(etat);
     if (etat == EtatVignette::Image)
-        return fabrique.icone(info);
+        return fabrique_.icone(info);
     return QIdentityProxyModel::data(index, role);
 }
 
@@ -135,11 +139,10 @@ void ModeleVignettes::signaler(const QString &chemin)
     Q_EMIT dataChanged(index, index, {Qt::DecorationRole});
 }
 
-void montrerVignettes(QFileDialog &dialogue)
+void montrerVignettes(QFileDialog &dialogue, FabriqueVignettes &fabrique)
 {
-    dialogue.setProxyModel(new ModeleVignettes(&dialogue));
-    QObject::connect(&dialogue, &QDialog::finished, &FabriqueVignettes::instance(),
-                     &FabriqueVignettes::abandonnerEnAttente);
+    dialogue.setProxyModel(new ModeleVignettes(&dialogue, fabrique));
+    QObject::connect(&dialogue, &QDialog::finished, &fabrique, &FabriqueVignettes::abandonnerEnAttente);
     dialogue.setViewMode(QFileDialog::List);
     if (const QScreen *ecran = dialogue.screen()) {
         const QSize place = ecran->availableGeometry().size() * 9 / 10;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QThreadPool>
+#include <functional>
 
 class QFileDialog;
 
@@ -31,11 +32,23 @@ enum class EtatVignette {
 // one core is left to the program itself, and two are enough for the view.
 int nombreTravailleurs(int coeurs);
 
-// The session's small pictures, made in the background. One per program.
+// Which files get a small picture and how it is made (on a worker thread,
+// so touching no window): the program's kinds by vignetteEnCache unless a
+// tool that opens more kinds says otherwise.
+struct SourceVignettes {
+    std::function<bool(const QString &nom)> accepte;
+    std::function<QImage(const QString &nom, int cote, double pixelsParPouce)> faire;
+};
+SourceVignettes vignettesDuProgramme();
+
+// The session's small pictures, made in the background. One per program,
+// owned by the application so that the workers stop before Qt does.
 class FabriqueVignettes : public QObject {
     Q_OBJECT
 public:
+    // The children's program's.
     static FabriqueVignettes &instance();
+    FabriqueVignettes(QObject *parent, SourceVignettes source);
     ~FabriqueVignettes() override;
 
     // The state of `info`'s small picture, asking for it to be made when it
@@ -54,7 +67,6 @@ Q_SIGNALS:
     void vignettePrete(const QString &chemin);
 
 private:
-    explicit FabriqueVignettes(QObject *parent);
     void recevoir(const QString &cle, const QString &chemin, const QImage &image);
 
     struct Entree {
@@ -64,6 +76,7 @@ private:
     QCache<QString, Entree> vignettes_;
     QSet<QString> enAttente_;
     QThreadPool travailleurs_;
+    SourceVignettes source_;
     double pixelsParPouce_;
 };
 
@@ -74,15 +87,17 @@ public:
     // The EtatVignette of a file, as an int.
     static constexpr int RoleEtat = Qt::UserRole + 100;
 
-    explicit ModeleVignettes(QObject *parent);
+    ModeleVignettes(QObject *parent, FabriqueVignettes &fabrique);
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
     QFileInfo infoDe(const QModelIndex &index) const;
     void signaler(const QString &chemin);
+
+    FabriqueVignettes &fabrique_;
 };
 
 // Puts `dialogue` (a non-native file dialog) in the icon view with the small
 // pictures, large enough to show a few rows of them; its detail view stays
 // one click away. The pictures not yet begun are dropped when it closes.
-void montrerVignettes(QFileDialog &dialogue);
+void montrerVignettes(QFileDialog &dialogue, FabriqueVignettes &fabrique = FabriqueVignettes::instance());
