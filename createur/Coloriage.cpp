@@ -70,7 +70,7 @@ Sensibilite sensibilite(int details)
     return {0.70 + 0.02 * details, std::max(16, 100 - 10 * details), 8 * (11 - details), AiresMin[size_t(details - 1)]};
 }
 
-void verifier(const QImage &original, const Reglages &r)
+void verifier(const QImage &original, const ParametresPage &r)
 {
     if (original.isNull() || original.width() <= 0 || original.height() <= 0)
         throw Erreur(TextesCreateur::ImageVide);
@@ -580,15 +580,15 @@ QSize taillePage(QSize original, int largeurMax)
     return {cote(original.width(), largeurMax), cote(original.height(), HauteurPage)};
 }
 
-Coloriage creerColoriage(const QImage &original, const Reglages &reglages, const Progression &progression)
+Coloriage creerColoriage(const QImage &original, const ParametresPage &parametres, const Progression &progression)
 {
     const auto avancer = [&progression](int pourcent) {
         if (progression)
             progression(pourcent);
     };
-    verifier(original, reglages);
-    const Sensibilite s = sensibilite(reglages.details);
-    const QSize taille = taillePage(original.size(), reglages.largeur);
+    verifier(original, parametres);
+    const Sensibilite s = sensibilite(parametres.details);
+    const QSize taille = taillePage(original.size(), parametres.largeur);
 
     avancer(0);
     cv::Mat1b e = encre(aTravailler(original, {taille.width() * Facteur, taille.height() * Facteur}), s);
@@ -604,13 +604,13 @@ Coloriage creerColoriage(const QImage &original, const Reglages &reglages, const
     cv::Mat1f rayons;
     cv::distanceTransform(traces, rayons, cv::DIST_L2, cv::DIST_MASK_5);
     cv::Mat1b lignes = amincir(traces.clone());
-    elaguer(lignes, rayons, reglages.epaisseur * Facteur);
+    elaguer(lignes, rayons, parametres.epaisseur * Facteur);
     cv::bitwise_or(bords(aires), lignes, traits);
     avancer(70);
 
     // The lines widened to the chosen width (in working pixels, a little
     // under twice it: drawing them again blackens the pixels they touch).
-    const int diametre = reglages.epaisseur * Facteur - 1;
+    const int diametre = parametres.epaisseur * Facteur - 1;
     cv::dilate(traits, traits, cv::getStructuringElement(cv::MORPH_ELLIPSE, {diametre, diametre}));
     cv::bitwise_or(traits, formes, traits);
     avancer(75);

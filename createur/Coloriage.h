@@ -33,7 +33,7 @@ inline constexpr int EpaisseurMin = 3;
 inline constexpr int EpaisseurMax = 8;
 inline constexpr int EpaisseurParDefaut = 4;
 
-struct Reglages {
+struct ParametresPage {
     int details = DetailsParDefaut;     // fewer (1) to more (10) areas
     int epaisseur = EpaisseurParDefaut; // width of the outlines, in pixels of the page
     int largeur = LargeurPage;          // the widest the page may be
@@ -56,5 +56,5 @@ using Progression = std::function<void(int pourcent)>;
 // (no line found, a single area, no area, a page mostly black, or outlines
 // in crumbs, as a photo of a person, an animal or a landscape gives) raise
 // the program's error with the text to show.
-Coloriage creerColoriage(const QImage &original, const Reglages &reglages = {},
+Coloriage creerColoriage(const QImage &original, const ParametresPage &parametres = {},
                          const Progression &progression = {});

@@ -46,9 +46,9 @@ Commande lireCommande(const QStringList &arguments)
             int min, max;
         };
         const Option options[] = {
-            {QLatin1String("--details"), &commande.reglages.details, DetailsMin, DetailsMax},
-            {QLatin1String("--largeur"), &commande.reglages.largeur, 1, LargeurPage},
-            {QLatin1String("--epaisseur"), &commande.reglages.epaisseur, EpaisseurMin, EpaisseurMax},
+            {QLatin1String("--details"), &commande.parametres.details, DetailsMin, DetailsMax},
+            {QLatin1String("--largeur"), &commande.parametres.largeur, 1, LargeurPage},
+            {QLatin1String("--epaisseur"), &commande.parametres.epaisseur, EpaisseurMin, EpaisseurMax},
         };
         const auto option = std::find_if(std::begin(options), std::end(options), [&a](const Option &o) { return a == o.nom; });
         if (option == std::end(options))
@@ -78,7 +78,7 @@ QString executerCommande(const Commande &commande)
     const QFileInfo sortie(commande.sortie);
     if (sortie.exists() || sortie.isSymLink() || !fichierSansCasse(commande.sortie).isEmpty())
         throw Erreur(TextesCreateur::SortieExistante.arg(commande.sortie));
-    const Coloriage coloriage = creerColoriage(lireImage(commande.entree), commande.reglages);
+    const Coloriage coloriage = creerColoriage(lireImage(commande.entree), commande.parametres);
     ecrireBitmap(depuisImageQt(coloriage.page), commande.sortie);
     return TextesCreateur::Cree.arg(commande.sortie)
         .arg(coloriage.page.width())

@@ -10,7 +10,7 @@
 struct Commande {
     QString entree;
     QString sortie; // ENTRÉE with the extension .vlx when not given
-    Reglages reglages;
+    ParametresPage parametres;
 };
 
 // The command of the arguments (the program's name left out). A missing

@@ -34,8 +34,8 @@ FenetreCreateur::FenetreCreateur(QString dessins, QStringList enfants, QWidget *
     connect(ouvrir, &QPushButton::clicked, this, &FenetreCreateur::ouvrirClick);
     connect(enregistrer, &QPushButton::clicked, this, &FenetreCreateur::enregistrerClick);
     connect(imprimer, &QPushButton::clicked, this, &FenetreCreateur::imprimerClick);
-    connect(details, &QSlider::valueChanged, this, &FenetreCreateur::reglageChange);
-    connect(epaisseur, &QSlider::valueChanged, this, &FenetreCreateur::reglageChange);
+    connect(details, &QSlider::valueChanged, this, &FenetreCreateur::parametresChanges);
+    connect(epaisseur, &QSlider::valueChanged, this, &FenetreCreateur::parametresChanges);
 }
 
 FenetreCreateur::~FenetreCreateur() { travailleur_.waitForDone(); }
@@ -74,23 +74,23 @@ void FenetreCreateur::creerControles()
     details->setAccessibleName(TextesCreateur::Details);
     epaisseur->setAccessibleName(TextesCreateur::Epaisseur);
     progres->setAccessibleName(TextesCreateur::Calcul);
-    auto *reglages = new QGridLayout;
-    reglages->addWidget(new QLabel(TextesCreateur::Details, this), 0, 0);
-    reglages->addWidget(details, 0, 1);
-    reglages->addWidget(zones, 0, 2);
-    reglages->addWidget(new QLabel(TextesCreateur::Epaisseur, this), 1, 0);
-    reglages->addWidget(epaisseur, 1, 1);
-    reglages->addWidget(progres, 1, 2);
-    reglages->setColumnStretch(1, 1);
+    auto *parametres = new QGridLayout;
+    parametres->addWidget(new QLabel(TextesCreateur::Details, this), 0, 0);
+    parametres->addWidget(details, 0, 1);
+    parametres->addWidget(zones, 0, 2);
+    parametres->addWidget(new QLabel(TextesCreateur::Epaisseur, this), 1, 0);
+    parametres->addWidget(epaisseur, 1, 1);
+    parametres->addWidget(progres, 1, 2);
+    parametres->setColumnStretch(1, 1);
 
     auto *tout = new QVBoxLayout(this);
     tout->addLayout(boutons);
     tout->addLayout(images, 1);
-    tout->addLayout(reglages);
+    tout->addLayout(parametres);
     tout->addWidget(etat);
 }
 
-Reglages FenetreCreateur::reglages() const
+ParametresPage FenetreCreateur::parametres() const
 {
     return {details->value(), epaisseur->value(), LargeurPage};
 }

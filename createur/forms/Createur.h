@@ -37,9 +37,9 @@ Q_SIGNALS:
 private:
     // Createur.cpp: the controls.
     void creerControles();
-    Reglages reglages() const;
+    ParametresPage parametres() const;
     // Createur_Travail.cpp: the page made on the worker thread.
-    void reglageChange();
+    void parametresChanges();
     void lancerCalcul();
     void recevoir(const Coloriage &c, const QString &erreur);
     // Createur_Commandes.cpp: the buttons.

@@ -61,7 +61,7 @@ void FenetreCreateur::ouvrirFichier(const QString &nom)
     zones->clear();
     enregistrer->setEnabled(false);
     imprimer->setEnabled(false);
-    reglageChange();
+    parametresChanges();
 }
 
 void FenetreCreateur::ouvrirClick()

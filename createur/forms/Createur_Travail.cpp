@@ -8,7 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-void FenetreCreateur::reglageChange()
+void FenetreCreateur::parametresChanges()
 {
     if (original_.isNull())
         return;
@@ -28,7 +28,7 @@ void FenetreCreateur::lancerCalcul()
     etat->setText(TextesCreateur::Calcul);
     // The window waits for its worker when it closes, so the results it
     // sends back always find it.
-    travailleur_.start([this, image = original_, r = reglages()] {
+    travailleur_.start([this, image = original_, r = parametres()] {
         Coloriage c;
         QString erreur;
         try {

@@ -266,7 +266,7 @@ TEST(Coloriage, casLimites)
     struct {
         const char *nom;
         QImage image;
-        Reglages reglages;
+        ParametresPage parametres;
         QString message;
     } const cas[] = {
         {"white", remplie({300, 200}, QImage::Format_RGB32, Qt::white), {}, aucunTrait},
@@ -282,7 +282,7 @@ TEST(Coloriage, casLimites)
         {"too thick", cercle, {6, 9, 730}, QStringLiteral("L'épaisseur des traits va de 3 à 8 pixels")},
     };
     for (const auto &c : cas) {
-        const QString message = messageDe([&] { creerColoriage(c.image, c.reglages); });
+        const QString message = messageDe([&] { creerColoriage(c.image, c.parametres); });
         EXPECT_TRUE(message == c.message) << c.nom << ": " << qPrintable(message);
     }
     EXPECT_EQ(creerColoriage(cercle).zones, 2);

@@ -16,17 +16,17 @@ TEST(LigneDeCommande, arguments)
     const Commande simple = lireCommande({QStringLiteral("/photos/livre.jpg")});
     EXPECT_EQ(simple.entree, QStringLiteral("/photos/livre.jpg"));
     EXPECT_EQ(simple.sortie, QStringLiteral("/photos/livre.vlx"));
-    EXPECT_EQ(simple.reglages.details, DetailsParDefaut);
-    EXPECT_EQ(simple.reglages.largeur, LargeurPage);
+    EXPECT_EQ(simple.parametres.details, DetailsParDefaut);
+    EXPECT_EQ(simple.parametres.largeur, LargeurPage);
 
     const Commande complete = lireCommande({QStringLiteral("--details"), QStringLiteral("3"), QStringLiteral("a.png"),
                                             QStringLiteral("b.vlx"), QStringLiteral("--largeur"), QStringLiteral("400"),
                                             QStringLiteral("--epaisseur"), QStringLiteral("6")});
     EXPECT_EQ(complete.entree, QStringLiteral("a.png"));
     EXPECT_EQ(complete.sortie, QStringLiteral("b.vlx"));
-    EXPECT_EQ(complete.reglages.details, 3);
-    EXPECT_EQ(complete.reglages.largeur, 400);
-    EXPECT_EQ(complete.reglages.epaisseur, 6);
+    EXPECT_EQ(complete.parametres.details, 3);
+    EXPECT_EQ(complete.parametres.largeur, 400);
+    EXPECT_EQ(complete.parametres.epaisseur, 6);
 }
 
 TEST(LigneDeCommande, erreursDeCommande)
