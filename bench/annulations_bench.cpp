@@ -11,13 +11,13 @@
 // picture of large bands of a few colours, as a photo of flat shapes gives,
 // filled at random places, and the worst case of a fill: fifty fills of a
 // whole blank 4000 x 3000 picture.
+#include "bench/HorlogeProcesseur.h"
 #include "platform/valeurs/Bitmap.h"
 #include "sheet/Annulations.h"
 #include "sheet/Remplissage.h"
-#include "bench/HorlogeProcesseur.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -103,8 +103,7 @@ void cinquanteRemplissages(benchmark::State &etat, Bitmap (*dessin)(int, int, st
         }
         etat.SetIterationTime(std::chrono::duration<double>(tour).count());
         total += ms(tour);
-        while (pas.refaire(feuille)) {
-        }
+        while (pas.refaire(feuille)) {}
     }
     etat.counters["Mo"] = double(pas.octets()) / 1e6;
     etat.counters["ms_annuler"] = total / std::max(annulations, 1);

@@ -4,9 +4,9 @@
 // The program's writer flushes the file to the disk before it renames it
 // over the old one, so that a drawing survives a power cut as well as a
 // crash; "ratio_durable" compares with plain writes flushed the same way.
-#include "platform/systeme/Fichiers.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
+#include "platform/systeme/Fichiers.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -49,10 +49,7 @@ long courante()
             return std::stol(ligne.substr(6));
     return 0;
 }
-void remettreCrete()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void remettreCrete() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // A drawing scanned on A4 paper at 300 dpi: turned a little, soft, on grey
 // paper with grain.
@@ -72,8 +69,8 @@ void BM_ColoriageA4(benchmark::State &state)
 {
     QTemporaryDir dossier;
     const QString scan = scanA4(dossier);
-    const std::string magick = "convert '" + scan.toStdString() + "' -colorspace Gray -threshold 50% '" +
-                               dossier.filePath(QStringLiteral("seuil.png")).toStdString() + "'";
+    const std::string magick = "convert '" + scan.toStdString() + "' -colorspace Gray -threshold 50% '"
+                               + dossier.filePath(QStringLiteral("seuil.png")).toStdString() + "'";
     double nous = 0, eux = 0;
     long memoire = 0;
     for (auto _ : state) {

@@ -8,9 +8,9 @@
 // better), and a fill whose pixels differ from ours stops the case. Each
 // case runs in 24, 8, 16 and 32 bits per pixel (its argument).
 // Also the undo copy (a Bitmap assigned onto one of the same size).
+#include "bench/HorlogeProcesseur.h"
 #include "platform/valeurs/Bitmap.h"
 #include "sheet/Remplissage.h"
-#include "bench/HorlogeProcesseur.h"
 
 #include <benchmark/benchmark.h>
 #if defined(ZINNA_AVEC_OPENCV)
@@ -241,7 +241,14 @@ BENCHMARK(BM_DetailPage)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Un
 BENCHMARK(BM_UneRegion)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 // A round restores the whole large picture twice for a fill of a few
 // microseconds: a fixed count of rounds keeps the case to seconds.
-BENCHMARK(BM_DetailGrande)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_DetailGrande)
+    ->Arg(24)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 BENCHMARK(BM_Spirale)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Labyrinthe)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bruit)->Arg(24)->Arg(8)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -74,15 +74,9 @@ void RemplacementBruit(benchmark::State &etat)
     comparerAMemcpy(etat, bruit(), [](Bitmap &image) { remplacerCouleur(image, Rouge, Blanc); });
 }
 
-void RemiseABlancGrandesZones(benchmark::State &etat)
-{
-    comparerAMemcpy(etat, grandesZones(), remettreABlanc);
-}
+void RemiseABlancGrandesZones(benchmark::State &etat) { comparerAMemcpy(etat, grandesZones(), remettreABlanc); }
 
-void RemiseABlancBruit(benchmark::State &etat)
-{
-    comparerAMemcpy(etat, bruit(), remettreABlanc);
-}
+void RemiseABlancBruit(benchmark::State &etat) { comparerAMemcpy(etat, bruit(), remettreABlanc); }
 
 } // namespace
 

@@ -14,11 +14,11 @@
 // - Next onto a photo: the program's loader and the undo copy beside Qt's
 //   reader and one copy of its picture, paired: "ratio", ours over Qt's
 //   (lower is better).
-#include "platform/valeurs/BitmapQt.h"
+#include "bench/HorlogeProcesseur.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "vignettes/Vignettes.h"
-#include "bench/HorlogeProcesseur.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,16 +30,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <malloc.h>
 #include <map>
 #include <random>
 #include <string>
 #include <sys/resource.h>
-#include <ctime>
 
 namespace {
 
@@ -96,8 +96,8 @@ QString photo(int largeur, int hauteur)
         p.setRenderHint(QPainter::Antialiasing);
         for (int i = 0; i < 40; ++i) {
             p.setBrush(QColor::fromHsv(i * 9 % 360, 160, 60 + i * 4));
-            p.drawEllipse(QPoint(int(hasard() % unsigned(largeur)), int(hasard() % unsigned(hauteur))),
-                          largeur / 12, hauteur / 10);
+            p.drawEllipse(QPoint(int(hasard() % unsigned(largeur)), int(hasard() % unsigned(hauteur))), largeur / 12,
+                          hauteur / 10);
         }
     }
     image.save(nom, "JPG", 90);
@@ -153,8 +153,7 @@ void *compter(void *p)
 {
     if (p) {
         const int64_t n = enCours += int64_t(malloc_usable_size(p));
-        for (int64_t vu = pic; n > vu && !pic.compare_exchange_weak(vu, n);) {
-        }
+        for (int64_t vu = pic; n > vu && !pic.compare_exchange_weak(vu, n);) {}
     }
     return p;
 }
@@ -315,5 +314,11 @@ void SuivantePhoto12Mpx(benchmark::State &etat)
 
 BENCHMARK(Vignette12Mpx)->Arg(128)->Arg(256)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Vignette24Mpx)->Arg(128)->Arg(256)->Iterations(6)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(Vignetteur)->Args({128, 0})->Args({256, 0})->Args({128, 1})->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Vignetteur)
+    ->Args({128, 0})
+    ->Args({256, 0})
+    ->Args({128, 1})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SuivantePhoto12Mpx)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

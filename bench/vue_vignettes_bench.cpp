@@ -14,17 +14,17 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <random>
 #include <stdexcept>
 
@@ -38,8 +38,8 @@ constexpr int LargeurPhoto = 4000, HauteurPhoto = 3000;
 // Known before the run moves the cache folder away.
 const QString &dossierDePhotosGardes()
 {
-    static const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                                   QStringLiteral("/zinnabel-bench/photos-%1x%2").arg(LargeurPhoto).arg(HauteurPhoto);
+    static const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                                   + QStringLiteral("/zinnabel-bench/photos-%1x%2").arg(LargeurPhoto).arg(HauteurPhoto);
     return dossier;
 }
 
@@ -85,7 +85,9 @@ QImage photo(int numero)
 QDir dossierDePhotos()
 {
     const QDir dossier(dossierDePhotosGardes());
-    const auto nomDe = [&](int i) { return dossier.filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0'))); };
+    const auto nomDe = [&](int i) {
+        return dossier.filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    };
     if (QFile::exists(nomDe(Photos - 1)))
         return dossier;
     QDir().mkpath(dossier.path());
@@ -141,8 +143,7 @@ bool vignettesVisiblesPretes(QListView *liste)
 // The desktop's thumbnail cache of the run.
 QDir vignettes()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                QStringLiteral("/thumbnails"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/thumbnails"));
 }
 
 void OuvertureDe500Photos(benchmark::State &etat)

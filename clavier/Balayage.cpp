@@ -80,15 +80,15 @@ std::vector<QPoint> arretsDesZones(const Bitmap &image, bool noirProtege)
     valeurs = {};
     std::vector<int32_t> profondeur(n);
     const auto meme = [&](size_t i, int x, int y) {
-        return x >= 0 && y >= 0 && x < g.largeur && y < g.hauteur &&
-               zone[size_t(y) * size_t(g.largeur) + size_t(x)] == zone[i];
+        return x >= 0 && y >= 0 && x < g.largeur && y < g.hauteur
+               && zone[size_t(y) * size_t(g.largeur) + size_t(x)] == zone[i];
     };
     constexpr int32_t Loin = std::numeric_limits<int32_t>::max() / 2;
     for (int y = 0; y < g.hauteur; ++y)
         for (int x = 0; x < g.largeur; ++x) {
             const size_t i = size_t(y) * size_t(g.largeur) + size_t(x);
-            const bool bord = zone[i] < 0 || !meme(i, x - 1, y) || !meme(i, x + 1, y) || !meme(i, x, y - 1) ||
-                              !meme(i, x, y + 1);
+            const bool bord =
+                zone[i] < 0 || !meme(i, x - 1, y) || !meme(i, x + 1, y) || !meme(i, x, y - 1) || !meme(i, x, y + 1);
             int32_t d = bord ? 1 : Loin;
             if (x > 0)
                 d = std::min(d, profondeur[i - 1] + 1);

@@ -58,10 +58,10 @@ constexpr double LongueurEperon = 8;
 
 // What the "details" setting changes, from 1 (few areas) to 10 (many).
 struct Sensibilite {
-    double seuilEncre;  // ink: darker than this fraction of the surroundings
-    int seuilCouleur;   // border between flat colours: a step this high in a channel
-    int tache;          // ink pieces smaller than this are specks (working pixels)
-    int aireMin;        // the smallest area kept (page pixels)
+    double seuilEncre; // ink: darker than this fraction of the surroundings
+    int seuilCouleur;  // border between flat colours: a step this high in a channel
+    int tache;         // ink pieces smaller than this are specks (working pixels)
+    int aireMin;       // the smallest area kept (page pixels)
 };
 
 Sensibilite sensibilite(int details)
@@ -91,7 +91,8 @@ cv::Mat3b aTravailler(const QImage &original, cv::Size taille)
         QPainter peintre(&rgb);
         peintre.drawImage(0, 0, original);
     }
-    const cv::Mat3b vue(rgb.height(), rgb.width(), reinterpret_cast<cv::Vec3b *>(rgb.bits()), size_t(rgb.bytesPerLine()));
+    const cv::Mat3b vue(rgb.height(), rgb.width(), reinterpret_cast<cv::Vec3b *>(rgb.bits()),
+                        size_t(rgb.bytesPerLine()));
     cv::Mat3b resultat;
     const bool reduire = taille.width < rgb.width();
     cv::resize(vue, resultat, taille, 0, 0, reduire ? cv::INTER_AREA : cv::INTER_CUBIC);
@@ -145,7 +146,10 @@ cv::Mat1b bandesFines(const cv::Mat3b &lisse, const cv::Mat1b &marches)
     const int n = cv::connectedComponentsWithStats(resultat, etiquettes, stats, centres, 8, CV_32S);
     std::vector<uint8_t> longue(size_t(n), 0);
     for (int i = 1; i < n; ++i)
-        longue[size_t(i)] = std::max(stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT)) >= LongueurBandeMin ? 255 : 0;
+        longue[size_t(i)] =
+            std::max(stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT)) >= LongueurBandeMin
+                ? 255
+                : 0;
     for (int y = 0; y < resultat.rows; ++y)
         for (int x = 0; x < resultat.cols; ++x)
             resultat(y, x) = longue[size_t(etiquettes(y, x))];
@@ -160,7 +164,8 @@ cv::Mat1b encre(const cv::Mat3b &couleur, const Sensibilite &s)
     cv::cvtColor(couleur, gris, cv::COLOR_RGB2GRAY);
     cv::GaussianBlur(gris, gris, {3, 3}, 0);
     cv::Mat1b fond;
-    cv::morphologyEx(gris, fond, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, {FenetreFond, FenetreFond}));
+    cv::morphologyEx(gris, fond, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_RECT, {FenetreFond, FenetreFond}));
     const int large = std::max(FenetreFond, std::max(gris.cols, gris.rows) / DiviseurFenetreLarge) | 1;
     cv::Mat1b papier;
     cv::morphologyEx(gris, papier, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_RECT, {large, large}));
@@ -181,8 +186,8 @@ cv::Mat1b encre(const cv::Mat3b &couleur, const Sensibilite &s)
         for (int x = 0; x < gris.cols; ++x) {
             const cv::Vec3b &c = lisse.ptr<cv::Vec3b>(y)[x];
             const bool noir = std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < CouleurEncreMax;
-            const bool sombre = (g[x] < s.seuilEncre * f[x] && f[x] - g[x] >= ContrasteMin) ||
-                                (noir && g[x] < SeuilEncreLarge * p[x]);
+            const bool sombre =
+                (g[x] < s.seuilEncre * f[x] && f[x] - g[x] >= ContrasteMin) || (noir && g[x] < SeuilEncreLarge * p[x]);
             const bool bord = std::max({m[x][0], m[x][1], m[x][2]}) >= s.seuilCouleur || fines(y, x);
             e[x] = sombre || bord ? 255 : 0;
         }
@@ -425,7 +430,9 @@ void elaguer(cv::Mat1b &e, const cv::Mat1f &rayons, int longueur)
     static constexpr int Dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
     cv::Mat1b un = e.clone();
     un /= 255;
-    const auto interieur = [&un](cv::Point p) { return p.x >= 1 && p.y >= 1 && p.x + 1 < un.cols && p.y + 1 < un.rows; };
+    const auto interieur = [&un](cv::Point p) {
+        return p.x >= 1 && p.y >= 1 && p.x + 1 < un.cols && p.y + 1 < un.rows;
+    };
     std::vector<cv::Point> bouts;
     for (int y = 1; y + 1 < un.rows; ++y)
         for (int x = 1; x + 1 < un.cols; ++x)
@@ -501,7 +508,8 @@ QImage dessinerPage(const QPainterPath &traits, QSize taille)
 // the outlines; returns the count of areas left.
 int finirPage(QImage &page)
 {
-    const cv::Mat4b vue(page.height(), page.width(), reinterpret_cast<cv::Vec4b *>(page.bits()), size_t(page.bytesPerLine()));
+    const cv::Mat4b vue(page.height(), page.width(), reinterpret_cast<cv::Vec4b *>(page.bits()),
+                        size_t(page.bytesPerLine()));
     cv::Mat1b blanc;
     cv::extractChannel(vue, blanc, 0);
     cv::Mat1i etiquettes;
@@ -531,7 +539,8 @@ constexpr double EncreMax = 0.5;
 // either way: the bits a photo's textures and soft shading leave.
 int miettes(const QImage &page, int longueur)
 {
-    const cv::Mat4b vue(page.height(), page.width(), const_cast<cv::Vec4b *>(reinterpret_cast<const cv::Vec4b *>(page.constBits())),
+    const cv::Mat4b vue(page.height(), page.width(),
+                        const_cast<cv::Vec4b *>(reinterpret_cast<const cv::Vec4b *>(page.constBits())),
                         size_t(page.bytesPerLine()));
     cv::Mat1b noir;
     cv::extractChannel(vue, noir, 0);

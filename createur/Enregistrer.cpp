@@ -2,8 +2,8 @@
 
 #include "createur/TextesCreateur.h"
 #include "platform/systeme/Chemins.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 QString fichierDuDessin(const QString &dossier, const QString &nom)
 {
@@ -20,6 +20,7 @@ QString messageEnregistre(const QString &fichier, const QStringList &enfants)
         return message;
     QStringList premiers = enfants;
     const QString dernier = premiers.takeLast();
-    const QString liste = premiers.isEmpty() ? dernier : premiers.join(QStringLiteral(", ")) + Textes::EnfantsEt + dernier;
+    const QString liste =
+        premiers.isEmpty() ? dernier : premiers.join(QStringLiteral(", ")) + Textes::EnfantsEt + dernier;
     return message + TextesCreateur::PourEnfants.arg(liste);
 }

@@ -4,9 +4,9 @@
 #include "createur/DessinSvg.h"
 #include "createur/LectureHeif.h"
 #include "createur/TextesCreateur.h"
+#include "platform/systeme/Fichiers.h"
 #include "platform/valeurs/BitmapQt.h"
 #include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
 #include "sheet/Conversion_Fichiers.h"
 
 #include <QFile>
@@ -78,8 +78,8 @@ QImage lirePdf(const QString &nom)
     if (!page)
         echec(TextesCreateur::PdfIllisible, nom);
     const QSizeF pouces = page->pageSizeF() / 72.0;
-    if (!(pouces.width() > 0 && pouces.height() > 0) ||
-        pouces.width() * pouces.height() * PoucePdf * PoucePdf > double(PixelsRenduMax))
+    if (!(pouces.width() > 0 && pouces.height() > 0)
+        || pouces.width() * pouces.height() * PoucePdf * PoucePdf > double(PixelsRenduMax))
         echec(TextesCreateur::PdfIllisible, nom);
     QImage image = page->renderToImage(PoucePdf, PoucePdf);
     if (image.isNull())
@@ -136,8 +136,8 @@ QImage lireImage(const QString &nom)
     if (!fichierExiste(nom))
         echec(TextesCreateur::Introuvable, nom);
     const QString extension = QFileInfo(nom).suffix().toLower();
-    if (extension == QLatin1String("vlx") || extension == QLatin1String("ico") ||
-        extension == QLatin1String("wmf") || extension == QLatin1String("emf"))
+    if (extension == QLatin1String("vlx") || extension == QLatin1String("ico") || extension == QLatin1String("wmf")
+        || extension == QLatin1String("emf"))
         return lireParLeProgramme(nom);
     if (extension == QLatin1String("svg") || extension == QLatin1String("svgz"))
         return lireSvg(nom);

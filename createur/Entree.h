@@ -6,10 +6,10 @@
 
 // The extensions of the files read, in lower case.
 inline const QStringList ExtensionsLues = {
-    QStringLiteral("png"),  QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("bmp"),
-    QStringLiteral("gif"),  QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("webp"),
-    QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("svg"), QStringLiteral("svgz"),
-    QStringLiteral("pdf"),  QStringLiteral("vlx"), QStringLiteral("ico"),  QStringLiteral("wmf"),
+    QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("bmp"),
+    QStringLiteral("gif"),  QStringLiteral("tif"),  QStringLiteral("tiff"), QStringLiteral("webp"),
+    QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("svg"),  QStringLiteral("svgz"),
+    QStringLiteral("pdf"),  QStringLiteral("vlx"),  QStringLiteral("ico"),  QStringLiteral("wmf"),
     QStringLiteral("emf"),
 };
 

@@ -30,18 +30,16 @@ MiseEnFeuille miseEnFeuille(int parFeuille, QSize taille)
     MiseEnFeuille mise{QPageLayout::Landscape, {}};
     std::vector<QRect> cellules;
     switch (parFeuille) {
-    case 1:
-        cellules = {{0, 0, L, H}};
-        break;
+    case 1: cellules = {{0, 0, L, H}}; break;
     case 2:
         mise.orientation = QPageLayout::Portrait;
         cellules = {{0, 0, H, L / 2}, {0, L / 2, H, L / 2}};
         break;
     case 4:
-        cellules = {{0, 0, L / 2, H / 2}, {L / 2, 0, L / 2, H / 2}, {0, H / 2, L / 2, H / 2}, {L / 2, H / 2, L / 2, H / 2}};
+        cellules = {
+            {0, 0, L / 2, H / 2}, {L / 2, 0, L / 2, H / 2}, {0, H / 2, L / 2, H / 2}, {L / 2, H / 2, L / 2, H / 2}};
         break;
-    default:
-        throw Erreur(TextesCreateur::ParFeuilleIncorrect);
+    default: throw Erreur(TextesCreateur::ParFeuilleIncorrect);
     }
     for (const QRect &c : cellules)
         mise.places.push_back(ajuster(taille, c));

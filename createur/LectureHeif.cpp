@@ -23,9 +23,11 @@ QImage lireHeif(const QByteArray &octets, bool &tropGrande)
 {
     tropGrande = false;
     const std::unique_ptr<heif_context, LibererContexte> contexte(heif_context_alloc());
-    if (!contexte || heif_context_read_from_memory_without_copy(contexte.get(), octets.constData(), size_t(octets.size()),
-                                                                nullptr)
-                             .code != heif_error_Ok)
+    if (!contexte
+        || heif_context_read_from_memory_without_copy(contexte.get(), octets.constData(), size_t(octets.size()),
+                                                      nullptr)
+                   .code
+               != heif_error_Ok)
         return {};
     heif_image_handle *p = nullptr;
     if (heif_context_get_primary_image_handle(contexte.get(), &p).code != heif_error_Ok)
@@ -43,7 +45,8 @@ QImage lireHeif(const QByteArray &octets, bool &tropGrande)
     const std::unique_ptr<heif_image, LibererImage> image(i);
     int pas = 0;
     const uint8_t *pixels = heif_image_get_plane_readonly(i, heif_channel_interleaved, &pas);
-    const int l = heif_image_get_width(i, heif_channel_interleaved), h = heif_image_get_height(i, heif_channel_interleaved);
+    const int l = heif_image_get_width(i, heif_channel_interleaved),
+              h = heif_image_get_height(i, heif_channel_interleaved);
     if (!pixels || l <= 0 || h <= 0 || int64_t(l) * h > PixelsMax)
         return {};
     return QImage(pixels, l, h, pas, QImage::Format_RGB888).copy();

@@ -3,21 +3,18 @@
 #include "createur/Enregistrer.h"
 #include "createur/Entree.h"
 #include "createur/TextesCreateur.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/systeme/Chemins.h"
+#include "platform/systeme/Fichiers.h"
 #include "platform/valeurs/Bitmap.h"
 #include "platform/valeurs/BitmapQt.h"
-#include "platform/systeme/Chemins.h"
 #include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
-#include "platform/codecs/bmp/EcritureBitmap.h"
 
 #include <QFileInfo>
 
 namespace {
 
-[[noreturn]] void usage()
-{
-    throw Erreur(TextesCreateur::Usage.arg(LargeurPage));
-}
+[[noreturn]] void usage() { throw Erreur(TextesCreateur::Usage.arg(LargeurPage)); }
 
 int entier(const QString &option, const QString &texte, int min, int max)
 {
@@ -50,7 +47,8 @@ Commande lireCommande(const QStringList &arguments)
             {QLatin1String("--largeur"), &commande.parametres.largeur, 1, LargeurPage},
             {QLatin1String("--epaisseur"), &commande.parametres.epaisseur, EpaisseurMin, EpaisseurMax},
         };
-        const auto option = std::find_if(std::begin(options), std::end(options), [&a](const Option &o) { return a == o.nom; });
+        const auto option =
+            std::find_if(std::begin(options), std::end(options), [&a](const Option &o) { return a == o.nom; });
         if (option == std::end(options))
             throw Erreur(TextesCreateur::OptionInconnue.arg(a));
         if (i + 1 >= arguments.size())

@@ -27,9 +27,9 @@ inline const QString AucunTrait = QStringLiteral("Aucun trait trouvé : essayez 
 inline const QString TropDEncre =
     QStringLiteral("Trop d'encre : la page serait presque toute noire ; essayez moins de détails");
 
-inline const QString EnMiettes = QStringLiteral(
-    "Cette image ne donne pas un bon coloriage : ses traits sont en miettes (%1 petits bouts), "
-    "comme ceux d'une photo. Essayez moins de détails, ou un dessin aux contours nets");
+inline const QString EnMiettes =
+    QStringLiteral("Cette image ne donne pas un bon coloriage : ses traits sont en miettes (%1 petits bouts), "
+                   "comme ceux d'une photo. Essayez moins de détails, ou un dessin aux contours nets");
 
 // "1 zone", "2 zones" ...
 inline QString nombreDeZones(int n)

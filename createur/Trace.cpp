@@ -19,15 +19,9 @@ struct LibererEtat {
     void operator()(potrace_state_t *e) const { potrace_state_free(e); }
 };
 
-[[noreturn]] void echec()
-{
-    throw Erreur(TextesCreateur::TraceImpossible);
-}
+[[noreturn]] void echec() { throw Erreur(TextesCreateur::TraceImpossible); }
 
-QPointF point(const potrace_dpoint_t &p)
-{
-    return {p.x, p.y};
-}
+QPointF point(const potrace_dpoint_t &p) { return {p.x, p.y}; }
 
 } // namespace
 

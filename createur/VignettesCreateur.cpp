@@ -95,10 +95,7 @@ QImage vignetteQt(const QString &nom, int cote)
 
 } // namespace
 
-bool vignetteCreateurPossible(const QString &nom)
-{
-    return ExtensionsLues.contains(QFileInfo(nom).suffix().toLower());
-}
+bool vignetteCreateurPossible(const QString &nom) { return ExtensionsLues.contains(QFileInfo(nom).suffix().toLower()); }
 
 QImage vignetteCreateur(const QString &nom, int cote, double pixelsParPouce)
 {

@@ -6,9 +6,9 @@
 #include "createur/LigneDeCommande.h"
 #include "createur/forms/Createur.h"
 #include "platform/systeme/DossiersUtilisateur.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/ui/Accessibles.h"
 #include "platform/ui/ApplicationZinna.h"
+#include "platform/valeurs/Erreur.h"
 #include "reglages/Reglages.h"
 
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "enfants/VoixEnfants.h"
 
-#include "platform/systeme/DossiersUtilisateur.h"
-#include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
 #include "platform/son/Phrases.h"
+#include "platform/systeme/DossiersUtilisateur.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QFile>
 #include <QStandardPaths>

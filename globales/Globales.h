@@ -1,11 +1,11 @@
 #pragma once
 // The program-wide state that the windows share. Each variable says who
 // writes it, so its few writers are easy to find.
-#include "platform/valeurs/Couleur.h"
 #include "platform/systeme/DossiersUtilisateur.h"
 #include "platform/systeme/Hasard.h"
-#include "platform/valeurs/Palette256.h"
 #include "platform/systeme/ReglagesSysteme.h"
+#include "platform/valeurs/Couleur.h"
+#include "platform/valeurs/Palette256.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "palette/CasesCanaux.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <cstdint>
 

@@ -24,10 +24,7 @@ void Defilement::avancer()
     ++premier;
 }
 
-int bordDeLaPalette(int tailleEcran, int place)
-{
-    return tailleEcran < place ? tailleEcran - RetraitHorsEcran : place;
-}
+int bordDeLaPalette(int tailleEcran, int place) { return tailleEcran < place ? tailleEcran - RetraitHorsEcran : place; }
 
 QPoint placementPalette(QSize ecran, QPoint place)
 {

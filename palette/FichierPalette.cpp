@@ -1,9 +1,9 @@
 #include "palette/FichierPalette.h"
 
-#include "platform/systeme/Chemins.h"
-#include "platform/textes/Textes.h"
 #include "platform/codecs/texte/FichierTexte.h"
 #include "platform/codecs/texte/LecteurTexte.h"
+#include "platform/systeme/Chemins.h"
+#include "platform/textes/Textes.h"
 
 namespace {
 constexpr int LignesEntete = 3;
@@ -34,23 +34,17 @@ void LirePalette(const QByteArray &texte, Palette256 &table)
     }
 }
 
-void LireFichierPalette(const QString &nom, Palette256 &table)
-{
-    LirePalette(lireFichierTexte(nom), table);
-}
+void LireFichierPalette(const QString &nom, Palette256 &table) { LirePalette(lireFichierTexte(nom), table); }
 
 QByteArray textePalette(const Palette256 &table)
 {
-    QByteArray texte = Textes::SignaturePalette.toLatin1() + FinDeLigne + Textes::VersionPalette.toLatin1()
-                       + FinDeLigne + QByteArray::number(TaillePalette) + FinDeLigne;
+    QByteArray texte = Textes::SignaturePalette.toLatin1() + FinDeLigne + Textes::VersionPalette.toLatin1() + FinDeLigne
+                       + QByteArray::number(TaillePalette) + FinDeLigne;
     for (const Couleur couleur : table)
         texte += ligneCouleur(couleur);
     return texte;
 }
 
-void EcrireFichierPalette(const QString &nom, const Palette256 &table)
-{
-    ecrireFichierTexte(nom, textePalette(table));
-}
+void EcrireFichierPalette(const QString &nom, const Palette256 &table) { ecrireFichierTexte(nom, textePalette(table)); }
 
 QString nomAvecExtensionPal(const QString &choisi) { return nomAvecExtension(choisi, ExtensionPal); }

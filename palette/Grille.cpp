@@ -33,10 +33,7 @@ QPoint coinDeCase(int numero)
     return {1 + PasGrille * (numero % CasesParRangee), 1 + PasGrille * (numero / CasesParRangee)};
 }
 
-QPoint placeDuCurseur(int numero)
-{
-    return coinDeCase(numero) + DecalageCurseur;
-}
+QPoint placeDuCurseur(int numero) { return coinDeCase(numero) + DecalageCurseur; }
 
 QImage nouvelleGrille()
 {

@@ -1,9 +1,9 @@
 #include "palette/ListePalettes.h"
 
 #include "platform/systeme/DossiersUtilisateur.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/systeme/Fichiers.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QDir>
 #include <QFileInfo>

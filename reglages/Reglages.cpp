@@ -4,11 +4,11 @@
 #include "platform/systeme/AssociationBureau.h"
 #include "platform/systeme/Chemins.h"
 #include "platform/systeme/DossierPrive.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/systeme/Journal.h"
 #include "platform/systeme/Registre.h"
 #include "platform/systeme/ReglagesSysteme.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QDir>
 #include <algorithm>
@@ -92,7 +92,7 @@ int verifierReglages()
         std::printf("%s\n", faute.toLocal8Bit().constData());
     if (fautes.isEmpty())
         std::printf("%s\n", (ReglagesAdulte.fichier.isEmpty() ? Textes::ReglagesAbsents
-                                                             : Textes::ReglagesCorrects.arg(ReglagesAdulte.fichier))
+                                                              : Textes::ReglagesCorrects.arg(ReglagesAdulte.fichier))
                                 .toLocal8Bit()
                                 .constData());
     return fautes.isEmpty() ? 0 : 1;
@@ -208,10 +208,7 @@ QString commandeOuverture(const QString &repertoireProgramme)
     return QStringLiteral("\"%1\" \"%2\"").arg(programme, QStringLiteral("%1"));
 }
 
-int lireAnnulations()
-{
-    return entierAuMoins(Textes::ValeurAnnulations, 1).value_or(1);
-}
+int lireAnnulations() { return entierAuMoins(Textes::ValeurAnnulations, 1).value_or(1); }
 
 bool lireBalayage()
 {

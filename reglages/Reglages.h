@@ -7,8 +7,8 @@
 // A setting's value is the system file's, unless the user's own settings key
 // holds one of the same name; a name the system file locks is never read
 // from nor written into the user's key.
-#include "reglages/DossierDessins.h"
 #include "globales/Globales.h"
+#include "reglages/DossierDessins.h"
 
 #include <QDateTime>
 #include <QList>
@@ -51,9 +51,9 @@ bool reglageOui(const QString &nom);
 
 // The bounds an adult puts on printing.
 struct ReglesImpression {
-    bool permise = true;             // Impression: anything but "non" prints
-    std::optional<int> delai;        // DelaiImpression: seconds between two prints of the account
-    std::optional<int> copiesMax;    // CopiesMax: the most copies one print makes
+    bool permise = true;          // Impression: anything but "non" prints
+    std::optional<int> delai;     // DelaiImpression: seconds between two prints of the account
+    std::optional<int> copiesMax; // CopiesMax: the most copies one print makes
 };
 ReglesImpression lireReglesImpression();
 // The message that refuses a print asked `depuisDerniere` ms after the

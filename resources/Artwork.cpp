@@ -12,10 +12,7 @@
 
 // The SVG sources are compiled into this static library; its resources have to
 // be registered by hand, since no code of the program refers to them.
-static void chargerSvg()
-{
-    Q_INIT_RESOURCE(artwork);
-}
+static void chargerSvg() { Q_INIT_RESOURCE(artwork); }
 
 static void chargerSvgUneFois()
 {
@@ -100,15 +97,9 @@ QRgb horsDeLaCle(QRgb pixel)
 
 } // namespace
 
-QImage fond()
-{
-    return fondEnCache();
-}
+QImage fond() { return fondEnCache(); }
 
-QImage fond(qreal ratio)
-{
-    return fondEnCache(ratio);
-}
+QImage fond(qreal ratio) { return fondEnCache(ratio); }
 
 // A button is its key top over the backdrop it covers, with its icon; pressed,
 // the key top is the sunken one and the icon moves one pixel down and right.
@@ -118,7 +109,8 @@ QImage bouton(int numero, bool enfonce, qreal ratio)
         return {};
     QImage image = sousLeControle(QRect(placeBouton(numero), TailleBouton), ratio);
     const qreal r = image.devicePixelRatio();
-    poser(image, calque(enfonce ? QStringLiteral("touche_enfoncee.svg") : QStringLiteral("touche.svg"), TailleBouton, r));
+    poser(image,
+          calque(enfonce ? QStringLiteral("touche_enfoncee.svg") : QStringLiteral("touche.svg"), TailleBouton, r));
     const QString icone = QStringLiteral("icone%1.svg").arg(numero, 2, 10, QLatin1Char('0'));
     poser(image, calque(icone, TailleBouton, r), enfonce ? QPoint(1, 1) : QPoint());
     return image;
@@ -181,8 +173,8 @@ QImage visageEnfant(qreal ratio)
 QImage animal(int numero, int cote, qreal ratio)
 {
     static const std::array<QString, NombreAnimaux> noms = {
-        QStringLiteral("chat"),  QStringLiteral("chien"),   QStringLiteral("lapin"),  QStringLiteral("ours"),
-        QStringLiteral("canard"), QStringLiteral("poisson"), QStringLiteral("tortue"), QStringLiteral("hibou"),
+        QStringLiteral("chat"),   QStringLiteral("chien"),   QStringLiteral("lapin"),      QStringLiteral("ours"),
+        QStringLiteral("canard"), QStringLiteral("poisson"), QStringLiteral("tortue"),     QStringLiteral("hibou"),
         QStringLiteral("souris"), QStringLiteral("cochon"),  QStringLiteral("grenouille"), QStringLiteral("lion"),
     };
     const auto n = static_cast<size_t>(((numero % NombreAnimaux) + NombreAnimaux) % NombreAnimaux);

@@ -13,7 +13,7 @@ inline constexpr QSize TailleSplash{693, 277};
 inline constexpr QSize TailleVisage{49, 44};
 inline constexpr QSize TailleFleche{18, 18};
 
-QImage fond();                           // 800 x 600
+QImage fond(); // 800 x 600
 // The backdrop for a screen of `ratio` device pixels to a pixel: drawn at
 // ratio times 800 x 600 and marked with that ratio, so that Qt shows it on
 // the window's 800 x 600 without blowing pixels up on a high-density screen.
@@ -24,7 +24,7 @@ QImage bouton(int numero, bool enfonce, qreal ratio = 1.0); // numero 1..11 from
 QImage logoVorelund(bool enfonce, qreal ratio = 1.0);       // 259 x 53
 QImage splash(qreal ratio = 1.0);                           // 693 x 277 on the key colour
 QImage visageEnfant(qreal ratio = 1.0);                     // 49 x 44, on the grey of the dialog's bottom panel
-QImage flecheDefilement(int numero, qreal ratio = 1.0);     // 0..3 as in the palette window's list, 18 x 18; null otherwise
+QImage flecheDefilement(int numero, qreal ratio = 1.0); // 0..3 as in the palette window's list, 18 x 18; null otherwise
 
 // The children's animals of a shared account, one a child in the list's
 // order: numero 0 and up, taken round again after the last. Drawn on a

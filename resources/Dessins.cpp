@@ -47,8 +47,8 @@ ZonesBlanches zonesBlanches(const Bitmap &dessin)
                 const QPoint p = aVisiter.back();
                 aVisiter.pop_back();
                 ++zones.aires.back();
-                for (const QPoint v : {QPoint(p.x() - 1, p.y()), QPoint(p.x() + 1, p.y()),
-                                       QPoint(p.x(), p.y() - 1), QPoint(p.x(), p.y() + 1)}) {
+                for (const QPoint v : {QPoint(p.x() - 1, p.y()), QPoint(p.x() + 1, p.y()), QPoint(p.x(), p.y() - 1),
+                                       QPoint(p.x(), p.y() + 1)}) {
                     if (v.x() < 0 || v.y() < 0 || v.x() >= largeur || v.y() >= hauteur)
                         continue;
                     int &etiquette = zones.etiquettes[indice(v.x(), v.y())];

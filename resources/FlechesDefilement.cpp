@@ -8,14 +8,11 @@ namespace {
 constexpr QRgb GrisClair = 0xFFBBBBBB; // 187, 187, 187
 constexpr QRgb GrisMoyen = 0xFF868686; // 134, 134, 134
 constexpr QRgb Noir = 0xFF000000;
-constexpr int Milieu = 8;   // the row of the tip
-constexpr int Largeur = 5;  // columns; the column at distance i from the tip is 2i + 1 high
+constexpr int Milieu = 8;  // the row of the tip
+constexpr int Largeur = 5; // columns; the column at distance i from the tip is 2i + 1 high
 
 // Column of the triangle at distance i from its tip.
-int colonne(bool versLaGauche, int i)
-{
-    return versLaGauche ? 6 + i : 11 - i;
-}
+int colonne(bool versLaGauche, int i) { return versLaGauche ? 6 + i : 11 - i; }
 
 void triangle(QImage &image, bool versLaGauche, QRgb couleur)
 {

@@ -10,8 +10,8 @@ namespace {
 bool memeForme(const Bitmap &a, const Bitmap &b)
 {
     const FormatPixel &fa = a.format(), &fb = b.format();
-    return a.largeur() == b.largeur() && a.hauteur() == b.hauteur() && fa.bitsParPixel == fb.bitsParPixel &&
-           fa.tableCouleurs == fb.tableCouleurs && fa.masquesEffectifs() == fb.masquesEffectifs();
+    return a.largeur() == b.largeur() && a.hauteur() == b.hauteur() && fa.bitsParPixel == fb.bitsParPixel
+           && fa.tableCouleurs == fb.tableCouleurs && fa.masquesEffectifs() == fb.masquesEffectifs();
 }
 
 // Paints n pixels of one stored value from x along a row, 48 bytes of whole
@@ -66,11 +66,11 @@ Annulations::Etape Annulations::difference(const Bitmap &avant, const Bitmap &ap
             // 48 bytes at a time against a pattern of each.
             const std::array<uint8_t, 48> motifA = motifPixels(va, octets), motifB = motifPixels(vb, octets);
             int fin = x + 1;
-            while (fin + parMotif - 1 <= zone.right() && std::memcmp(pixels(fin).first, motifA.data(), 48) == 0 &&
-                   std::memcmp(pixels(fin).second, motifB.data(), 48) == 0)
+            while (fin + parMotif - 1 <= zone.right() && std::memcmp(pixels(fin).first, motifA.data(), 48) == 0
+                   && std::memcmp(pixels(fin).second, motifB.data(), 48) == 0)
                 fin += parMotif;
-            while (fin <= zone.right() && lireValeurPixel(pixels(fin).first, octets) == va &&
-                   lireValeurPixel(pixels(fin).second, octets) == vb)
+            while (fin <= zone.right() && lireValeurPixel(pixels(fin).first, octets) == va
+                   && lireValeurPixel(pixels(fin).second, octets) == vb)
                 ++fin;
             etape.traits.push_back({y, x, fin - x, avant.couleurDe(va), apres.couleurDe(vb)});
             x = fin;

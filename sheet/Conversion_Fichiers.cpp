@@ -1,13 +1,13 @@
 #include "sheet/Conversion_Fichiers.h"
 
-#include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
-#include "platform/textes/Textes.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
 #include "platform/codecs/ico/LectureIcone.h"
 #include "platform/codecs/jpeg/LectureJpeg.h"
 #include "platform/codecs/metafile/Metafichier.h"
 #include "platform/fichiers/TypeFichier.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -35,10 +35,7 @@ Bitmap lireVlx(std::span<const uint8_t> octets)
 
 } // namespace
 
-QString typeFichier(const QString &nom)
-{
-    return QString::fromStdString(typeDeNom(nom.toStdString()));
-}
+QString typeFichier(const QString &nom) { return QString::fromStdString(typeDeNom(nom.toStdString())); }
 
 bool typeAccepte(const QString &nom)
 {
@@ -93,8 +90,7 @@ std::optional<Bitmap> ConvertirFichier(const QString &nom, double pixelsParPouce
 
 double pixelsParPouceEcran()
 {
-    const QScreen *ecran = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-                               ? QGuiApplication::primaryScreen()
-                               : nullptr;
+    const QScreen *ecran =
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     return ecran ? ecran->logicalDotsPerInch() : 96.0;
 }

@@ -1,7 +1,7 @@
 #include "sheet/EcrivainReprise.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/systeme/FilDeFond.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QDebug>
 

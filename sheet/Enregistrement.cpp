@@ -1,10 +1,10 @@
 #include "sheet/Enregistrement.h"
 
+#include "platform/cache/CacheVignettes.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/systeme/Fichiers.h"
 #include "platform/valeurs/BitmapQt.h"
 #include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
-#include "platform/codecs/bmp/EcritureBitmap.h"
-#include "platform/cache/CacheVignettes.h"
 
 #include <QDir>
 #include <QPagedPaintDevice>

@@ -1,7 +1,7 @@
 #pragma once
 // Saving and printing the sheet: the plain parts.
-#include "platform/valeurs/Bitmap.h"
 #include "platform/systeme/Chemins.h"
+#include "platform/valeurs/Bitmap.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "sheet/ImageCourante.h"
 
-#include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/valeurs/Erreur.h"
 #include "sheet/Conversion_Fichiers.h"
 
 #include <QDir>

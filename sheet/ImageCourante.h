@@ -1,9 +1,9 @@
 #pragma once
 // Which picture is on the sheet: pointing the browsing list at a file, the
 // start-up choice of the first drawing, and loading the current picture.
-#include "platform/valeurs/Bitmap.h"
 #include "platform/systeme/DossiersUtilisateur.h"
 #include "platform/systeme/ListeFichiers.h"
+#include "platform/valeurs/Bitmap.h"
 #include "sheet/Reprise.h"
 
 #include <optional>

@@ -190,10 +190,8 @@ QRect remplirPar(Variante variante, Bitmap &image, QPoint depart, Couleur couleu
         return sse2 ? remplirSpans(image, depart, segments::Sse2_8{uint8_t(ancienne)}, peinture)
                     : remplirSpans(image, depart, segments::Portable8{uint8_t(ancienne)}, peinture);
     }
-    case 2:
-        return remplirMots<2>(variante, image, depart, cible, ancienne, nouvelle);
-    default:
-        return remplirMots<4>(variante, image, depart, cible, ancienne, nouvelle);
+    case 2: return remplirMots<2>(variante, image, depart, cible, ancienne, nouvelle);
+    default: return remplirMots<4>(variante, image, depart, cible, ancienne, nouvelle);
     }
 }
 

@@ -1,14 +1,14 @@
 #include "sheet/Reprise.h"
 
-#include "platform/systeme/Chemins.h"
-#include "platform/systeme/DossierPrive.h"
-#include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
 #include "platform/codecs/LecteurOctets.h"
-#include "platform/textes/Textes.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
 #include "platform/codecs/bmp/Octets.h"
+#include "platform/systeme/Chemins.h"
+#include "platform/systeme/DossierPrive.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -165,8 +165,8 @@ std::optional<Reprise> lireReprise(const QString &fichier)
 
 std::optional<Reprise> MagasinReprise::plusRecente() const
 {
-    const QFileInfoList fichiers =
-        QDir(dossier_).entryInfoList({QStringLiteral("reprise-*.zrp")}, QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
+    const QFileInfoList fichiers = QDir(dossier_).entryInfoList({QStringLiteral("reprise-*.zrp")},
+                                                                QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
     for (const QFileInfo &info : fichiers) {
         try {
             if (std::optional<Reprise> reprise = lireReprise(info.filePath()))

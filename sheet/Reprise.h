@@ -34,9 +34,9 @@ inline constexpr int CheminRepriseMax = 4096;
 
 // The picture file a copy belongs to, as it was when the picture was loaded.
 struct SourceReprise {
-    QString chemin;              // absolute
-    int64_t taille = -1;         // -1: no such file
-    int64_t modification = 0;    // nanoseconds since 1970
+    QString chemin;           // absolute
+    int64_t taille = -1;      // -1: no such file
+    int64_t modification = 0; // nanoseconds since 1970
     uint64_t inode = 0;
     bool vlx = false;
 

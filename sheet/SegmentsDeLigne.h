@@ -196,8 +196,8 @@ struct Sse2_24 {
     // A bit 3i for each pixel i of the sixteen at p that is equal.
     uint64_t egaux16(const uint8_t *p) const
     {
-        const uint64_t m = uint64_t(egauxOctets(p, motif.v[0])) | uint64_t(egauxOctets(p + 16, motif.v[1])) << 16 |
-                           uint64_t(egauxOctets(p + 32, motif.v[2])) << 32;
+        const uint64_t m = uint64_t(egauxOctets(p, motif.v[0])) | uint64_t(egauxOctets(p + 16, motif.v[1])) << 16
+                           | uint64_t(egauxOctets(p + 32, motif.v[2])) << 32;
         return m & m >> 1 & m >> 2 & PremiersOctets48;
     }
     // The same for the five pixels at p.
@@ -260,10 +260,7 @@ struct Sse2Mot {
     uint32_t masque;
     __m128i motif, masques;
 
-    Sse2Mot(uint32_t v, uint32_t m)
-        : valeur(v & m), masque(m), motif(repeter(v & m)), masques(repeter(m))
-    {
-    }
+    Sse2Mot(uint32_t v, uint32_t m) : valeur(v & m), masque(m), motif(repeter(v & m)), masques(repeter(m)) {}
     static __m128i repeter(uint32_t v)
     {
         return Octets == 2 ? _mm_set1_epi16(short(uint16_t(v))) : _mm_set1_epi32(int(v));

@@ -36,8 +36,10 @@ PlacementFond calculerPlacement(QSize ecran)
 
 QPoint placeFeuille(QSize feuille)
 {
-    const int gauche = feuille.width() > TailleZoneDessin.width() ? 0 : (TailleZoneDessin.width() - feuille.width()) / 2;
-    const int haut = feuille.height() > TailleZoneDessin.height() ? 0 : (TailleZoneDessin.height() - feuille.height()) / 2;
+    const int gauche =
+        feuille.width() > TailleZoneDessin.width() ? 0 : (TailleZoneDessin.width() - feuille.width()) / 2;
+    const int haut =
+        feuille.height() > TailleZoneDessin.height() ? 0 : (TailleZoneDessin.height() - feuille.height()) / 2;
     return {gauche, haut};
 }
 

@@ -1,8 +1,8 @@
 #include "vignettes/Reduction.h"
 
-#include "platform/valeurs/Simd.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
 #include "platform/codecs/jpeg/LectureJpeg.h"
+#include "platform/valeurs/Simd.h"
 
 #include <algorithm>
 #include <array>
@@ -24,9 +24,8 @@ Taille ajustee(Taille taille, int cote)
     if (taille.largeur <= cote && taille.hauteur <= cote)
         return taille;
     const int64_t largeurPleineHauteur = int64_t(cote) * taille.largeur / taille.hauteur;
-    Taille resultat = largeurPleineHauteur <= cote
-                          ? Taille{int(largeurPleineHauteur), cote}
-                          : Taille{cote, int(int64_t(cote) * taille.hauteur / taille.largeur)};
+    Taille resultat = largeurPleineHauteur <= cote ? Taille{int(largeurPleineHauteur), cote}
+                                                   : Taille{cote, int(int64_t(cote) * taille.hauteur / taille.largeur)};
     resultat.largeur = std::max(resultat.largeur, 1);
     resultat.hauteur = std::max(resultat.hauteur, 1);
     return resultat;

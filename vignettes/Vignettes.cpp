@@ -1,9 +1,9 @@
 #include "vignettes/Vignettes.h"
 
-#include "platform/systeme/Fichiers.h"
 #include "platform/cache/CacheVignettes.h"
 #include "platform/codecs/ico/LectureIcone.h"
 #include "platform/codecs/metafile/Metafichier.h"
+#include "platform/systeme/Fichiers.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "vignettes/Reduction.h"
 

@@ -10,8 +10,8 @@
 #include "vignettes/LigneVignette.h"
 #include "vignettes/Vignettes.h"
 
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 #include <optional>

@@ -9,9 +9,9 @@
 // Qt: loading Qt's libraries would take longer than making the small picture
 // of a photo. JPEG files and bitmaps are made here; metafiles and icons, which
 // Qt draws, are handed with the same command line to zinna-vignette-qt.
+#include "platform/codecs/png/EcriturePng.h"
 #include "platform/fichiers/EcritureFichier.h"
 #include "platform/fichiers/FichiersBruts.h"
-#include "platform/codecs/png/EcriturePng.h"
 #include "vignettes/LigneVignette.h"
 #include "vignettes/Reduction.h"
 
@@ -35,8 +35,8 @@ int passerAQt(char **argv)
     if (taille > 0) {
         const std::string lien(moi, size_t(taille));
         const std::string dossier = lien.substr(0, lien.rfind('/') + 1);
-        for (const std::string &aide : {dossier + "zinna-vignette-qt",
-                                        dossier + ZINNA_BIBLIOTHEQUE_RELATIVE "/zinna-vignette-qt"}) {
+        for (const std::string &aide :
+             {dossier + "zinna-vignette-qt", dossier + ZINNA_BIBLIOTHEQUE_RELATIVE "/zinna-vignette-qt"}) {
             argv[0] = const_cast<char *>(aide.c_str());
             ::execv(aide.c_str(), argv);
         }

@@ -90,7 +90,4 @@ void FenetreCreateur::creerControles()
     tout->addWidget(etat);
 }
 
-ParametresPage FenetreCreateur::parametres() const
-{
-    return {details->value(), epaisseur->value(), LargeurPage};
-}
+ParametresPage FenetreCreateur::parametres() const { return {details->value(), epaisseur->value(), LargeurPage}; }

@@ -6,14 +6,14 @@
 #include "createur/TextesCreateur.h"
 #include "createur/VignettesCreateur.h"
 #include "createur/forms/ImageAjustee.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
+#include "platform/ui/Boites.h"
+#include "platform/ui/CurseurOccupe.h"
 #include "platform/valeurs/Bitmap.h"
 #include "platform/valeurs/BitmapQt.h"
 #include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
-#include "platform/textes/Textes.h"
-#include "platform/codecs/bmp/EcritureBitmap.h"
-#include "platform/ui/Boites.h"
-#include "platform/ui/CurseurOccupe.h"
 #include "vignettes/forms/VueVignettes.h"
 
 #include <QCoreApplication>
@@ -22,9 +22,9 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -80,8 +80,8 @@ void FenetreCreateur::ouvrirClick()
 void FenetreCreateur::enregistrerClick()
 {
     bool ok = false;
-    const QString nom = QInputDialog::getText(this, TextesCreateur::Titre, TextesCreateur::NomDuDessin, QLineEdit::Normal,
-                                              QFileInfo(nomOriginal_).completeBaseName(), &ok);
+    const QString nom = QInputDialog::getText(this, TextesCreateur::Titre, TextesCreateur::NomDuDessin,
+                                              QLineEdit::Normal, QFileInfo(nomOriginal_).completeBaseName(), &ok);
     if (!ok)
         return;
     QString fichier = fichierDuDessin(dessins_, nom);
@@ -101,8 +101,9 @@ void FenetreCreateur::enregistrerClick()
 void FenetreCreateur::imprimerClick()
 {
     bool ok = false;
-    const QString parFeuille = QInputDialog::getItem(this, TextesCreateur::Titre, TextesCreateur::ParFeuille,
-                                                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}, 0, false, &ok);
+    const QString parFeuille =
+        QInputDialog::getItem(this, TextesCreateur::Titre, TextesCreateur::ParFeuille,
+                              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")}, 0, false, &ok);
     if (!ok)
         return;
     QPrinter imprimante(QPrinter::HighResolution);

@@ -33,12 +33,14 @@ void FenetreCreateur::lancerCalcul()
         QString erreur;
         try {
             c = creerColoriage(image, r, [this](int pourcent) {
-                QMetaObject::invokeMethod(progres, [this, pourcent] { progres->setValue(pourcent); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    progres, [this, pourcent] { progres->setValue(pourcent); }, Qt::QueuedConnection);
             });
         } catch (const std::exception &e) {
             erreur = QString::fromUtf8(e.what());
         }
-        QMetaObject::invokeMethod(this, [this, c, erreur] { recevoir(c, erreur); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, c, erreur] { recevoir(c, erreur); }, Qt::QueuedConnection);
     });
 }
 

@@ -3,8 +3,8 @@
 #include "enfants/GrilleEnfants.h"
 #include "enfants/VoixEnfants.h"
 #include "platform/parole/Synthese.h"
-#include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "resources/Artwork.h"
 

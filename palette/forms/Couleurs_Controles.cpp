@@ -111,8 +111,8 @@ void TForm6::creerControles()
     Curseur = new CadreCurseur(this);
     Curseur->move(8, 38);
 
-    QWidget *ordre[] = {ComboBox1, Button1, Button5, TrackBar1, Edit1, TrackBar2, Edit2,
-                        TrackBar3, Edit3,     Button2, Button3, Button4,   ComboBox2};
+    QWidget *ordre[] = {ComboBox1, Button1, Button5, TrackBar1, Edit1,   TrackBar2, Edit2,
+                        TrackBar3, Edit3,   Button2, Button3,   Button4, ComboBox2};
     for (size_t i = 1; i < std::size(ordre); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
 }

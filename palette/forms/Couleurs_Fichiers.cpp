@@ -19,8 +19,7 @@ namespace {
 
 // The open or save dialog of palette files; the chosen full name, or nothing
 // when the user cancels. The save dialog asks before replacing a file.
-QString choisirFichierPalette(QWidget *parent, QFileDialog::AcceptMode mode, const QString &dossier,
-                              const QString &nom)
+QString choisirFichierPalette(QWidget *parent, QFileDialog::AcceptMode mode, const QString &dossier, const QString &nom)
 {
     QFileDialog dialogue(parent, QString(), dossier, Textes::FiltrePalette);
     dialogue.setAcceptMode(mode);

@@ -3,9 +3,9 @@
 // a box settles its text, moves its track bar and, unless the program itself
 // is moving the track bars, paints the selected square with the three boxes.
 #include "globales/Globales.h"
+#include "palette/CasesCanaux.h"
 #include "palette/FichierPalette.h"
 #include "palette/Grille.h"
-#include "palette/CasesCanaux.h"
 #include "palette/forms/CadreCurseur.h"
 #include "palette/forms/Couleurs.h"
 #include "platform/ui/BoutonImage.h"

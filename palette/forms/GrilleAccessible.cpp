@@ -1,10 +1,10 @@
 #include "palette/forms/GrilleAccessible.h"
 
-#include "platform/ui/Accessibles.h"
 #include "globales/Globales.h"
 #include "palette/Grille.h"
 #include "palette/NomsCouleurs.h"
 #include "palette/forms/Couleurs.h"
+#include "platform/ui/Accessibles.h"
 #include "platform/ui/BoutonImage.h"
 
 #include <QTimer>

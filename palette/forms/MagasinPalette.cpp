@@ -4,7 +4,4 @@
 #include "palette/FichierPalette.h"
 #include "platform/textes/Textes.h"
 
-void ChargerTablePalette()
-{
-    LireFichierPalette(RepertoireProgramme + Textes::NomFichierCouleurs, TablePalette);
-}
+void ChargerTablePalette() { LireFichierPalette(RepertoireProgramme + Textes::NomFichierCouleurs, TablePalette); }

@@ -4,8 +4,8 @@
 #include "palette/NomsCouleurs.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
-#include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
+#include "platform/textes/Textes.h"
 
 #include <QButtonGroup>
 #include <QPixmap>

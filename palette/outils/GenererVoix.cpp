@@ -6,10 +6,10 @@
 // missing from the folder are made: a recording an adult put in its place
 // stays.
 #include "palette/NomsCouleurs.h"
-#include "platform/parole/Synthese.h"
-#include "platform/valeurs/Erreur.h"
-#include "platform/son/Phrases.h"
 #include "platform/codecs/texte/FichierTexte.h"
+#include "platform/parole/Synthese.h"
+#include "platform/son/Phrases.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "platform/cache/CacheVignettes.h"
 
-#include "platform/textes/Textes.h"
 #include "platform/codecs/texte/FichierTexte.h"
+#include "platform/textes/Textes.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -34,8 +34,8 @@ QString dossierPour(int cote)
 
 QString nomEnCache(const QString &chemin)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(uriDe(chemin), QCryptographicHash::Md5).toHex()) +
-           QStringLiteral(".png");
+    return QString::fromLatin1(QCryptographicHash::hash(uriDe(chemin), QCryptographicHash::Md5).toHex())
+           + QStringLiteral(".png");
 }
 
 // The failures of this version alone: a later one may read what this one
@@ -47,8 +47,8 @@ QString cheminEchec(const QString &chemin)
 
 bool correspond(const QImage &image, const QFileInfo &fichier)
 {
-    if (image.text(QStringLiteral("Thumb::URI")).toUtf8() != uriDe(fichier.absoluteFilePath()) ||
-        image.text(QStringLiteral("Software")) == QLatin1String(LogicielAncien))
+    if (image.text(QStringLiteral("Thumb::URI")).toUtf8() != uriDe(fichier.absoluteFilePath())
+        || image.text(QStringLiteral("Software")) == QLatin1String(LogicielAncien))
         return false;
     bool nombre = false;
     const qint64 temps = image.text(QStringLiteral("Thumb::MTime")).toLongLong(&nombre);
@@ -115,8 +115,8 @@ QByteArray uriDe(const QString &chemin)
 {
     // The characters the desktop's own libraries leave as they are in a path,
     // so that the names, and the MD5 of them, agree with theirs.
-    return QByteArray("file://") +
-           QFileInfo(chemin).absoluteFilePath().toUtf8().toPercentEncoding(QByteArrayLiteral("!$&'()*+,/:=@"));
+    return QByteArray("file://")
+           + QFileInfo(chemin).absoluteFilePath().toUtf8().toPercentEncoding(QByteArrayLiteral("!$&'()*+,/:=@"));
 }
 
 QString cheminEnCache(const QString &chemin, int cote) { return dossierPour(cote) + u'/' + nomEnCache(chemin); }
@@ -139,18 +139,15 @@ QImage lireVignetteEnCache(const QFileInfo &fichier, int cote)
 
 void ecrireVignetteEnCache(const QFileInfo &fichier, const QImage &image)
 {
-    const QImage petite = std::max(image.width(), image.height()) <= CoteVignetteGrande
-                              ? image
-                              : image.scaled(CoteVignetteGrande, CoteVignetteGrande, Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation);
+    const QImage petite =
+        std::max(image.width(), image.height()) <= CoteVignetteGrande
+            ? image
+            : image.scaled(CoteVignetteGrande, CoteVignetteGrande, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const int cote = std::max(petite.width(), petite.height());
     garder(petite, fichier, true, cheminEnCache(fichier.absoluteFilePath(), cote));
 }
 
-bool echecEnCache(const QFileInfo &fichier)
-{
-    return !lire(cheminEchec(fichier.absoluteFilePath()), fichier).isNull();
-}
+bool echecEnCache(const QFileInfo &fichier) { return !lire(cheminEchec(fichier.absoluteFilePath()), fichier).isNull(); }
 
 void noterEchecEnCache(const QFileInfo &fichier)
 {

@@ -35,16 +35,16 @@ public:
     uint32_t u32()
     {
         const size_t p = prendre(4);
-        return uint32_t(octets_[p]) | (uint32_t(octets_[p + 1]) << 8) | (uint32_t(octets_[p + 2]) << 16) |
-               (uint32_t(octets_[p + 3]) << 24);
+        return uint32_t(octets_[p]) | (uint32_t(octets_[p + 1]) << 8) | (uint32_t(octets_[p + 2]) << 16)
+               | (uint32_t(octets_[p + 3]) << 24);
     }
     int32_t i32() { return int32_t(u32()); }
     // A number stored most significant byte first, as PNG stores them.
     uint32_t u32GrosBoutiste()
     {
         const size_t p = prendre(4);
-        return (uint32_t(octets_[p]) << 24) | (uint32_t(octets_[p + 1]) << 16) | (uint32_t(octets_[p + 2]) << 8) |
-               uint32_t(octets_[p + 3]);
+        return (uint32_t(octets_[p]) << 24) | (uint32_t(octets_[p + 1]) << 16) | (uint32_t(octets_[p + 2]) << 8)
+               | uint32_t(octets_[p + 3]);
     }
     float f32()
     {

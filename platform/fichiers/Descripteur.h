@@ -12,7 +12,11 @@ class Descripteur {
 public:
     Descripteur() = default;
     explicit Descripteur(int fd) : fd_(fd) {}
-    ~Descripteur() { if (ouvert()) ::close(fd_); }
+    ~Descripteur()
+    {
+        if (ouvert())
+            ::close(fd_);
+    }
     Descripteur(const Descripteur &) = delete;
     Descripteur &operator=(const Descripteur &) = delete;
 
@@ -20,7 +24,12 @@ public:
     int fd() const { return fd_; }
     // Closes now, so that the caller can test the result (a delayed write
     // error of some file systems shows only there).
-    int fermer() { const int resultat = ::close(fd_); fd_ = -1; return resultat; }
+    int fermer()
+    {
+        const int resultat = ::close(fd_);
+        fd_ = -1;
+        return resultat;
+    }
 
 private:
     int fd_ = -1;

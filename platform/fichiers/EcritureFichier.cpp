@@ -1,7 +1,7 @@
 #include "platform/fichiers/EcritureFichier.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/TextesImages.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <cerrno>
 
@@ -35,8 +35,8 @@ struct Contexte {
 #include <process.h>
 #include <system_error>
 
-void ecrireFichier(const std::string &nom, std::initializer_list<std::span<const uint8_t>> morceaux,
-                   ModeEcriture mode, MessageEchec message)
+void ecrireFichier(const std::string &nom, std::initializer_list<std::span<const uint8_t>> morceaux, ModeEcriture mode,
+                   MessageEchec message)
 {
     namespace fs = std::filesystem;
     const Contexte c{nom, message};
@@ -44,7 +44,8 @@ void ecrireFichier(const std::string &nom, std::initializer_list<std::span<const
     const fs::file_status etat = fs::symlink_status(nom, erreur);
     if (fs::exists(etat) && !fs::is_regular_file(etat))
         c.echouer(EchecEcriture::Creation, fs::is_directory(etat) ? EISDIR : EACCES);
-    if (mode == ModeEcriture::Partage && fs::exists(etat) && (etat.permissions() & fs::perms::owner_write) == fs::perms::none)
+    if (mode == ModeEcriture::Partage && fs::exists(etat)
+        && (etat.permissions() & fs::perms::owner_write) == fs::perms::none)
         c.echouer(EchecEcriture::Creation, EACCES);
     const std::string temporaire = nom + ".~" + std::to_string(::_getpid());
     std::FILE *fichier = std::fopen(temporaire.c_str(), "wbx");
@@ -103,7 +104,8 @@ bool dossierDeClasse(const struct stat &etat) { return (etat.st_mode & S_IWGRP) 
 // of that group keeps the file to their own group, with the umask's mode.
 void rejoindreClasse(int fd, const std::string &dossier, bool estDossier)
 {
-    struct stat parent {}, etat {};
+    struct stat parent {
+    }, etat{};
     if (::stat(dossier.c_str(), &parent) != 0 || !dossierDeClasse(parent) || ::fstat(fd, &etat) != 0)
         return;
     if (etat.st_gid != parent.st_gid && ::fchown(fd, uid_t(-1), parent.st_gid) != 0)
@@ -118,8 +120,8 @@ bool garderProprietaire(int fd, const struct stat &ancien)
 {
     struct stat nouveau {};
     return ::fstat(fd, &nouveau) == 0
-        && (nouveau.st_gid == ancien.st_gid || ::fchown(fd, uid_t(-1), ancien.st_gid) == 0)
-        && ::fchmod(fd, ancien.st_mode & 0777) == 0;
+           && (nouveau.st_gid == ancien.st_gid || ::fchown(fd, uid_t(-1), ancien.st_gid) == 0)
+           && ::fchmod(fd, ancien.st_mode & 0777) == 0;
 }
 
 // What stands under the name, as the write finds it.
@@ -201,7 +203,8 @@ bool dossierVersLeDisque(const std::string &dossier)
 // Elsewhere (a network share, no /proc), it is written under its name.
 class Temporaire {
 public:
-    Temporaire(const Contexte &c, const std::string &cible, mode_t mode) : base_(cible + ".~" + std::to_string(::getpid()) + '-')
+    Temporaire(const Contexte &c, const std::string &cible, mode_t mode)
+        : base_(cible + ".~" + std::to_string(::getpid()) + '-')
     {
 #ifdef O_TMPFILE
         if (::access("/proc/self/fd", X_OK) == 0)
@@ -274,9 +277,9 @@ bool remplacer(const Contexte &c, const Cible &cible, std::initializer_list<std:
             rejoindreClasse(temporaire.fd(), dossierDe(cible.chemin), false);
     }
     const bool complet = toutEcrire(temporaire.fd(), morceaux)
-                      && (mode == ModeEcriture::Neuf || ::fsync(temporaire.fd()) == 0)
-                      && temporaire.fermer() && temporaire.renommer(cible.chemin)
-                      && (mode != ModeEcriture::Prive || dossierVersLeDisque(dossierDe(cible.chemin)));
+                         && (mode == ModeEcriture::Neuf || ::fsync(temporaire.fd()) == 0) && temporaire.fermer()
+                         && temporaire.renommer(cible.chemin)
+                         && (mode != ModeEcriture::Prive || dossierVersLeDisque(dossierDe(cible.chemin)));
     if (!complet)
         c.echouer(EchecEcriture::Ecriture, errno);
     return true;
@@ -307,7 +310,8 @@ void ecrireSurPlace(const Contexte &c, const Cible &cible, std::initializer_list
         c.echouer(EchecEcriture::Creation, EACCES); // swapped for another meanwhile
     const off_t taille = off_t(tailleDe(morceaux));
     const bool complet = reserver(fichier.fd(), etat.st_size, taille) && toutEcrire(fichier.fd(), morceaux)
-                      && ::ftruncate(fichier.fd(), taille) == 0 && ::fsync(fichier.fd()) == 0 && fichier.fermer() == 0;
+                         && ::ftruncate(fichier.fd(), taille) == 0 && ::fsync(fichier.fd()) == 0
+                         && fichier.fermer() == 0;
     if (!complet)
         c.echouer(EchecEcriture::Ecriture, errno);
 }
@@ -321,8 +325,8 @@ std::string sansBarreFinale(std::string chemin)
 
 } // namespace
 
-void ecrireFichier(const std::string &nom, std::initializer_list<std::span<const uint8_t>> morceaux,
-                   ModeEcriture mode, MessageEchec message)
+void ecrireFichier(const std::string &nom, std::initializer_list<std::span<const uint8_t>> morceaux, ModeEcriture mode,
+                   MessageEchec message)
 {
     const Contexte c{nom, message};
     const Cible cible = examiner(c, mode);

@@ -9,11 +9,13 @@
 // pipe or a socket is never replaced: the name is refused, so that even root
 // cannot turn /dev/full into a drawing. Then each mode adds its rules:
 //
-// | mode    | for                               | new file's mode            | link at the name          | forced to the disk |
+// | mode    | for                               | new file's mode            | link at the name          | forced to
+// the disk |
 // |---------|-----------------------------------|----------------------------|---------------------------|--------------------|
-// | Partage | a child's drawing, a palette      | umask's, see below         | followed if the user's    | file               |
-// | Prive   | the state and cache folders' files| 0600                       | replaced                  | file and folder    |
-// | Neuf    | an output file (the thumbnailer's)| umask's                    | replaced                  | no                 |
+// | Partage | a child's drawing, a palette      | umask's, see below         | followed if the user's    | file | |
+// Prive   | the state and cache folders' files| 0600                       | replaced                  | file and
+// folder    | | Neuf    | an output file (the thumbnailer's)| umask's                    | replaced                  |
+// no                 |
 //
 // Partage, a folder a class may share. A new file renamed over the old one
 // would hand it to whoever wrote last, and is refused outright over another's
@@ -59,8 +61,8 @@ std::string messageEchecImage(const EchecEcriture &echec, const std::string &nom
 
 // Writes the bytes of `morceaux`, end to end, as the file `nom` (a name in the
 // system's encoding). Throws Erreur with `message` of the failure.
-void ecrireFichier(const std::string &nom, std::initializer_list<std::span<const uint8_t>> morceaux,
-                   ModeEcriture mode, MessageEchec message = messageEchecImage);
+void ecrireFichier(const std::string &nom, std::initializer_list<std::span<const uint8_t>> morceaux, ModeEcriture mode,
+                   MessageEchec message = messageEchecImage);
 
 // Makes the folder `chemin` and any missing parent. Each folder made inside a
 // folder a class shares takes its group, its group's permissions and the

@@ -16,8 +16,8 @@ public:
 
     QStringList dossiers; // where the files are looked for, first first
 
-    bool voix = true; // the phrases are said
-    bool sons = true; // the two sounds are played
+    bool voix = true;  // the phrases are said
+    bool sons = true;  // the two sounds are played
     bool muet = false; // both silenced for the session
     // The last phrase or sound the settings let through, found or not: what
     // a window asked to be heard.

@@ -6,10 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString nomSon(Son son)
-{
-    return son == Son::Remplissage ? QStringLiteral("remplissage") : QStringLiteral("contour");
-}
+QString nomSon(Son son) { return son == Son::Remplissage ? QStringLiteral("remplissage") : QStringLiteral("contour"); }
 
 QString nomFichierSon(const QString &nom) { return nom + QStringLiteral(".wav"); }
 

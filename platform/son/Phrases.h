@@ -14,9 +14,9 @@
 // The spoken names of the main window's eleven buttons, in the order of
 // Menu1 to Menu11.
 inline const std::array<QString, 11> PhrasesBoutons{
-    QStringLiteral("Image précédente"), QStringLiteral("Plein écran"), QStringLiteral("Annuler"),
-    QStringLiteral("Couleurs"),         QStringLiteral("Restaurer"),   QStringLiteral("Ouvrir"),
-    QStringLiteral("Enregistrer"),      QStringLiteral("Imprimer"),    QStringLiteral("Aide"),
+    QStringLiteral("Image précédente"), QStringLiteral("Plein écran"),    QStringLiteral("Annuler"),
+    QStringLiteral("Couleurs"),         QStringLiteral("Restaurer"),      QStringLiteral("Ouvrir"),
+    QStringLiteral("Enregistrer"),      QStringLiteral("Imprimer"),       QStringLiteral("Aide"),
     QStringLiteral("Quitter"),          QStringLiteral("Image suivante"),
 };
 

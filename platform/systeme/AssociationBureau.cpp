@@ -1,8 +1,8 @@
 #include "platform/systeme/AssociationBureau.h"
 
 #include "platform/systeme/Chemins.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/systeme/Fichiers.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "platform/fichiers/Descripteur.h"
 #include "platform/fichiers/EcritureFichier.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,8 @@ void ecrireFichierDurable(const QString &nom, std::initializer_list<std::span<co
 
 std::optional<Octets> lireFichierPrive(const QString &nom, int64_t tailleMax)
 {
-    const Descripteur fichier(::open(QFile::encodeName(nom).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    const Descripteur fichier(
+        ::open(QFile::encodeName(nom).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (!fichier.ouvert() && errno == ENOENT)
         return std::nullopt;
     struct stat etat {};

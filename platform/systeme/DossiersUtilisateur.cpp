@@ -1,9 +1,9 @@
 #include "platform/systeme/DossiersUtilisateur.h"
 
 #include "platform/fichiers/EcritureFichier.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/systeme/Fichiers.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +45,7 @@ void copierSiAbsent(const QString &source, const QString &cible)
     try {
         const Octets octets = lireFichierEntier(source);
         ecrireFichier(QFile::encodeName(cible).toStdString(), {octets}, ModeEcriture::Partage);
-    } catch (const Erreur &) {
-    }
+    } catch (const Erreur &) {}
 }
 
 void copierDossierSiAbsents(const QString &source, const QString &cible)

@@ -1,7 +1,7 @@
 #include "platform/systeme/Fichiers.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,8 @@ QString fichierSansCasse(const QString &nom)
     const QDir dossier = info.absoluteDir();
     const QStringList noms = dossier.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &candidat : noms)
-        if (QString::compare(candidat, info.fileName(), Qt::CaseInsensitive) == 0 && fichierExiste(dossier.filePath(candidat)))
+        if (QString::compare(candidat, info.fileName(), Qt::CaseInsensitive) == 0
+            && fichierExiste(dossier.filePath(candidat)))
             return nom.left(nom.size() - info.fileName().size()) + candidat;
     return {};
 }
@@ -77,7 +78,8 @@ std::optional<QString> fichierAEcrire(const QString &choisi, const QString &nom,
 
 void ecrireFichier(const QString &nom, const QByteArray &octets, ModeEcriture mode, MessageEchec message)
 {
-    const std::span<const uint8_t> morceau(reinterpret_cast<const uint8_t *>(octets.constData()), size_t(octets.size()));
+    const std::span<const uint8_t> morceau(reinterpret_cast<const uint8_t *>(octets.constData()),
+                                           size_t(octets.size()));
     ecrireFichier(QFile::encodeName(nom).toStdString(), {morceau}, mode, message);
 }
 

@@ -62,7 +62,8 @@ QString dossierVerrousUtilisateur()
     if (!impose.isEmpty())
         return dossierVerrous(impose, {});
     const struct passwd *compte = ::getpwuid(::getuid());
-    const QString accueil = compte && compte->pw_dir && *compte->pw_dir ? QFile::decodeName(compte->pw_dir) : QDir::homePath();
+    const QString accueil =
+        compte && compte->pw_dir && *compte->pw_dir ? QFile::decodeName(compte->pw_dir) : QDir::homePath();
     return dossierVerrous(QStringLiteral("/run/user/%1").arg(::getuid()), accueil + QStringLiteral("/.cache"));
 }
 
@@ -77,10 +78,7 @@ void signaler(const char *raison)
 
 VerrouInstance::~VerrouInstance() = default; // the descriptor stays open until the process ends
 
-bool VerrouInstance::acquerir(const QString &nom)
-{
-    return acquerir(nom, dossierVerrousUtilisateur());
-}
+bool VerrouInstance::acquerir(const QString &nom) { return acquerir(nom, dossierVerrousUtilisateur()); }
 
 bool VerrouInstance::acquerir(const QString &nom, const QString &dossier)
 {
@@ -91,8 +89,9 @@ bool VerrouInstance::acquerir(const QString &nom, const QString &dossier)
     // The name may hold any character; the file is named by its digest, and
     // by the user so that two users of one machine do not block each other.
     const QByteArray empreinte = QCryptographicHash::hash(nom.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    const QString chemin = dossier + QStringLiteral("/zinnabel-%1-%2.lock")
-                                         .arg(QString::number(::getuid()), QString::fromLatin1(empreinte));
+    const QString chemin =
+        dossier
+        + QStringLiteral("/zinnabel-%1-%2.lock").arg(QString::number(::getuid()), QString::fromLatin1(empreinte));
     descripteur_ = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descripteur_ < 0) {
         signaler(std::strerror(errno));

@@ -41,8 +41,8 @@ std::optional<CleRegistre> CleRegistre::ouvrir(RacineRegistre racine, const QStr
 std::optional<CleRegistre> CleRegistre::creer(RacineRegistre racine, const QString &chemin)
 {
     auto interne = std::make_unique<Interne>();
-    if (RegCreateKeyExW(racineSysteme(racine), large(chemin), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_READ | KEY_WRITE, nullptr, &interne->cle, nullptr)
+    if (RegCreateKeyExW(racineSysteme(racine), large(chemin), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
+                        nullptr, &interne->cle, nullptr)
         != ERROR_SUCCESS)
         return std::nullopt;
     return CleRegistre(std::move(interne));

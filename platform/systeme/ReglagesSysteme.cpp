@@ -40,20 +40,40 @@ const QHash<QString, std::function<bool(const QString &)>> &valeursAcceptees()
 {
     static const QHash<QString, std::function<bool(const QString &)>> table = {
         {Textes::ValeurDessins, [](const QString &v) { return !v.isEmpty(); }},
-        {Textes::ValeurImpression, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
+        {Textes::ValeurImpression,
+         [](const QString &v) {
+             return unDe(v, {Textes::Oui, Textes::Non});
+         }},
         {Textes::ValeurDelaiImpression, [](const QString &v) { return entierEntre(v, 0, Int32Max); }},
         {Textes::ValeurCopiesMax, [](const QString &v) { return entierEntre(v, 1, Int32Max); }},
         {Textes::ValeurQuitter,
-         [](const QString &v) { return unDe(v, {Textes::QuitterLibre, Textes::QuitterAdulte}); }},
-        {Textes::ValeurAgrandir, [](const QString &v) { return unDe(v, {QStringLiteral("0"), QStringLiteral("1")}); }},
+         [](const QString &v) {
+             return unDe(v, {Textes::QuitterLibre, Textes::QuitterAdulte});
+         }},
+        {Textes::ValeurAgrandir,
+         [](const QString &v) {
+             return unDe(v, {QStringLiteral("0"), QStringLiteral("1")});
+         }},
         {Textes::ValeurEnfants, [](const QString &) { return true; }},
         {Textes::ValeurAnnulations, [](const QString &v) { return entierEntre(v, 1, Int32Max); }},
-        {Textes::ValeurClicProche, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
-        {Textes::ValeurBalayage, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
+        {Textes::ValeurClicProche,
+         [](const QString &v) {
+             return unDe(v, {Textes::Oui, Textes::Non});
+         }},
+        {Textes::ValeurBalayage,
+         [](const QString &v) {
+             return unDe(v, {Textes::Oui, Textes::Non});
+         }},
         {Textes::ValeurBalayageDelai,
          [](const QString &v) { return entierEntre(v, BalayageDelaiMin, BalayageDelaiMax); }},
-        {Textes::ValeurVoix, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
-        {Textes::ValeurSons, [](const QString &v) { return unDe(v, {Textes::Oui, Textes::Non}); }},
+        {Textes::ValeurVoix,
+         [](const QString &v) {
+             return unDe(v, {Textes::Oui, Textes::Non});
+         }},
+        {Textes::ValeurSons,
+         [](const QString &v) {
+             return unDe(v, {Textes::Oui, Textes::Non});
+         }},
         {Textes::ValeurPaletteXpos, [](const QString &v) { return entierEntre(v, Int32Min, Int32Max); }},
         {Textes::ValeurPaletteYpos, [](const QString &v) { return entierEntre(v, Int32Min, Int32Max); }},
     };
@@ -81,8 +101,8 @@ const std::array<Stricte, 4> &strictes()
 
 const Stricte *stricte(const QString &nom)
 {
-    const auto trouvee = std::find_if(strictes().begin(), strictes().end(),
-                                      [&](const Stricte &s) { return s.nom == nom; });
+    const auto trouvee =
+        std::find_if(strictes().begin(), strictes().end(), [&](const Stricte &s) { return s.nom == nom; });
     return trouvee == strictes().end() ? nullptr : &*trouvee;
 }
 

@@ -62,7 +62,6 @@ SignauxFin::~SignauxFin()
 void SignauxFin::lire()
 {
     char octets[64];
-    while (::read(tube_[0], octets, sizeof octets) > 0) {
-    }
+    while (::read(tube_[0], octets, sizeof octets) > 0) {}
     Q_EMIT finDemandee();
 }

@@ -34,10 +34,9 @@ inline const QString BoutonOK = QStringLiteral("OK");
 inline const QString BoutonOui = QStringLiteral("&Oui");
 inline const QString BoutonNon = QStringLiteral("&Non");
 // sic: "65535" and the spaces inside the brackets, as users have always read it.
-inline const QString EcranInsuffisant = QStringLiteral(
-    "Attention ! Ce programme ne s'exécute\r"
-    "qu'en mode 16 BIT ( 65535 couleurs ) et dans\r"
-    "une résolution écran de 800 X 600 minimum.");
+inline const QString EcranInsuffisant = QStringLiteral("Attention ! Ce programme ne s'exécute\r"
+                                                       "qu'en mode 16 BIT ( 65535 couleurs ) et dans\r"
+                                                       "une résolution écran de 800 X 600 minimum.");
 
 // Picture loader and writer
 inline const QString EchecAssert = QStringLiteral("Echec de l'assert");
@@ -61,8 +60,7 @@ inline const QString ErreurES = QStringLiteral("Erreur E/S %1");
 inline const QString PasUnEntier = QStringLiteral("'%1' n'est pas une valeur entière correcte");
 
 // Leaving a changed picture, saving and printing
-inline const QString QuestionSauvegarde =
-    QStringLiteral("L'image a été modifiée, voulez-vous la sauvegarder ?");
+inline const QString QuestionSauvegarde = QStringLiteral("L'image a été modifiée, voulez-vous la sauvegarder ?");
 inline const QString QuestionRemplacer = QStringLiteral("Le fichier %1 existe déjà.\rVoulez-vous le remplacer ?");
 inline const QString QuitterMalgreErreur =
     QStringLiteral("Quitter quand même ? Le coloriage est gardé dans une copie de secours : "
@@ -145,8 +143,8 @@ inline const QString QuitterAdulte = QStringLiteral("adulte");
 inline const QString ReglagesFichier = QStringLiteral("%1 : %2");
 inline const QString ReglagesLigne = QStringLiteral("ligne %1 : %2");
 inline const QString ReglagesCorrects = QStringLiteral("%1 : aucune faute");
-inline const QString ReglagesAbsents =
-    QStringLiteral("aucun fichier zinnabel/zinnabel.conf dans XDG_CONFIG_DIRS : ZINNABEL fonctionne sans réglages de l'ordinateur");
+inline const QString ReglagesAbsents = QStringLiteral(
+    "aucun fichier zinnabel/zinnabel.conf dans XDG_CONFIG_DIRS : ZINNABEL fonctionne sans réglages de l'ordinateur");
 inline const QString ReglagesIllisible = QStringLiteral("le fichier ne peut pas être lu : il est ignoré");
 inline const QString ReglagesTropGrand = QStringLiteral("le fichier dépasse %1 octets : il est ignoré");
 inline const QString ReglagesPasUtf8 = QStringLiteral("le fichier n'est pas un texte UTF-8 : il est ignoré");
@@ -167,11 +165,11 @@ inline const QString ReglagesVerrouInconnu =
 inline const QString ReglagesValeurIncorrecte =
     QStringLiteral("ligne %1 : « %2 » n'accepte pas la valeur « %3 » : la ligne est ignorée");
 // Ends each fault that makes the whole file ignored: its strictest bounds stay.
-inline const QString ReglagesPrudence = QStringLiteral(" ; par prudence, Impression=non, CopiesMax=1 et Quitter=adulte");
+inline const QString ReglagesPrudence =
+    QStringLiteral(" ; par prudence, Impression=non, CopiesMax=1 et Quitter=adulte");
 inline const QString ReglagesValeurStricte =
     QStringLiteral("ligne %1 : « %2 » n'accepte pas la valeur « %3 » : %4=%5 est pris à sa place");
-inline const QString ImpressionNonPermise =
-    QStringLiteral("L'impression n'est pas possible ici. Demande à un adulte.");
+inline const QString ImpressionNonPermise = QStringLiteral("L'impression n'est pas possible ici. Demande à un adulte.");
 inline const QString ImpressionTropTot = QStringLiteral("Attends un peu avant d'imprimer encore.");
 // The children of a shared account (ValeurEnfants): the lines the terminal
 // shows for the names refused.

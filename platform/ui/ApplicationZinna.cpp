@@ -1,7 +1,7 @@
 #include "platform/ui/ApplicationZinna.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/ui/Boites.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>

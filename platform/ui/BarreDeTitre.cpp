@@ -3,11 +3,11 @@
 #include <QGuiApplication>
 
 #if ZINNA_XCB
+#include <QtGui/qguiapplication_platform.h>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/ui/BibliothequeVorl.h"
 
 #include "platform/systeme/AppelsVorl.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QLibrary>
 
@@ -33,7 +33,6 @@ void fenetreEcran(const QString &dossierBibliotheque, const Bitmap &image)
 void fenetreApropos(const QString &dossierBibliotheque, const TextesApropos &textes)
 {
     auto *appel = fonction<AppelFenetreApropos>(dossierBibliotheque, "Fenetre_Apropos");
-    appel(textes.produit.toUtf8().constData(), textes.version.toUtf8().constData(),
-          textes.annees.toUtf8().constData(), textes.fichierAide.toUtf8().constData(),
-          textes.programme.toUtf8().constData());
+    appel(textes.produit.toUtf8().constData(), textes.version.toUtf8().constData(), textes.annees.toUtf8().constData(),
+          textes.fichierAide.toUtf8().constData(), textes.programme.toUtf8().constData());
 }

@@ -1,7 +1,7 @@
 #include "platform/ui/Boites.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -10,7 +10,7 @@ namespace {
 bool surWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // Events for a while: until `fini` holds, or the time is out.
-template<typename Condition>
+template <typename Condition>
 void traiterEvenements(int duree, Condition fini)
 {
     const QDeadlineTimer limite(duree);
@@ -33,7 +33,8 @@ QSizeF tailleMaximisee()
     fenetre.resize(TailleDeDepart);
     fenetre.showMaximized();
     const auto donnee = [&] {
-        return fenetre.isExposed() && (fenetre.windowStates() & Qt::WindowMaximized) && fenetre.size() != TailleDeDepart;
+        return fenetre.isExposed() && (fenetre.windowStates() & Qt::WindowMaximized)
+               && fenetre.size() != TailleDeDepart;
     };
     traiterEvenements(AttenteMax, donnee);
     if (!donnee())

@@ -1,7 +1,7 @@
 #include "platform/ui/ImageFixe.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 void ImageFixe::fixerImage(const QImage &image)
 {

@@ -6,10 +6,7 @@
 #include <QPainter>
 #include <cmath>
 
-VueImage::VueImage(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+VueImage::VueImage(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void VueImage::imageRemplacee()
 {

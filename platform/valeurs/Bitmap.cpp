@@ -1,11 +1,11 @@
 #include "platform/valeurs/Bitmap.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/TextesImages.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <algorithm>
-#include <cassert>
 #include <bit>
+#include <cassert>
 #include <limits>
 
 namespace {
@@ -45,7 +45,9 @@ uint32_t ecrireCanal(uint8_t octet, const Canal &c)
 int octetsDe(int bitsParPixel)
 {
     switch (bitsParPixel) {
-    case 1: case 4: case 8: return 1;
+    case 1:
+    case 4:
+    case 8: return 1;
     case 16: return 2;
     case 24: return 3;
     case 32: return 4;
@@ -122,10 +124,8 @@ void Bitmap::fixerValeur(int x, int y, uint32_t v)
 Couleur Bitmap::couleurDe(uint32_t v) const
 {
     switch (octetsParPixel_) {
-    case 1:
-        return v < format_.tableCouleurs.size() ? format_.tableCouleurs[v] : Noir;
-    case 3:
-        return Couleur::rgb(uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
+    case 1: return v < format_.tableCouleurs.size() ? format_.tableCouleurs[v] : Noir;
+    case 3: return Couleur::rgb(uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v));
     default: {
         const auto m = format_.masquesEffectifs();
         return Couleur::rgb(lireCanal(v, canal(m[0])), lireCanal(v, canal(m[1])), lireCanal(v, canal(m[2])));
@@ -149,12 +149,11 @@ uint32_t Bitmap::valeurDe(Couleur c) const
         }
         return meilleur;
     }
-    case 3:
-        return uint32_t(c.bleu()) | (uint32_t(c.vert()) << 8) | (uint32_t(c.rouge()) << 16);
+    case 3: return uint32_t(c.bleu()) | (uint32_t(c.vert()) << 8) | (uint32_t(c.rouge()) << 16);
     default: {
         const auto m = format_.masquesEffectifs();
         return ecrireCanal(c.rouge(), canal(m[0])) | ecrireCanal(c.vert(), canal(m[1]))
-             | ecrireCanal(c.bleu(), canal(m[2]));
+               | ecrireCanal(c.bleu(), canal(m[2]));
     }
     }
 }

@@ -12,7 +12,9 @@ QImage vueQt(const Bitmap &image)
     const auto m = format.masquesEffectifs();
     QImage::Format forme = QImage::Format_Invalid;
     switch (format.bitsParPixel) {
-    case 1: case 4: case 8: forme = QImage::Format_Indexed8; break;
+    case 1:
+    case 4:
+    case 8: forme = QImage::Format_Indexed8; break;
     case 16:
         if (m == std::array<uint32_t, 3>{0x7C00, 0x03E0, 0x001F})
             forme = QImage::Format_RGB555;

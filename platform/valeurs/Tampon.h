@@ -15,8 +15,7 @@ struct AllocateurBrut : std::allocator<T> {
     AllocateurBrut() = default;
     template <class U>
     AllocateurBrut(const AllocateurBrut<U> &) noexcept
-    {
-    }
+    {}
     // Default-initialisation: nothing for bytes.
     template <class U>
     void construct(U *p) noexcept

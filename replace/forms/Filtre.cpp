@@ -47,8 +47,7 @@ QPushButton *bouton(QWidget *parent, const QString &texte, QRect place)
 TForm3::TForm3()
 {
     setWindowTitle(Textes::TitreRestauration);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(386, 229);
     // The labels' texts fit beside the samples in a small dialog font.
     QFont police = font();

@@ -2,8 +2,8 @@
 //   zinna-dessins DOSSIER_SVG DOSSIER_IMAGES
 // Each page.svg becomes page.vlx, a 1-bit bitmap file, only when that file is
 // missing: a drawing a child has coloured is never replaced by a rebuild.
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/valeurs/Erreur.h"
 #include "resources/Dessins.h"
 
 #include <QDir>

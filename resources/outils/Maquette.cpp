@@ -33,8 +33,8 @@ QImage ecran(const QString &dessinSvg)
     police.setPixelSize(13);
     police.setBold(true);
     p.setFont(police);
-    const QString titre = dessinSvg.isEmpty() ? QStringLiteral("- ZINNABEL -")
-                                              : QFileInfo(dessinSvg).baseName() + QStringLiteral(".vlx");
+    const QString titre =
+        dessinSvg.isEmpty() ? QStringLiteral("- ZINNABEL -") : QFileInfo(dessinSvg).baseName() + QStringLiteral(".vlx");
     const int gauche = (TailleFond.width() - p.fontMetrics().horizontalAdvance(titre)) / 2;
     p.setPen(Qt::black);
     p.drawText(gauche + 1, 54 + p.fontMetrics().ascent(), titre);
@@ -85,7 +85,8 @@ QImage zones(const QString &dessinSvg)
     for (size_t i = 0; i < z.aires.size(); ++i)
         if (z.aires[i] < 200) {
             const auto premier = std::find(z.etiquettes.begin(), z.etiquettes.end(), int(i)) - z.etiquettes.begin();
-            std::printf("  petite zone de %d pixels en %ld,%ld\n", z.aires[i], long(premier % image.width()), long(premier / image.width()));
+            std::printf("  petite zone de %d pixels en %ld,%ld\n", z.aires[i], long(premier % image.width()),
+                        long(premier / image.width()));
         }
     return image;
 }

@@ -9,10 +9,10 @@
 #include "platform/ui/Ecran.h"
 #include "platform/ui/ImageFixe.h"
 #include "platform/ui/VueImage.h"
+#include "reglages/Reglages.h"
 #include "resources/Artwork.h"
 #include "sheet/ImageCourante.h"
 #include "shell/Placement.h"
-#include "reglages/Reglages.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Logo.h"
 

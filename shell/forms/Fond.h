@@ -164,7 +164,7 @@ public:
     // window manager's close, by an adult's Ctrl+Shift+Escape, and by
     // menu10 and Escape unless only an adult may quit.
     void quitter();
-    void aPropos();               // Vorelund
+    void aPropos(); // Vorelund
 
     // The work-keeping (Fond_Reprise.cpp): the picture's file as loaded, the
     // recovery copies of its changes and the end of the program.
@@ -241,5 +241,5 @@ private:
     bool finDemandee_ = false;
     std::optional<Enfant> enfant_;
     bool fermetureAcceptee_ = false; // set by quitter() while it closes the window
-    QPoint pointVenant_; // the pointer's last place on the sheet off an outline
+    QPoint pointVenant_;             // the pointer's last place on the sheet off an outline
 };

@@ -3,8 +3,8 @@
 // and, only when it falls strictly inside the control, runs the command.
 // When the pointer rests on a button, or a finger is held on it, its name is
 // said for a child who cannot read the tip.
-#include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
+#include "platform/textes/Textes.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/Ecran.h"
 #include "resources/Artwork.h"
@@ -85,10 +85,10 @@ private:
 
 void TForm1::creerBoutons()
 {
-    const QString bulles[11] = {Textes::BulleMenu1, Textes::BulleMenu2, Textes::BulleMenu3, Textes::BulleMenu4,
-                                Textes::BulleMenu5, Textes::BulleMenu6, Textes::BulleMenu7, Textes::BulleMenu8,
+    const QString bulles[11] = {Textes::BulleMenu1, Textes::BulleMenu2,  Textes::BulleMenu3, Textes::BulleMenu4,
+                                Textes::BulleMenu5, Textes::BulleMenu6,  Textes::BulleMenu7, Textes::BulleMenu8,
                                 Textes::BulleMenu9, Textes::BulleMenu10, Textes::BulleMenu11};
-    BoutonImage **places[11] = {&Menu1, &menu2, &menu3, &menu4, &menu5, &menu6,
+    BoutonImage **places[11] = {&Menu1, &menu2, &menu3, &menu4,  &menu5, &menu6,
                                 &menu7, &menu8, &menu9, &menu10, &Menu11};
     const qreal ratio = ratioEcran();
     for (int i = 0; i < 11; ++i) {

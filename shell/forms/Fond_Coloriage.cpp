@@ -1,9 +1,9 @@
 // Colouring and undo on the main window's sheet.
 #include "globales/Globales.h"
-#include "platform/valeurs/BitmapQt.h"
 #include "platform/son/Lecteur.h"
 #include "platform/ui/Ecran.h"
 #include "platform/ui/VueImage.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "sheet/ClicProche.h"
 #include "sheet/Remplissage.h"
 #include "shell/forms/Fond.h"

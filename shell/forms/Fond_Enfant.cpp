@@ -4,8 +4,8 @@
 #include "enfants/forms/ChoixEnfant.h"
 #include "globales/Globales.h"
 #include "platform/ui/Ecran.h"
-#include "resources/Artwork.h"
 #include "reglages/Reglages.h"
+#include "resources/Artwork.h"
 #include "shell/forms/Fond.h"
 
 #include <QCoreApplication>
@@ -36,8 +36,8 @@ bool TForm1::choisirEnfant()
 void TForm1::ouvrirDossiers()
 {
     const Enfant *enfant = enfant_ ? &*enfant_ : nullptr;
-    Dossiers = reglerEmplacements(emplacements(QCoreApplication::applicationDirPath()), enfantsDuCompte, enfant)
-                   .dossiers;
+    Dossiers =
+        reglerEmplacements(emplacements(QCoreApplication::applicationDirPath()), enfantsDuCompte, enfant).dossiers;
     if (enfant)
         preparerDossierEnfant(Dossiers);
     else

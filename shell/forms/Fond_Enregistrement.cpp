@@ -1,13 +1,13 @@
 // Saving and printing the sheet.
 #include "globales/Globales.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/systeme/Fichiers.h"
 #include "platform/textes/Textes.h"
 #include "platform/ui/VueImage.h"
+#include "platform/valeurs/Erreur.h"
+#include "reglages/Reglages.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/Enregistrement.h"
 #include "sheet/ImageCourante.h"
-#include "reglages/Reglages.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
 
@@ -21,8 +21,8 @@
 void TForm1::ecritureSilencieuse()
 {
     const QString fichier = FichierCourant();
-    const QString ecrit =
-        ecrireDessin(feuille->image(), travail.ecritParUnAutre(fichier) ? nomLibre(fichier) : fichier, Dossiers.dessins);
+    const QString ecrit = ecrireDessin(feuille->image(), travail.ecritParUnAutre(fichier) ? nomLibre(fichier) : fichier,
+                                       Dossiers.dessins);
     travail.ecrit(ecrit);
     if (ecrit == FichierCourant())
         return;
@@ -69,7 +69,8 @@ TForm1::Sauvegarde TForm1::enregistrerFeuille(QString (*nommer)(const QString &,
 
 std::optional<QString> TForm1::nomAEcrire(const QString &choisi, const QString &nom)
 {
-    return fichierAEcrire(choisi, nom, [this](const QString &existant) { return dialogues->questionRemplacer(existant); });
+    return fichierAEcrire(choisi, nom,
+                          [this](const QString &existant) { return dialogues->questionRemplacer(existant); });
 }
 
 // Only a written file deals with the changes: after a cancelled dialog or a

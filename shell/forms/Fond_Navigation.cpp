@@ -1,9 +1,9 @@
 // Moving between pictures: previous, next, the open command, and the leaving
 // rule that keeps the child's work before a picture is left.
 #include "globales/Globales.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
 #include "platform/ui/VueImage.h"
+#include "platform/valeurs/Erreur.h"
 #include "sheet/Enregistrement.h"
 #include "sheet/ImageCourante.h"
 #include "shell/forms/Dialogues.h"

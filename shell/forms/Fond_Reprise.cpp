@@ -2,8 +2,8 @@
 // their dealing with, told to the work-keeping, and the ends the system asks
 // for (a signal, the session's end), which keep the work without a question.
 #include "globales/Globales.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/ui/VueImage.h"
+#include "platform/valeurs/Erreur.h"
 #include "shell/forms/Fond.h"
 
 #include <QCoreApplication>

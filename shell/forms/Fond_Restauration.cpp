@@ -1,9 +1,9 @@
 // The restore command of the main window: a .vlx drawing is reset to its
 // outlines at once; any other picture goes through the "Restauration" dialog.
 #include "globales/Globales.h"
-#include "platform/valeurs/BitmapQt.h"
 #include "platform/ui/CurseurOccupe.h"
 #include "platform/ui/VueImage.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "replace/RemplacementCouleurs.h"
 #include "replace/forms/Filtre.h"
 #include "shell/forms/Fond.h"

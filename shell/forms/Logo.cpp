@@ -1,7 +1,7 @@
 #include "shell/forms/Logo.h"
 
-#include "platform/ui/Ecran.h"
 #include "platform/textes/Textes.h"
+#include "platform/ui/Ecran.h"
 #include "resources/Artwork.h"
 #include "shell/Placement.h"
 

@@ -4,18 +4,18 @@
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/PaletteAccessible.h"
 #include "palette/forms/palette.h"
+#include "platform/son/Lecteur.h"
 #include "platform/systeme/Aide.h"
 #include "platform/systeme/DossiersUtilisateur.h"
 #include "platform/systeme/InstanceUnique.h"
 #include "platform/systeme/SignauxFin.h"
 #include "platform/textes/Textes.h"
-#include "platform/son/Lecteur.h"
 #include "platform/ui/Accessibles.h"
 #include "platform/ui/ApplicationZinna.h"
 #include "platform/ui/Ecran.h"
+#include "reglages/Reglages.h"
 #include "replace/forms/Filtre.h"
 #include "shell/Placement.h"
-#include "reglages/Reglages.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
 
@@ -64,7 +64,8 @@ int executerProgramme(int argc, char **argv)
         variables.fixer("QT_QPA_PLATFORM", plateforme);
     chargerReglagesSysteme();
     if (lireAgrandir())
-        variables.fixer("QT_SCALE_FACTOR", facteurQt(qgetenv("QT_SCALE_FACTOR"), echelleEcran(mesurerEcran(argc, argv))));
+        variables.fixer("QT_SCALE_FACTOR",
+                        facteurQt(qgetenv("QT_SCALE_FACTOR"), echelleEcran(mesurerEcran(argc, argv))));
     ApplicationZinna application(argc, argv);
     variables.retablir();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -15,7 +15,7 @@ const CouleursGrille Couleurs = {{'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, 
 // black box (no outline) and a red box touching the white one with no
 // outline between: each is an area of its own.
 const Grille Page = {
-    "#########################", //
+    "#########################",  //
     "#.......#...........#ooooo", //
     "#.......#...........#ooooo", //
     "#.......#...........#ooooo", //

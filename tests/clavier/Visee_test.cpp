@@ -32,8 +32,16 @@ TEST(Visee, keysInAndOutOfThePlaces)
         ActionTouche attendu;
     } cas[] = {
         {"Tab enters the drawing", Place::Aucune, Qt::Key_Tab, {}, {A::Changer, Place::Dessin, {}}},
-        {"Shift+Tab enters the toolbar", Place::Aucune, Qt::Key_Backtab, Qt::ShiftModifier, {A::Changer, Place::Boutons, {}}},
-        {"Tab with Shift as some systems send it", Place::Dessin, Qt::Key_Tab, Qt::ShiftModifier, {A::Changer, Place::Boutons, {}}},
+        {"Shift+Tab enters the toolbar",
+         Place::Aucune,
+         Qt::Key_Backtab,
+         Qt::ShiftModifier,
+         {A::Changer, Place::Boutons, {}}},
+        {"Tab with Shift as some systems send it",
+         Place::Dessin,
+         Qt::Key_Tab,
+         Qt::ShiftModifier,
+         {A::Changer, Place::Boutons, {}}},
         {"Tab from the toolbar back to the drawing", Place::Boutons, Qt::Key_Tab, {}, {A::Changer, Place::Dessin, {}}},
         {"Left browses outside the places", Place::Aucune, Qt::Key_Left, {}, {}},
         {"Escape quits outside the places", Place::Aucune, Qt::Key_Escape, {}, {}},
@@ -44,7 +52,11 @@ TEST(Visee, keysInAndOutOfThePlaces)
         {"Up on the toolbar", Place::Boutons, Qt::Key_Up, {}, {A::Deplacer, Place::Boutons, {0, -1}}},
         {"Space fills", Place::Dessin, Qt::Key_Space, {}, {A::Valider, Place::Dessin, {}}},
         {"Return takes a swatch", Place::Palette, Qt::Key_Return, {}, {A::Valider, Place::Palette, {}}},
-        {"Enter of the keypad presses", Place::Boutons, Qt::Key_Enter, Qt::KeypadModifier, {A::Valider, Place::Boutons, {}}},
+        {"Enter of the keypad presses",
+         Place::Boutons,
+         Qt::Key_Enter,
+         Qt::KeypadModifier,
+         {A::Valider, Place::Boutons, {}}},
         {"Escape leaves the places", Place::Palette, Qt::Key_Escape, {}, {A::Sortir, Place::Aucune, {}}},
         {"F1 keeps its meaning", Place::Dessin, Qt::Key_F1, {}, {}},
         {"Ctrl+Tab is no Tab", Place::Aucune, Qt::Key_Tab, Qt::ControlModifier, {}},
@@ -62,11 +74,12 @@ TEST(Visee, theStepScalesWithTheWindow)
         double pixelsParPixel;
         int attendu;
     } cas[] = {
-        {1.0, 1.0, PasVisee}, {1.75, 1.75, PasVisee}, {1.75, 1.0, 35}, {2.0, 4.0, 10},
-        {1.0, 100.0, 1}, {0.0, 1.0, PasVisee}, {1.0, -1.0, PasVisee},
+        {1.0, 1.0, PasVisee}, {1.75, 1.75, PasVisee}, {1.75, 1.0, 35},       {2.0, 4.0, 10},
+        {1.0, 100.0, 1},      {0.0, 1.0, PasVisee},   {1.0, -1.0, PasVisee},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(enPixelsImage(PasVisee, c.echelle, c.pixelsParPixel), c.attendu) << c.echelle << " " << c.pixelsParPixel;
+        EXPECT_EQ(enPixelsImage(PasVisee, c.echelle, c.pixelsParPixel), c.attendu)
+            << c.echelle << " " << c.pixelsParPixel;
 }
 
 TEST(Visee, theAimMovesByStepsAndStopsOnTheEdges)
@@ -97,8 +110,8 @@ TEST(Visee, theChoiceStopsAtEitherEndAndSaysWhichItPushed)
         int index, pas, nombre;
         Choix attendu;
     } cas[] = {
-        {3, 1, 16, {4, 0}}, {3, -1, 16, {2, 0}}, {15, 1, 16, {15, 1}}, {0, -1, 16, {0, -1}},
-        {10, 1, 11, {10, 1}}, {0, 0, 0, {0, 0}},
+        {3, 1, 16, {4, 0}},   {3, -1, 16, {2, 0}},  {15, 1, 16, {15, 1}},
+        {0, -1, 16, {0, -1}}, {10, 1, 11, {10, 1}}, {0, 0, 0, {0, 0}},
     };
     for (const auto &c : cas)
         EXPECT_EQ(choisirVoisin(c.index, c.pas, c.nombre), c.attendu) << c.index << " " << c.pas;

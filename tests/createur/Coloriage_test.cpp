@@ -163,7 +163,8 @@ class Pages : public ::testing::TestWithParam<Cas> {};
 TEST_P(Pages, LaPageGardeChaqueZoneDuDessin)
 {
     const Cas &cas = GetParam();
-    const QImage dessin = versImageQt(rendreDessin(DossierDessins + QLatin1String(cas.dessin) + QStringLiteral(".svg")));
+    const QImage dessin =
+        versImageQt(rendreDessin(DossierDessins + QLatin1String(cas.dessin) + QStringLiteral(".svg")));
     ASSERT_FALSE(dessin.isNull());
     const Photo photo = cas.abimer(dessin);
     const Coloriage c = creerColoriage(photo.image);
@@ -209,7 +210,8 @@ TEST_P(Pages, LaPageGardeChaqueZoneDuDessin)
         ASSERT_TRUE(page.rect().contains(x, y));
         const int e = zones.etiquettes[size_t(y) * size_t(page.width()) + size_t(x)];
         EXPECT_GE(e, 0) << "centre (" << x << "," << y << ") sur un trait; " << garder();
-        EXPECT_TRUE(e < 0 || z.auBord || trouvees.insert(e).second) << "zones jointes en (" << x << "," << y << "); " << garder();
+        EXPECT_TRUE(e < 0 || z.auBord || trouvees.insert(e).second)
+            << "zones jointes en (" << x << "," << y << "); " << garder();
     }
     EXPECT_GE(c.zones, exigees) << garder();
     EXPECT_LE(c.zones, int(attendues.size()) + std::max(2, int(attendues.size()) / 10)) << garder();
@@ -225,12 +227,8 @@ TEST(TaillePage, proportionsGardeesDansLaZoneDeVue)
         int largeurMax;
         QSize attendue;
     } const cas[] = {
-        {{730, 460}, 730, {730, 460}},
-        {{2480, 3508}, 730, {325, 460}},
-        {{3508, 2480}, 730, {651, 460}},
-        {{100, 100}, 730, {460, 460}},
-        {{4000, 1000}, 730, {730, 183}},
-        {{4000, 1000}, 400, {400, 100}},
+        {{730, 460}, 730, {730, 460}}, {{2480, 3508}, 730, {325, 460}}, {{3508, 2480}, 730, {651, 460}},
+        {{100, 100}, 730, {460, 460}}, {{4000, 1000}, 730, {730, 183}}, {{4000, 1000}, 400, {400, 100}},
         {{100000, 10}, 730, {730, 1}},
     };
     for (const auto &c : cas)
@@ -240,7 +238,8 @@ TEST(TaillePage, proportionsGardeesDansLaZoneDeVue)
 TEST(Coloriage, casLimites)
 {
     const QString aucunTrait = QStringLiteral("Aucun trait trouvé : essayez plus de détails");
-    const QString tropDEncre = QStringLiteral("Trop d'encre : la page serait presque toute noire ; essayez moins de détails");
+    const QString tropDEncre =
+        QStringLiteral("Trop d'encre : la page serait presque toute noire ; essayez moins de détails");
     const auto remplie = [](QSize taille, QImage::Format format, const QColor &couleur) {
         QImage image(taille, format);
         image.fill(couleur);
@@ -307,8 +306,11 @@ QImage photoSynthetique(uint32_t graine)
         const double gx = double(x) * (l - 1) / L, gy = double(y) * (h - 1) / H;
         const int x0 = int(gx), y0 = int(gy);
         const double fx = gx - x0, fy = gy - y0;
-        const auto v = [&](int i, int j) { return double((g[size_t(j) * size_t(l) + size_t(i)] >> (8 * canal)) & 0xFF); };
-        return (v(x0, y0) * (1 - fx) + v(x0 + 1, y0) * fx) * (1 - fy) + (v(x0, y0 + 1) * (1 - fx) + v(x0 + 1, y0 + 1) * fx) * fy;
+        const auto v = [&](int i, int j) {
+            return double((g[size_t(j) * size_t(l) + size_t(i)] >> (8 * canal)) & 0xFF);
+        };
+        return (v(x0, y0) * (1 - fx) + v(x0 + 1, y0) * fx) * (1 - fy)
+               + (v(x0, y0 + 1) * (1 - fx) + v(x0 + 1, y0 + 1) * fx) * fy;
     };
     const std::vector<QRgb> grosses = grille(9, 7), fines = grille(41, 31);
     QImage image(L, H, QImage::Format_RGB32);
@@ -316,8 +318,10 @@ QImage photoSynthetique(uint32_t graine)
         for (int x = 0; x < L; ++x) {
             int c[3];
             for (int k = 0; k < 3; ++k)
-                c[k] = std::clamp(int(0.7 * echantillon(grosses, 9, 7, x, y, k) + 0.3 * echantillon(fines, 41, 31, x, y, k)) +
-                                      hasard() / 8 - 16, 0, 255);
+                c[k] = std::clamp(
+                    int(0.7 * echantillon(grosses, 9, 7, x, y, k) + 0.3 * echantillon(fines, 41, 31, x, y, k))
+                        + hasard() / 8 - 16,
+                    0, 255);
             image.setPixel(x, y, qRgb(c[2], c[1], c[0]));
         }
     return image;
@@ -428,7 +432,8 @@ TEST(Coloriage, dessinsEtLeursZones)
         const QString erreur = messageDe([&] { page = creerColoriage(c.image); });
         ASSERT_TRUE(erreur.isEmpty()) << c.nom << ": " << qPrintable(erreur);
         const auto garder = [&] {
-            const QString nom = QDir::temp().filePath(QStringLiteral("zinna-creer-echecs/%1.png").arg(QLatin1String(c.nom)));
+            const QString nom =
+                QDir::temp().filePath(QStringLiteral("zinna-creer-echecs/%1.png").arg(QLatin1String(c.nom)));
             QDir().mkpath(QFileInfo(nom).path());
             page.page.save(nom);
             return nom.toStdString();
@@ -436,7 +441,8 @@ TEST(Coloriage, dessinsEtLeursZones)
         EXPECT_EQ(page.zones, c.zones) << c.nom << ": " << (page.zones == c.zones ? std::string() : garder());
         for (int y = 0; y < c.hautLibre; ++y)
             for (int x = 0; x < page.page.width(); ++x)
-                ASSERT_EQ(page.page.pixel(x, y), 0xFFFFFFFFu) << c.nom << ": black at " << x << "," << y << " " << garder();
+                ASSERT_EQ(page.page.pixel(x, y), 0xFFFFFFFFu)
+                    << c.nom << ": black at " << x << "," << y << " " << garder();
     }
 }
 

@@ -1,9 +1,9 @@
 // Every kind of picture the tool reads, made at test time, and the French
 // message of each file it cannot read.
 #include "createur/Entree.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/valeurs/Bitmap.h"
 #include "platform/valeurs/BitmapQt.h"
-#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "tests/support/Outils.h"
 #include "tests/support/Photos.h"
 
@@ -45,7 +45,8 @@ TEST_F(Entree, chaqueFormatDonneLeCarre)
     ASSERT_EQ(executer(QStringLiteral("convert '%1' '%2'").arg(nom("carre.png"), nom("carre.gif"))), 0);
     ASSERT_TRUE(carre().save(nom("carre.jpg"), nullptr, 95));
     // A phone's HEIC photo, made by libheif's own encoder.
-    ASSERT_EQ(executer(QStringLiteral("heif-enc -q 95 '%1' -o '%2' >/dev/null").arg(nom("carre.jpg"), nom("carre.heic"))), 0);
+    ASSERT_EQ(
+        executer(QStringLiteral("heif-enc -q 95 '%1' -o '%2' >/dev/null").arg(nom("carre.jpg"), nom("carre.heic"))), 0);
     for (const char *format : {"png", "jpg", "bmp", "gif", "tiff", "webp", "heic"}) {
         const QString fichier = nom("carre.") + QLatin1String(format);
         ASSERT_TRUE(QFile::exists(fichier) || carre().save(fichier, nullptr, 95)) << format;
@@ -135,17 +136,28 @@ TEST_F(Entree, unDessinSvgNeMontreQueCeQuIlContient)
     const QString canari = nom("canari.png");
     const QByteArray svg =
         "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='160' height='80'>"
-        "<image x='0' y='0' width='40' height='40' xlink:href='" + canari.toUtf8() + "'/>"
-        "<image x='40' y='0' width='40' height='40' xlink:href='../canari.png'/>"
-        "<image x='80' y='0' width='40' height='40' xlink:href='file://" + canari.toUtf8() + "'/>"
-        "<image x='120' y='0' width='40' height='40' href='" + canari.toUtf8() + "'/>"
-        "<defs><g id='loin'><image width='40' height='40' xlink:href='" + canari.toUtf8() + "'/></g></defs>"
-        "<use x='0' y='40' xlink:href='#loin'/>"
-        "<image x='120' y='40' width='40' height='40' xlink:href='data:image/png;base64," + png.toBase64() + "'/>"
-        "</svg>";
+        "<image x='0' y='0' width='40' height='40' xlink:href='"
+        + canari.toUtf8()
+        + "'/>"
+          "<image x='40' y='0' width='40' height='40' xlink:href='../canari.png'/>"
+          "<image x='80' y='0' width='40' height='40' xlink:href='file://"
+        + canari.toUtf8()
+        + "'/>"
+          "<image x='120' y='0' width='40' height='40' href='"
+        + canari.toUtf8()
+        + "'/>"
+          "<defs><g id='loin'><image width='40' height='40' xlink:href='"
+        + canari.toUtf8()
+        + "'/></g></defs>"
+          "<use x='0' y='40' xlink:href='#loin'/>"
+          "<image x='120' y='40' width='40' height='40' xlink:href='data:image/png;base64,"
+        + png.toBase64()
+        + "'/>"
+          "</svg>";
     ecrireTexte(nom("dessins/piege.svg"), svg);
     // The same drawing compressed, as .svgz files are.
-    ASSERT_EQ(executer(QStringLiteral("gzip -c '%1' > '%2'").arg(nom("dessins/piege.svg"), nom("dessins/piege.svgz"))), 0);
+    ASSERT_EQ(executer(QStringLiteral("gzip -c '%1' > '%2'").arg(nom("dessins/piege.svg"), nom("dessins/piege.svgz"))),
+              0);
     for (const char *fichier : {"dessins/piege.svg", "dessins/piege.svgz"}) {
         SCOPED_TRACE(fichier);
         const QImage image = lireImage(nom(fichier));
@@ -164,17 +176,20 @@ TEST_F(Entree, unPdfNeMontreQueCeQuIlContient)
     QImage rouge(40, 40, QImage::Format_RGB32);
     rouge.fill(Qt::red);
     ASSERT_TRUE(rouge.save(nom("canari.jpg"), "JPG"));
-    ecrireTexte(nom("piege.pdf"),
-                "%PDF-1.4\n"
-                "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
-                "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
-                "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /XObject << /Im1 5 0 R >> >>"
-                " /Contents 4 0 R >> endobj\n"
-                "4 0 obj << /Length 31 >>\nstream\nq 200 0 0 200 0 0 cm /Im1 Do Q\nendstream\nendobj\n"
-                "5 0 obj << /Type /XObject /Subtype /Image /Width 40 /Height 40 /ColorSpace /DeviceRGB"
-                " /BitsPerComponent 8 /Length 0 /F (" + nom("canari.jpg").toUtf8() + ") /FFilter /DCTDecode >>\n"
-                "stream\nendstream\nendobj\n"
-                "trailer << /Root 1 0 R >>\n%%EOF\n");
+    ecrireTexte(
+        nom("piege.pdf"),
+        "%PDF-1.4\n"
+        "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+        "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+        "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /XObject << /Im1 5 0 R >> >>"
+        " /Contents 4 0 R >> endobj\n"
+        "4 0 obj << /Length 31 >>\nstream\nq 200 0 0 200 0 0 cm /Im1 Do Q\nendstream\nendobj\n"
+        "5 0 obj << /Type /XObject /Subtype /Image /Width 40 /Height 40 /ColorSpace /DeviceRGB"
+        " /BitsPerComponent 8 /Length 0 /F ("
+            + nom("canari.jpg").toUtf8()
+            + ") /FFilter /DCTDecode >>\n"
+              "stream\nendstream\nendobj\n"
+              "trailer << /Root 1 0 R >>\n%%EOF\n");
     const QImage page = lireImage(nom("piege.pdf"));
     ASSERT_FALSE(page.isNull());
     const QRgb milieu = page.pixel(page.width() / 2, page.height() / 2);

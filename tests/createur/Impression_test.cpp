@@ -24,7 +24,9 @@ TEST(Impression, miseEnFeuille)
         {1, {730, 460}, QPageLayout::Landscape, {{128, 272, 2944, 1855}}},
         {1, {325, 460}, QPageLayout::Landscape, {{820, 96, 1560, 2208}}},
         {2, {730, 460}, QPageLayout::Portrait, {{96, 104, 2208, 1391}, {96, 1704, 2208, 1391}}},
-        {4, {730, 460}, QPageLayout::Landscape,
+        {4,
+         {730, 460},
+         QPageLayout::Landscape,
          {{64, 136, 1472, 927}, {1664, 136, 1472, 927}, {64, 1336, 1472, 927}, {1664, 1336, 1472, 927}}},
     };
     for (const auto &c : cas) {
@@ -32,7 +34,10 @@ TEST(Impression, miseEnFeuille)
         EXPECT_EQ(mise.orientation, c.orientation) << c.parFeuille;
         EXPECT_EQ(mise.places, c.places) << c.parFeuille << " " << c.page.width();
     }
-    EXPECT_EQ(messageDe([] { miseEnFeuille(3, {730, 460}); }), QStringLiteral("On imprime 1, 2 ou 4 coloriages par feuille"));
+    EXPECT_EQ(messageDe([] {
+                  miseEnFeuille(3, {730, 460});
+              }),
+              QStringLiteral("On imprime 1, 2 ou 4 coloriages par feuille"));
 }
 
 TEST(Impression, exemplairesSurUneImprimantePdf)
@@ -61,16 +66,14 @@ TEST(Enregistrer, nomDuDessin)
         const char *tape;
         const char *fichier;
     } const cas[] = {
-        {"Chat", "Chat.vlx"},
-        {"  Le chat de Léa  ", "Le chat de Léa.vlx"},
-        {"chat.VLX", "chat.VLX"},
-        {"../Chat", "-Chat.vlx"},
-        {"a/b\\c", "a-b-c.vlx"},
-        {"Photo de Léa.jpg", "Photo de Léa.vlx"},
+        {"Chat", "Chat.vlx"},     {"  Le chat de Léa  ", "Le chat de Léa.vlx"},
+        {"chat.VLX", "chat.VLX"}, {"../Chat", "-Chat.vlx"},
+        {"a/b\\c", "a-b-c.vlx"},  {"Photo de Léa.jpg", "Photo de Léa.vlx"},
     };
     for (const auto &c : cas)
         EXPECT_EQ(fichierDuDessin(d, QString::fromUtf8(c.tape)), d + QString::fromUtf8(c.fichier)) << c.tape;
-    EXPECT_EQ(messageDe([&] { fichierDuDessin(d, QStringLiteral(" .. ")); }), QStringLiteral("Donnez un nom au dessin"));
+    EXPECT_EQ(messageDe([&] { fichierDuDessin(d, QStringLiteral(" .. ")); }),
+              QStringLiteral("Donnez un nom au dessin"));
 }
 
 // On a class shelf the message names the children the page reaches.

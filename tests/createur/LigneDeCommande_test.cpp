@@ -37,16 +37,26 @@ TEST(LigneDeCommande, erreursDeCommande)
         QString debutMessage;
     } const cas[] = {
         {"rien", {}, QStringLiteral("usage : zinna-creer")},
-        {"trois noms", {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, QStringLiteral("usage : zinna-creer")},
-        {"option inconnue", {QStringLiteral("a"), QStringLiteral("--couleur")}, QStringLiteral("Option inconnue : --couleur")},
-        {"sans valeur", {QStringLiteral("a"), QStringLiteral("--details")}, QStringLiteral("Valeur incorrecte pour --details : ")},
-        {"pas un nombre", {QStringLiteral("a"), QStringLiteral("--details"), QStringLiteral("beaucoup")},
+        {"trois noms",
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         QStringLiteral("usage : zinna-creer")},
+        {"option inconnue",
+         {QStringLiteral("a"), QStringLiteral("--couleur")},
+         QStringLiteral("Option inconnue : --couleur")},
+        {"sans valeur",
+         {QStringLiteral("a"), QStringLiteral("--details")},
+         QStringLiteral("Valeur incorrecte pour --details : ")},
+        {"pas un nombre",
+         {QStringLiteral("a"), QStringLiteral("--details"), QStringLiteral("beaucoup")},
          QStringLiteral("Valeur incorrecte pour --details : beaucoup")},
-        {"trop de détails", {QStringLiteral("a"), QStringLiteral("--details"), QStringLiteral("11")},
+        {"trop de détails",
+         {QStringLiteral("a"), QStringLiteral("--details"), QStringLiteral("11")},
          QStringLiteral("Valeur incorrecte pour --details : 11")},
-        {"trop large", {QStringLiteral("a"), QStringLiteral("--largeur"), QStringLiteral("731")},
+        {"trop large",
+         {QStringLiteral("a"), QStringLiteral("--largeur"), QStringLiteral("731")},
          QStringLiteral("Valeur incorrecte pour --largeur : 731")},
-        {"traits trop fins", {QStringLiteral("a"), QStringLiteral("--epaisseur"), QStringLiteral("2")},
+        {"traits trop fins",
+         {QStringLiteral("a"), QStringLiteral("--epaisseur"), QStringLiteral("2")},
          QStringLiteral("Valeur incorrecte pour --epaisseur : 2")},
     };
     for (const auto &c : cas)
@@ -78,8 +88,9 @@ TEST(LigneDeCommande, uneImageDevientUnDessinDuProgramme)
     ASSERT_EQ(executer(QStringLiteral("cd '%1' && mkfifo tube.vlx && mkdir dossier.vlx && ln -s nulle-part lien.vlx")
                            .arg(dossier.path())),
               0);
-    for (const QString &sortie : {dossier.filePath(QStringLiteral("tube.vlx")), QStringLiteral("/dev/null"),
-                                  dossier.filePath(QStringLiteral("dossier.vlx")), dossier.filePath(QStringLiteral("lien.vlx"))}) {
+    for (const QString &sortie :
+         {dossier.filePath(QStringLiteral("tube.vlx")), QStringLiteral("/dev/null"),
+          dossier.filePath(QStringLiteral("dossier.vlx")), dossier.filePath(QStringLiteral("lien.vlx"))}) {
         commande.sortie = sortie;
         EXPECT_EQ(messageDe([&] { executerCommande(commande); }),
                   QStringLiteral("Le fichier %1 existe déjà : il n'est pas remplacé").arg(sortie));
@@ -94,7 +105,8 @@ TEST(LigneDeCommande, uneImageDevientUnDessinDuProgramme)
     EXPECT_TRUE(avertissementSortie(commande).startsWith(QStringLiteral("Attention : ")));
 
     // A picture that cannot be read writes nothing.
-    commande = lireCommande({dossier.filePath(QStringLiteral("absent.png")), dossier.filePath(QStringLiteral("rien.vlx"))});
+    commande =
+        lireCommande({dossier.filePath(QStringLiteral("absent.png")), dossier.filePath(QStringLiteral("rien.vlx"))});
     EXPECT_FALSE(messageDe([&] { executerCommande(commande); }).isEmpty());
     EXPECT_FALSE(QFile::exists(commande.sortie));
 }

@@ -88,7 +88,8 @@ bool ecrireTexte(const QString &nom, const QByteArray &texte)
 
 bool proche(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40 && std::abs(qBlue(a) - qBlue(b)) < 40;
+    return std::abs(qRed(a) - qRed(b)) < 40 && std::abs(qGreen(a) - qGreen(b)) < 40
+           && std::abs(qBlue(a) - qBlue(b)) < 40;
 }
 
 // Files in the desktop's thumbnail cache.
@@ -117,7 +118,8 @@ TEST(VignettesCreateur, chaqueFormatAjusteEtDroit)
         {"dessin.png", [&](const QString &n) { return ecrire(n, image, "png"); }, false},
         {"dessin.gif", [&](const QString &n) { return ecrireTexte(n, gif(image)); }, false},
         {"dessin.tiff", [&](const QString &n) { return ecrire(n, image, "tiff"); }, false},
-        {"couchee.tif", [&](const QString &n) { return ecrire(n, couchee, "tiff", QImageIOHandler::TransformationRotate90); }, false},
+        {"couchee.tif",
+         [&](const QString &n) { return ecrire(n, couchee, "tiff", QImageIOHandler::TransformationRotate90); }, false},
         {"dessin.webp", [&](const QString &n) { return ecrire(n, image, "webp"); }, false},
         {"dessin.svg",
          [](const QString &n) {
@@ -140,8 +142,8 @@ TEST(VignettesCreateur, chaqueFormatAjusteEtDroit)
         {"telephone.heic",
          [&](const QString &n) {
              const QString jpeg = n + QStringLiteral(".jpg");
-             return ecrire(jpeg, image, "jpeg") &&
-                    executer(QStringLiteral("heif-enc -q 90 '%1' -o '%2' >/dev/null").arg(jpeg, n)) == 0;
+             return ecrire(jpeg, image, "jpeg")
+                    && executer(QStringLiteral("heif-enc -q 90 '%1' -o '%2' >/dev/null").arg(jpeg, n)) == 0;
          },
          false},
         {"photo.jpg", [&](const QString &n) { return ecrire(n, image, "jpeg"); }, true},
@@ -154,8 +156,10 @@ TEST(VignettesCreateur, chaqueFormatAjusteEtDroit)
         const QImage petite = vignetteCreateur(nom, Cote, 96);
         ASSERT_FALSE(petite.isNull()) << c.nom;
         EXPECT_EQ(petite.size(), QSize(Cote, Cote / 2)) << c.nom;
-        EXPECT_TRUE(proche(petite.pixel(Cote / 8, Cote / 4), Rouge)) << c.nom << " " << std::hex << petite.pixel(Cote / 8, Cote / 4);
-        EXPECT_TRUE(proche(petite.pixel(Cote * 7 / 8, Cote / 4), Bleu)) << c.nom << " " << std::hex << petite.pixel(Cote * 7 / 8, Cote / 4);
+        EXPECT_TRUE(proche(petite.pixel(Cote / 8, Cote / 4), Rouge))
+            << c.nom << " " << std::hex << petite.pixel(Cote / 8, Cote / 4);
+        EXPECT_TRUE(proche(petite.pixel(Cote * 7 / 8, Cote / 4), Bleu))
+            << c.nom << " " << std::hex << petite.pixel(Cote * 7 / 8, Cote / 4);
         EXPECT_EQ(vignettesEnCache(xdg.cache()) > avant, c.dansLeCache) << c.nom;
     }
 }

@@ -1,9 +1,9 @@
 // Reads arbitrary bytes as a bitmap file; what reads must write and read back
 // with the same pixels.
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/codecs/bmp/EnteteBitmap.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <cstdlib>
 

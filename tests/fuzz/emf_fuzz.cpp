@@ -1,9 +1,9 @@
 // Plays arbitrary bytes as an enhanced metafile: the player must give a picture
 // of the size the header states or throw the program's error, never read
 // outside the bytes nor hang. Large pictures are left out to keep runs fast.
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/metafile/Entetes.h"
 #include "platform/codecs/metafile/Metafichier.h"
+#include "platform/valeurs/Erreur.h"
 #include "tests/fuzz/ApplicationQt.h"
 
 #include <cstdlib>
@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         const Bitmap image = lireEmf(octets);
         if (image.largeur() != attendue.width() || image.hauteur() != attendue.height())
             std::abort();
-    } catch (const Erreur &) {
-    }
+    } catch (const Erreur &) {}
     return 0;
 }

@@ -1,7 +1,7 @@
 // Decodes arbitrary bytes as a JPEG file: a 24-bit picture or the program's
 // error, never a crash, a read outside the data or a hang.
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/jpeg/LectureJpeg.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <cstdlib>
 
@@ -11,7 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         const Bitmap image = lireJpeg({donnees, taille});
         if (!image.vide() && image.format().bitsParPixel != 24)
             std::abort();
-    } catch (const Erreur &) {
-    }
+    } catch (const Erreur &) {}
     return 0;
 }

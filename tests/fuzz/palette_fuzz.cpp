@@ -12,7 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
     Palette256 table;
     try {
         LirePalette(texte, table);
-    } catch (const Erreur &) {
-    }
+    } catch (const Erreur &) {}
     return 0;
 }

@@ -26,7 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         const std::optional<Reprise> reprise = lireReprise(fichier);
         if (!reprise)
             std::abort();
-    } catch (const Erreur &) {
-    }
+    } catch (const Erreur &) {}
     return 0;
 }

@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         const Bitmap petite = reduireFichier({donnees + 1, taille - 1}, type, cote);
         if (petite.largeur() > cote || petite.hauteur() > cote)
             std::abort();
-    } catch (const Erreur &) {
-    }
+    } catch (const Erreur &) {}
     return 0;
 }

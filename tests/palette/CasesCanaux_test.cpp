@@ -1,6 +1,6 @@
 #include "palette/CasesCanaux.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,16 @@ QString erreurDe(const QString &texte)
 
 TEST(CasesCanaux, theBoxSettlesBetweenOneAnd256)
 {
-    struct Cas { const char *texte; EtatCase attendu; };
+    struct Cas {
+        const char *texte;
+        EtatCase attendu;
+    };
     const Cas cas[] = {
-        {"300", {QStringLiteral("256"), 256, 255}},
-        {"0300", {QStringLiteral("256"), 256, 255}},
-        {"007", {QStringLiteral("7"), 7, 6}},
-        {"+12", {QStringLiteral("12"), 12, 11}},
-        {"129", {QStringLiteral("129"), 129, 128}},
-        {"", {QStringLiteral("1"), 1, 0}},
-        {"0", {QStringLiteral("1"), 1, 0}},
-        {"00", {QStringLiteral("1"), 1, 0}},
-        {"-5", {QStringLiteral("1"), 1, 0}},
-        {"-0", {QStringLiteral("1"), 1, 0}},
+        {"300", {QStringLiteral("256"), 256, 255}}, {"0300", {QStringLiteral("256"), 256, 255}},
+        {"007", {QStringLiteral("7"), 7, 6}},       {"+12", {QStringLiteral("12"), 12, 11}},
+        {"129", {QStringLiteral("129"), 129, 128}}, {"", {QStringLiteral("1"), 1, 0}},
+        {"0", {QStringLiteral("1"), 1, 0}},         {"00", {QStringLiteral("1"), 1, 0}},
+        {"-5", {QStringLiteral("1"), 1, 0}},        {"-0", {QStringLiteral("1"), 1, 0}},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.texte);

@@ -48,7 +48,11 @@ TEST(Defilement, theReleaseTakesTheColourUnderThePressedSwatch)
 
 TEST(Defilement, placesTheWindowOnTheScreen)
 {
-    struct Cas { int ecran; int place; int attendu; };
+    struct Cas {
+        int ecran;
+        int place;
+        int attendu;
+    };
     const Cas cas[] = {{1024, 1200, 994}, {1024, 1024, 1024}, {1024, 1025, 994}, {768, -40, -40}, {600, 459, 459}};
     for (const Cas &c : cas)
         EXPECT_EQ(bordDeLaPalette(c.ecran, c.place), c.attendu) << c.ecran << " " << c.place;

@@ -1,6 +1,6 @@
 #include "palette/FichierPalette.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 #include "tests/support/Outils.h"
 #include "tests/support/Palettes.h"
 
@@ -25,22 +25,32 @@ QByteArray lignes(const Palette256 &table, const char *finDeLigne)
 {
     QByteArray texte;
     for (const Couleur c : table)
-        texte += QByteArray::number(c.rouge()) + ' ' + QByteArray::number(c.vert()) + ' '
-                 + QByteArray::number(c.bleu()) + finDeLigne;
+        texte += QByteArray::number(c.rouge()) + ' ' + QByteArray::number(c.vert()) + ' ' + QByteArray::number(c.bleu())
+                 + finDeLigne;
     return texte;
 }
 
 TEST(LirePalette, followsTheReadingRules)
 {
-    struct Cas { const char *nom; QByteArray texte; std::vector<Couleur> debut; };
+    struct Cas {
+        const char *nom;
+        QByteArray texte;
+        std::vector<Couleur> debut;
+    };
     const Cas cas[] = {
         {"fichier vide", "", {}},
         {"entete seule", Entete, {}},
         {"dix lignes", Entete + QByteArray("9 9 9\r\n").repeated(10), std::vector<Couleur>(10, Couleur::rgb(9, 9, 9))},
-        {"huit bits de poids faible", Entete + "300 -1 256\r\n999 -6 0\r\n", {Couleur::rgb(44, 255, 0), Couleur::rgb(231, 250, 0)}},
-        {"nombres sur deux lignes", Entete + "10 20\r\n30 40 50 60\r\n1 2 3\r\n", {Couleur::rgb(10, 20, 30), Couleur::rgb(1, 2, 3)}},
+        {"huit bits de poids faible",
+         Entete + "300 -1 256\r\n999 -6 0\r\n",
+         {Couleur::rgb(44, 255, 0), Couleur::rgb(231, 250, 0)}},
+        {"nombres sur deux lignes",
+         Entete + "10 20\r\n30 40 50 60\r\n1 2 3\r\n",
+         {Couleur::rgb(10, 20, 30), Couleur::rgb(1, 2, 3)}},
         {"tabulations et espaces", Entete + "\t 7  \t8\t\t9 \r\n", {Couleur::rgb(7, 8, 9)}},
-        {"nombres et texte en trop", Entete + "1 2 3 4 abc\r\n5 6 7\r\n", {Couleur::rgb(1, 2, 3), Couleur::rgb(5, 6, 7)}},
+        {"nombres et texte en trop",
+         Entete + "1 2 3 4 abc\r\n5 6 7\r\n",
+         {Couleur::rgb(1, 2, 3), Couleur::rgb(5, 6, 7)}},
         {"fins de ligne LF", "a\nb\n256\n1 2 3\n4 5 6\n", {Couleur::rgb(1, 2, 3), Couleur::rgb(4, 5, 6)}},
         {"fins de ligne CR", "a\rb\r256\r1 2 3\r4 5 6\r", {Couleur::rgb(1, 2, 3), Couleur::rgb(4, 5, 6)}},
         {"entete quelconque", "\r\n1 2 3\r\n16\r\n" + lignes(paletteNumerotee(), "\r\n") + "4 4 4\r\n",
@@ -75,8 +85,8 @@ TEST(FichierPalette, writesTheExactBytesOfTheFormat)
     const QString nom = dossier.filePath(QStringLiteral("Essai.Pal"));
     Palette256 table{Noir, Blanc, Couleur::rgb(255, 0, 0), Couleur{0x00336699}};
     EcrireFichierPalette(nom, table);
-    const QByteArray attendu = Entete + "0 0 0\r\n255 255 255\r\n255 0 0\r\n153 102 51\r\n"
-                               + QByteArray("0 0 0\r\n").repeated(252);
+    const QByteArray attendu =
+        Entete + "0 0 0\r\n255 255 255\r\n255 0 0\r\n153 102 51\r\n" + QByteArray("0 0 0\r\n").repeated(252);
     const std::vector<uint8_t> octets = lireOctets(nom);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(octets.data()), qsizetype(octets.size())), attendu);
 }
@@ -106,7 +116,10 @@ TEST(FichierPalette, aMissingFileLeavesTheTableAsItWas)
 
 TEST(FichierPalette, replacesTheChosenNamesExtensionWithPal)
 {
-    struct Cas { const char *choisi; const char *attendu; };
+    struct Cas {
+        const char *choisi;
+        const char *attendu;
+    };
     const Cas cas[] = {
         {"/d/Bleu", "/d/Bleu.Pal"},
         {"/d/Bleu.txt", "/d/Bleu.Pal"},

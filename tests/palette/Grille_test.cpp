@@ -8,12 +8,23 @@ Couleur pixel(const QImage &image, int x, int y) { return Couleur::depuisQRgb(im
 
 TEST(Grille, findsTheSquareUnderThePoint)
 {
-    struct Cas { QPoint point; std::optional<int> attendu; };
+    struct Cas {
+        QPoint point;
+        std::optional<int> attendu;
+    };
     const Cas cas[] = {
-        {{0, 0}, std::nullopt},    {{12, 5}, std::nullopt},  {{192, 192}, std::nullopt},
-        {{5, 12}, std::nullopt},   {{-3, 5}, std::nullopt},  {{200, 5}, std::nullopt},
-        {{1, 1}, 0},               {{11, 11}, 0},            {{13, 5}, 1},
-        {{5, 13}, 16},             {{181, 181}, 255},        {{191, 191}, 255},
+        {{0, 0}, std::nullopt},
+        {{12, 5}, std::nullopt},
+        {{192, 192}, std::nullopt},
+        {{5, 12}, std::nullopt},
+        {{-3, 5}, std::nullopt},
+        {{200, 5}, std::nullopt},
+        {{1, 1}, 0},
+        {{11, 11}, 0},
+        {{13, 5}, 1},
+        {{5, 13}, 16},
+        {{181, 181}, 255},
+        {{191, 191}, 255},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(testing::Message() << c.point.x() << "," << c.point.y());

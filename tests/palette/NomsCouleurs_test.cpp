@@ -1,6 +1,6 @@
 #include "palette/NomsCouleurs.h"
-#include "platform/son/Phrases.h"
 #include "platform/codecs/texte/FichierTexte.h"
+#include "platform/son/Phrases.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -77,7 +77,9 @@ TEST(NomsCouleurs, swatchesThatShareANameAreNumberedLeftToRight)
     const Couleur rouge = Couleur::rgb(255, 0, 0), vert = Couleur::rgb(0, 255, 0);
     const Couleur autreVert = Couleur::rgb(67, 160, 71), bleu = Couleur::rgb(0, 0, 255);
     const CasRangee table[] = {
-        {"all different", {rouge, vert, bleu}, {QStringLiteral("rouge"), QStringLiteral("vert"), QStringLiteral("bleu")}},
+        {"all different",
+         {rouge, vert, bleu},
+         {QStringLiteral("rouge"), QStringLiteral("vert"), QStringLiteral("bleu")}},
         {"two shades of one name apart",
          {vert, rouge, autreVert},
          {QStringLiteral("vert 1"), QStringLiteral("rouge"), QStringLiteral("vert 2")}},

@@ -85,7 +85,11 @@ TEST_F(Transformations, brightnessSortsBySumKeepingTheOrderOfEquals)
 
 TEST_F(Transformations, lighterAndDarkerByStepsOfTen)
 {
-    struct Cas { int entree; Couleur avant; Couleur apres; };
+    struct Cas {
+        int entree;
+        Couleur avant;
+        Couleur apres;
+    };
     const Cas cas[] = {
         {PlusClair, Couleur::rgb(244, 245, 255), Couleur::rgb(254, 245, 255)},
         {PlusClair, Couleur::rgb(250, 100, 0), Couleur::rgb(250, 110, 10)},
@@ -140,10 +144,14 @@ TEST_F(Transformations, rereadingTheFileIsLeftToTheCaller)
 TEST(LibellesTransformations, entriesInTheOrderOfTheTransformations)
 {
     const QStringList attendus = {
-        QStringLiteral("Inversion horizontale"), QStringLiteral("Inversion verticale"),
-        QStringLiteral("Luminosité"),            QStringLiteral("Miroir horizontal"),
-        QStringLiteral("Miroir vertical"),       QStringLiteral("Ordre aléatoire"),
-        QStringLiteral("Ordre de la palette"),   QStringLiteral("Plus clair"),
+        QStringLiteral("Inversion horizontale"),
+        QStringLiteral("Inversion verticale"),
+        QStringLiteral("Luminosité"),
+        QStringLiteral("Miroir horizontal"),
+        QStringLiteral("Miroir vertical"),
+        QStringLiteral("Ordre aléatoire"),
+        QStringLiteral("Ordre de la palette"),
+        QStringLiteral("Plus clair"),
         QStringLiteral("PLus foncé"),
     };
     const QStringList libelles = libellesTransformations();

@@ -80,9 +80,9 @@ TEST_F(Reglages, agrandirIsOnUnlessTurnedOff)
     };
     EXPECT_TRUE(lireAgrandir()) << "no settings";
     EnregistrerReglages(QPoint(1, 2));
-    EXPECT_EQ(CleRegistre::ouvrir(RacineRegistre::HkeyCurrentUser, Textes::CleReglages)
-                  ->lireEntier(Textes::ValeurAgrandir),
-              1);
+    EXPECT_EQ(
+        CleRegistre::ouvrir(RacineRegistre::HkeyCurrentUser, Textes::CleReglages)->lireEntier(Textes::ValeurAgrandir),
+        1);
     ecrire(0);
     EXPECT_FALSE(lireAgrandir()) << "0";
     EnregistrerReglages(QPoint(1, 2));
@@ -206,8 +206,8 @@ TEST_F(Reglages, theRegistrationPointsAtTheCopyThatQuitLast)
 // passes the drawing whole to the program.
 TEST_F(Reglages, theDesktopOpensVlxFilesWithTheProgram)
 {
-    for (const char *outil : {"xdg-mime", "mimetype", "update-mime-database", "update-desktop-database",
-                              "desktop-file-validate", "gio"})
+    for (const char *outil :
+         {"xdg-mime", "mimetype", "update-mime-database", "update-desktop-database", "desktop-file-validate", "gio"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty())
             GTEST_SKIP() << outil << " is not installed";
     const QString programme = Dossiers.programme + QStringLiteral("zinna");
@@ -255,8 +255,8 @@ TEST_F(Reglages, theSystemFileGivesDefaultsThatTheUserOverridesUnlessLocked)
     } cas[] = {
         {"sans fichier", nullptr, false, std::nullopt, 282, true, 700},
         {"sans fichier, utilisateur", nullptr, true, QStringLiteral("oui"), 600, true, 700},
-        {"defaut du systeme", "[ZINNABEL]\nImpression=non\nPaletteXpos=10\nAgrandir=0\n", false,
-         QStringLiteral("non"), 10, false, 700},
+        {"defaut du systeme", "[ZINNABEL]\nImpression=non\nPaletteXpos=10\nAgrandir=0\n", false, QStringLiteral("non"),
+         10, false, 700},
         {"l'utilisateur l'emporte", "[ZINNABEL]\nImpression=non\nPaletteXpos=10\nAgrandir=0\n", true,
          QStringLiteral("oui"), 600, true, 700},
         {"verrouille", verrou, true, QStringLiteral("non"), 10, false, 600},
@@ -282,7 +282,8 @@ TEST_F(Reglages, theSystemFileGivesDefaultsThatTheUserOverridesUnlessLocked)
         EXPECT_EQ(lireAgrandir(), c.agrandir) << c.nom;
 
         EnregistrerReglages(QPoint(700, 20));
-        const std::optional<CleRegistre> cle = CleRegistre::ouvrir(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
+        const std::optional<CleRegistre> cle =
+            CleRegistre::ouvrir(RacineRegistre::HkeyCurrentUser, Textes::CleReglages);
         ASSERT_TRUE(cle) << c.nom;
         EXPECT_EQ(cle->lireEntier(Textes::ValeurPaletteXpos).value_or(-1), c.xGardeApresQuitter) << c.nom;
         EXPECT_EQ(cle->lireEntier(Textes::ValeurPaletteYpos), 20) << c.nom;
@@ -352,9 +353,12 @@ TEST_F(Reglages, verifierReglagesListsEachFaultWithItsLine)
     } cas[] = {
         {"sans fichier", nullptr, 0, {}},
         {"sain", "[ZINNABEL]\nImpression=non # jamais\nEnfants=Léa;Tom\n", 0, {QStringLiteral("aucune faute")}},
-        {"fautes", "[ZINNABEL]\nImpresion=non\nEnfants=Léa;. ..\nQuitter=jamais\n", 1,
+        {"fautes",
+         "[ZINNABEL]\nImpresion=non\nEnfants=Léa;. ..\nQuitter=jamais\n",
+         1,
          {QStringLiteral("ligne 2 : « Impresion » n'est pas un réglage connu : la ligne est ignorée"),
-          QStringLiteral("ligne 4 : « Quitter » n'accepte pas la valeur « jamais » : Quitter=adulte est pris à sa place"),
+          QStringLiteral(
+              "ligne 4 : « Quitter » n'accepte pas la valeur « jamais » : Quitter=adulte est pris à sa place"),
           QStringLiteral("ligne 3 : Enfants : « . .. » ne donne aucun nom de dossier ; ce nom n'est pas proposé")}},
     };
     for (const auto &c : cas) {

@@ -20,8 +20,6 @@ const CouleursGrille Couleurs = {
     {'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, {'u', Couleur::rgb(0, 0, 1)}, {'r', Rouge}, {'g', Vert},
 };
 
-
-
 FormatPixel forme(int bits, std::vector<Couleur> table = {})
 {
     FormatPixel f;
@@ -48,18 +46,18 @@ struct Cas {
 TEST(RemplacementCouleurs, replacesExactMatchesOnly)
 {
     const Cas cas[] = {
-        {"black lines become white", Noir, Blanc,
+        {"black lines become white",
+         Noir,
+         Blanc,
          {"..#....#..#", "#########..", "...#.o.u..#"},
          {"...........", "...........", ".....o.u..."}},
-        {"one unit off stays", Noir, Rouge,
-         {"#u#o#u#o#uo", "uuuuuuuuuuu"},
-         {"ruroruroruo", "uuuuuuuuuuu"}},
-        {"separate areas and lone pixels", Rouge, Vert,
+        {"one unit off stays", Noir, Rouge, {"#u#o#u#o#uo", "uuuuuuuuuuu"}, {"ruroruroruo", "uuuuuuuuuuu"}},
+        {"separate areas and lone pixels",
+         Rouge,
+         Vert,
          {"rr.....r..r", "rr.#####...", "...#rr#..r.", "r..#rr#...."},
          {"gg.....g..g", "gg.#####...", "...#gg#..g.", "g..#gg#...."}},
-        {"same colour changes nothing", Rouge, Rouge,
-         {"r.r#r.r#r.r", "#r#r#r#r#r#"},
-         {"r.r#r.r#r.r", "#r#r#r#r#r#"}},
+        {"same colour changes nothing", Rouge, Rouge, {"r.r#r.r#r.r", "#r#r#r#r#r#"}, {"r.r#r.r#r.r", "#r#r#r#r#r#"}},
     };
     for (const Cas &c : cas) {
         Bitmap image = depuisGrille(doublee(c.grille), Couleurs);
@@ -80,8 +78,9 @@ TEST(RemplacementCouleurs, resetKeepsOnlyPureBlack)
 TEST(RemplacementCouleurs, wordScanMatchesPixelByPixelScan)
 {
     const Couleur cible = Couleur::rgb(10, 20, 30), nouvelle = Couleur::rgb(200, 100, 50);
-    const Couleur voisines[] = {cible, Couleur::rgb(11, 20, 30), Couleur::rgb(10, 21, 30), Couleur::rgb(10, 20, 31),
-                                Couleur::rgb(30, 20, 10), Noir};
+    const Couleur voisines[] = {
+        cible, Couleur::rgb(11, 20, 30), Couleur::rgb(10, 21, 30), Couleur::rgb(10, 20, 31), Couleur::rgb(30, 20, 10),
+        Noir};
     std::mt19937 hasard(7);
     for (int largeur : {1, 15, 16, 17, 32, 33, 47}) {
         Bitmap image(largeur, 5);

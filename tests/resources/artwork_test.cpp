@@ -123,9 +123,9 @@ TEST(Artwork, scrollArrowsToThePixel)
     const QRgb fondGris = qRgb(187, 187, 187);
     const QImage gauche = Artwork::flecheDefilement(0);
     EXPECT_EQ(gauche.pixel(0, 0), fondGris);
-    EXPECT_EQ(gauche.pixel(6, 8), qRgb(0, 0, 0));   // tip
+    EXPECT_EQ(gauche.pixel(6, 8), qRgb(0, 0, 0)); // tip
     EXPECT_EQ(gauche.pixel(6, 7), fondGris);
-    EXPECT_EQ(gauche.pixel(10, 4), qRgb(0, 0, 0));  // back edge, nine high
+    EXPECT_EQ(gauche.pixel(10, 4), qRgb(0, 0, 0)); // back edge, nine high
     EXPECT_EQ(gauche.pixel(10, 12), qRgb(0, 0, 0));
     EXPECT_EQ(gauche.pixel(10, 13), fondGris);
     const QImage droite = Artwork::flecheDefilement(1);
@@ -155,8 +155,8 @@ TEST(Artwork, theBackdropForAHighDensityScreenHasItsOwnPixels)
     for (int y = 0; y < fond.height(); y += 2)
         for (int x = 0; x < fond.width(); x += 2) {
             const QRgb coin = fond.pixel(x, y);
-            blocsDetailles += fond.pixel(x + 1, y) != coin || fond.pixel(x, y + 1) != coin ||
-                              fond.pixel(x + 1, y + 1) != coin;
+            blocsDetailles +=
+                fond.pixel(x + 1, y) != coin || fond.pixel(x, y + 1) != coin || fond.pixel(x + 1, y + 1) != coin;
         }
     EXPECT_GT(blocsDetailles, 1000);
     EXPECT_EQ(Artwork::fond(1.0), Artwork::fond());

@@ -103,7 +103,8 @@ TEST_P(Page, blackAndWhiteInClosedAreasLargeEnough)
     const int attendues = attributRacine(fichier(), QLatin1String("data-zones"), -1);
     ASSERT_GT(attendues, 0) << "data-zones manque";
     EXPECT_EQ(int(zones.aires.size()), attendues) << "une fuite réunit deux zones, ou une zone est en trop";
-    const auto petites = std::count_if(zones.aires.begin(), zones.aires.end(), [](int aire) { return aire < AireMinimale; });
+    const auto petites =
+        std::count_if(zones.aires.begin(), zones.aires.end(), [](int aire) { return aire < AireMinimale; });
     EXPECT_EQ(petites, 0);
 }
 
@@ -148,7 +149,8 @@ TEST(Dessins, noTwoPagesAlike)
         traits.emplace_back(page, trait(rendreDessin(fichierPage(page))));
     for (size_t a = 0; a < traits.size(); ++a)
         for (size_t b = a + 1; b < traits.size(); ++b)
-            EXPECT_FALSE(semblables(traits[a].second, traits[b].second)) << traits[a].first << " et " << traits[b].first;
+            EXPECT_FALSE(semblables(traits[a].second, traits[b].second))
+                << traits[a].first << " et " << traits[b].first;
 }
 
 TEST(Dessins, aCopyWithAFewMoreStrokesIsAlike)
@@ -171,7 +173,8 @@ TEST(Dessins, aOneBitPageKeepsItsColoursOnceWrittenBack)
     const Bitmap rendu = rendreDessin(fichierPage("animaux-chat"));
     ASSERT_EQ(rendu.format().bitsParPixel, 1);
     // Headers, two table colours, then rows of one bit a pixel padded to 4 bytes.
-    EXPECT_EQ(encoderBitmap(rendu).size(), 14 + 40 + 8 + size_t((rendu.largeur() + 31) / 32 * 4) * size_t(rendu.hauteur()));
+    EXPECT_EQ(encoderBitmap(rendu).size(),
+              14 + 40 + 8 + size_t((rendu.largeur() + 31) / 32 * 4) * size_t(rendu.hauteur()));
     const ZonesBlanches zones = zonesBlanches(rendu);
     ASSERT_GE(zones.aires.size(), 3u);
     const std::vector<Couleur> couleurs{Couleur::rgb(230, 40, 30), Couleur::rgb(30, 120, 230), PresqueNoir};
@@ -224,8 +227,11 @@ TEST(Dessins, generationNeverOverwritesAnExistingDrawing)
     const QString images = dossier.filePath(QStringLiteral("Images"));
     QDir().mkpath(svg);
     for (const char *nom : {"animaux-chat.svg", "ville-maison.svg"})
-        ASSERT_TRUE(QFile::copy(DossierDessins + QLatin1Char('/') + QLatin1String(nom), svg + QLatin1Char('/') + QLatin1String(nom)));
-    const QString commande = QStringLiteral("ASAN_OPTIONS=detect_leaks=0 " ZINNA_BINARY_DIR "/resources/zinna-dessins '%1' '%2'").arg(svg, images);
+        ASSERT_TRUE(QFile::copy(DossierDessins + QLatin1Char('/') + QLatin1String(nom),
+                                svg + QLatin1Char('/') + QLatin1String(nom)));
+    const QString commande =
+        QStringLiteral("ASAN_OPTIONS=detect_leaks=0 " ZINNA_BINARY_DIR "/resources/zinna-dessins '%1' '%2'")
+            .arg(svg, images);
 
     ASSERT_EQ(executer(commande), 0);
     const QString chat = images + QStringLiteral("/animaux-chat.vlx");

@@ -1,9 +1,9 @@
 // The picture loader: the kind of a file, missing files, the assertion for
 // unaccepted kinds, JPEG decoding against the reference decoder, and damaged
 // files of each kind.
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/valeurs/BitmapQt.h"
 #include "platform/valeurs/Erreur.h"
-#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "tests/support/Outils.h"
 
@@ -34,8 +34,9 @@ QImage imageEssai(int largeur, int hauteur)
         for (int x = 0; x < largeur; ++x) {
             graine = graine * 1103515245u + 12345u;
             const int bruit = int(graine >> 28);
-            image.setPixel(x, y, qRgb((x * 255 / largeur + bruit) & 255, (y * 255 / hauteur) & 255,
-                                      ((x / 8 + y / 8) % 2) * 200 + bruit));
+            image.setPixel(x, y,
+                           qRgb((x * 255 / largeur + bruit) & 255, (y * 255 / hauteur) & 255,
+                                ((x / 8 + y / 8) % 2) * 200 + bruit));
         }
     return image;
 }
@@ -59,7 +60,7 @@ void attendreIdentiques(const Bitmap &lu, const QImage &reference)
 TEST(TypeFichier, lastThreeLettersInUpperCaseAndJpeg)
 {
     const std::pair<const char *, const char *> cas[] = {
-        {"chat.Vlx", "VLX"}, {"CHAT.VLX", "VLX"},  {"chat.jpeg", "JPG"}, {"chat.JPEG", "JPG"},
+        {"chat.Vlx", "VLX"},  {"CHAT.VLX", "VLX"}, {"chat.jpeg", "JPG"}, {"chat.JPEG", "JPG"},
         {"dessinbmp", "BMP"}, {"a.b/xemf", "EMF"}, {"chat.gif", "GIF"},  {"x.tar.ico", "ICO"},
     };
     for (const auto &[nom, type] : cas)

@@ -20,14 +20,19 @@ TEST(Enregistrement, extensionForcedByTheFilter)
         const char *attendu;
     };
     const Cas cas[] = {
-        {"/d/chat", 0, "/d/chat.BMP"},         {"/d/chat.bmp", 1, "/d/chat.VLX"},
-        {"/d/chat.jpg", 0, "/d/chat.BMP"},     {"/d.x/chat", 1, "/d.x/chat.VLX"},
+        {"/d/chat", 0, "/d/chat.BMP"},
+        {"/d/chat.bmp", 1, "/d/chat.VLX"},
+        {"/d/chat.jpg", 0, "/d/chat.BMP"},
+        {"/d.x/chat", 1, "/d.x/chat.VLX"},
         // A name that already ends with the extension, in any letter case, is kept.
-        {"/d/chat.vlx.bmp", 0, "/d/chat.vlx.bmp"}, {"/d/dessin.bmp", 0, "/d/dessin.bmp"},
-        {"/d/Dessin.Vlx", 1, "/d/Dessin.Vlx"},     {"/d/dessin.bmp.jpg", 0, "/d/dessin.bmp.BMP"},
+        {"/d/chat.vlx.bmp", 0, "/d/chat.vlx.bmp"},
+        {"/d/dessin.bmp", 0, "/d/dessin.bmp"},
+        {"/d/Dessin.Vlx", 1, "/d/Dessin.Vlx"},
+        {"/d/dessin.bmp.jpg", 0, "/d/dessin.bmp.BMP"},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(nomAvecExtension(QString::fromUtf8(c.nom), extensionDuFiltre(c.filtre)), QString::fromUtf8(c.attendu));
+        EXPECT_EQ(nomAvecExtension(QString::fromUtf8(c.nom), extensionDuFiltre(c.filtre)),
+                  QString::fromUtf8(c.attendu));
 }
 
 // The quit form's save adds the filter's extension to a name without one and
@@ -35,7 +40,7 @@ TEST(Enregistrement, extensionForcedByTheFilter)
 TEST(Enregistrement, extensionAddedOnQuittingOnlyWhenNoneWasTyped)
 {
     const std::tuple<const char *, int, const char *> cas[] = {
-        {"/d/chat", 0, "/d/chat.BMP"},   {"/d/chat", 1, "/d/chat.VLX"},     {"/d.x/chat", 1, "/d.x/chat.VLX"},
+        {"/d/chat", 0, "/d/chat.BMP"},     {"/d/chat", 1, "/d/chat.VLX"},     {"/d.x/chat", 1, "/d.x/chat.VLX"},
         {"/d/chat.jpg", 1, "/d/chat.jpg"}, {"/d/chat.bmp", 1, "/d/chat.bmp"},
     };
     for (const auto &[nom, filtre, attendu] : cas)
@@ -60,13 +65,16 @@ TEST(Enregistrement, aDrawingThatCannotBeWrittenBackGoesIntoTheDrawingsFolder)
     const auto avant = lireOctets(dossier + QStringLiteral("chat.vlx"));
     QDir().mkpath(dossier + QStringLiteral("dessins"));
     ecrireBitmap(Bitmap(2, 2), dossier + QStringLiteral("dessins/chat.vlx"));
-    const QString ecrit = ecrireDessin(dessin, dossier + QStringLiteral("chat.vlx"), dossier + QStringLiteral("dessins/"));
+    const QString ecrit =
+        ecrireDessin(dessin, dossier + QStringLiteral("chat.vlx"), dossier + QStringLiteral("dessins/"));
     EXPECT_EQ(ecrit, dossier + QStringLiteral("dessins/chat (2).vlx"));
     EXPECT_EQ(lireOctets(ecrit), encoderBitmap(dessin));
     EXPECT_EQ(lireOctets(dossier + QStringLiteral("chat.vlx")), avant);
 
     // A drawings folder that cannot be made: the writer's error.
     ecrireOctets(dossier + QStringLiteral("fichier"), {0});
-    EXPECT_EQ(messageDe([&] { ecrireDessin(dessin, dossier + QStringLiteral("chat.vlx"), dossier + QStringLiteral("fichier/")); }),
+    EXPECT_EQ(messageDe([&] {
+                  ecrireDessin(dessin, dossier + QStringLiteral("chat.vlx"), dossier + QStringLiteral("fichier/"));
+              }),
               QStringLiteral("Impossible de créer le fichier %1fichier/chat.vlx").arg(dossier));
 }

@@ -34,9 +34,14 @@ TEST(PremierDessin, chosenFolderByTheVlxTest)
         const char *attendu; // relative to the program folder; "" for no selection
     };
     const Cas cas[] = {
-        {"Images with one vlx and JPEGs", {QStringLiteral("b.jpg"), QStringLiteral("c.VLX"), QStringLiteral("a.jpg")},
-         {QStringLiteral("p.bmp")}, "Images/a.jpg"},
-        {"Images with only JPEGs", {QStringLiteral("a.jpg")}, {QStringLiteral("p.bmp"), QStringLiteral("o.ico")}, "o.ico"},
+        {"Images with one vlx and JPEGs",
+         {QStringLiteral("b.jpg"), QStringLiteral("c.VLX"), QStringLiteral("a.jpg")},
+         {QStringLiteral("p.bmp")},
+         "Images/a.jpg"},
+        {"Images with only JPEGs",
+         {QStringLiteral("a.jpg")},
+         {QStringLiteral("p.bmp"), QStringLiteral("o.ico")},
+         "o.ico"},
         {"no picture at all", {}, {}, ""},
     };
     for (const Cas &c : cas) {
@@ -48,7 +53,8 @@ TEST(PremierDessin, chosenFolderByTheVlxTest)
         creerFichiers(d.path(), c.programme);
         ListeFichiers liste(Motifs);
         choisirPremierDessin(liste, emplacements(programme), QString());
-        const QString attendu = *c.attendu ? QDir(d.path()).absolutePath() + u'/' + QString::fromUtf8(c.attendu) : QString();
+        const QString attendu =
+            *c.attendu ? QDir(d.path()).absolutePath() + u'/' + QString::fromUtf8(c.attendu) : QString();
         EXPECT_EQ(liste.fichierCourant(), attendu);
     }
 }
@@ -132,14 +138,16 @@ TEST(Demarrage, everyRoadResumesThePicturesCopy)
     const auto reecrire = [](const char *n) {
         return [n](const QString &d) { ecrireBitmap(Bitmap(6, 6), d + QString::fromUtf8(n)); };
     };
-    const auto retirer = [](const char *n) { return [n](const QString &d) { QFile::remove(d + QString::fromUtf8(n)); }; };
+    const auto retirer = [](const char *n) {
+        return [n](const QString &d) { QFile::remove(d + QString::fromUtf8(n)); };
+    };
     const char *canard = "dessins/canard.vlx";
     const char *recupere = "dessins/canard (récupéré).vlx";
     const Cas cas[] = {
         {"no copy: the first drawing", canard, Copie::Aucune, rien, Route::Demarrage, "", "prog/Images/a.vlx", Fichier,
          Fichier, false, false},
-        {"copy of an unchanged drawing", canard, Copie::Bonne, rien, Route::Demarrage, "", canard, Reprise, Fichier, true,
-         false},
+        {"copy of an unchanged drawing", canard, Copie::Bonne, rien, Route::Demarrage, "", canard, Reprise, Fichier,
+         true, false},
         {"copy of a drawing changed since", canard, Copie::Bonne, reecrire(canard), Route::Demarrage, "", recupere,
          Reprise, Reprise, false, true},
         {"copy of a drawing removed since", canard, Copie::Bonne, retirer(canard), Route::Demarrage, "", recupere,
@@ -148,8 +156,10 @@ TEST(Demarrage, everyRoadResumesThePicturesCopy)
          [](const QString &d) { QDir(d + QStringLiteral("dessins")).removeRecursively(); }, Route::Demarrage, "",
          "prog/Images/canard (récupéré).vlx", Reprise, Reprise, false, true},
         {"a JPEG changed since: a bitmap beside it", "dessins/photo.jpg", Copie::Bonne,
-         [](const QString &d) { ecrireOctets(d + QStringLiteral("dessins/photo.jpg"), {1, 2, 3}); }, Route::Demarrage,
-         "", "dessins/photo (récupéré).bmp", Reprise, Reprise, false, true},
+         [](const QString &d) {
+             ecrireOctets(d + QStringLiteral("dessins/photo.jpg"), {1, 2, 3});
+         },
+         Route::Demarrage, "", "dessins/photo (récupéré).bmp", Reprise, Reprise, false, true},
         {"damaged copy: the first drawing", canard, Copie::Abimee, rien, Route::Demarrage, "", "prog/Images/a.vlx",
          Fichier, Fichier, false, false},
         {"named, no copy", canard, Copie::Aucune, rien, Route::DemarrageNomme, canard, canard, Fichier, Fichier, false,

@@ -21,8 +21,6 @@ const CouleursGrille Couleurs = {
     {'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, {'r', Couleur::rgb(255, 0, 0)}, {'b', Couleur::rgb(0, 0, 255)},
 };
 
-
-
 FormatPixel indexe8()
 {
     FormatPixel f;
@@ -55,12 +53,9 @@ const std::array<uint32_t, 3> Masques101010 = {0x3FF00000, 0x000FFC00, 0x000003F
 // The forms of picture every fill case runs in.
 std::vector<std::pair<const char *, FormatPixel>> formes()
 {
-    return {{"24 bits", {}},
-            {"8 bits", indexe8()},
-            {"16 bits", seize()},
-            {"16 bits, 5-6-5 bit fields", seize(Masques565)},
-            {"32 bits", trenteDeux()},
-            {"32 bits, 10-10-10 bit fields", trenteDeux(Masques101010)}};
+    return {{"24 bits", {}},           {"8 bits", indexe8()},
+            {"16 bits", seize()},      {"16 bits, 5-6-5 bit fields", seize(Masques565)},
+            {"32 bits", trenteDeux()}, {"32 bits, 10-10-10 bit fields", trenteDeux(Masques101010)}};
 }
 
 // Bits of a pixel's word that no colour mask covers: a file may hold anything there.
@@ -84,26 +79,38 @@ struct Cas {
 
 const Cas TousLesCas[] = {
     {"closed area only",
-     {"......", ".####.", ".#..#.", ".####.", "......"}, {2, 2}, Couleur::rgb(255, 0, 0),
-     {"......", ".####.", ".#rr#.", ".####.", "......"}, QRect(2, 2, 2, 1)},
+     {"......", ".####.", ".#..#.", ".####.", "......"},
+     {2, 2},
+     Couleur::rgb(255, 0, 0),
+     {"......", ".####.", ".#rr#.", ".####.", "......"},
+     QRect(2, 2, 2, 1)},
     {"a diagonal gap does not let four-connectivity through",
-     {"..#...", "..#...", "...#..", "...#..", "...#.."}, {0, 0}, Couleur::rgb(0, 0, 255),
-     {"bb#...", "bb#...", "bbb#..", "bbb#..", "bbb#.."}, QRect(0, 0, 3, 5)},
+     {"..#...", "..#...", "...#..", "...#..", "...#.."},
+     {0, 0},
+     Couleur::rgb(0, 0, 255),
+     {"bb#...", "bb#...", "bbb#..", "bbb#..", "bbb#.."},
+     QRect(0, 0, 3, 5)},
     {"almost-black beside black stops the fill",
-     {"##o##", "#...#", "#####"}, {0, 0}, Couleur::rgb(255, 0, 0),
-     {"rrorr", "r...r", "rrrrr"}, QRect(0, 0, 5, 3)},
+     {"##o##", "#...#", "#####"},
+     {0, 0},
+     Couleur::rgb(255, 0, 0),
+     {"rrorr", "r...r", "rrrrr"},
+     QRect(0, 0, 5, 3)},
     {"the outline itself is an area",
-     {".....", ".###.", ".#.#.", ".###.", "....."}, {1, 1}, Couleur::rgb(255, 0, 0),
-     {".....", ".rrr.", ".r.r.", ".rrr.", "....."}, QRect(1, 1, 3, 3)},
+     {".....", ".###.", ".#.#.", ".###.", "....."},
+     {1, 1},
+     Couleur::rgb(255, 0, 0),
+     {".....", ".rrr.", ".r.r.", ".rrr.", "....."},
+     QRect(1, 1, 3, 3)},
     {"a spiral with overhangs both ways",
      {"..........", ".########.", ".#......#.", ".#.####.#.", ".#.#..#.#.", ".#.#.##.#.", ".#.#....#.", ".#.######.",
       ".#........", ".#########"},
-     {4, 4}, Couleur::rgb(0, 0, 255),
+     {4, 4},
+     Couleur::rgb(0, 0, 255),
      {"bbbbbbbbbb", "b########b", "b#bbbbbb#b", "b#b####b#b", "b#b#bb#b#b", "b#b#b##b#b", "b#b#bbbb#b", "b#b######b",
       "b#bbbbbbbb", "b#########"},
      QRect(0, 0, 10, 10)},
-    {"same colour changes nothing",
-     {"...", "..."}, {1, 1}, Blanc, {"...", "..."}, QRect()},
+    {"same colour changes nothing", {"...", "..."}, {1, 1}, Blanc, {"...", "..."}, QRect()},
 };
 
 } // namespace
@@ -227,8 +234,7 @@ namespace {
 // bytes, followed by the bytes a bitmap may have past its last pixel, here
 // the value sought so that a scan that counts them fails.
 template <int Octets>
-std::vector<uint8_t> ligneAuHasard(std::mt19937 &hasard, int largeur, uint32_t valeur, uint32_t masque,
-                                   unsigned egaux)
+std::vector<uint8_t> ligneAuHasard(std::mt19937 &hasard, int largeur, uint32_t valeur, uint32_t masque, unsigned egaux)
 {
     std::vector<uint8_t> ligne;
     auto ajouter = [&](uint32_t v) {
@@ -253,8 +259,7 @@ void verifierScans(const Portable &portable, const Sse2 &sse2, uint32_t valeur, 
     std::mt19937 hasard(11);
     for (int essai = 0; essai < 300; ++essai) {
         const int largeur = 1 + essai % 70;
-        const auto octets =
-            ligneAuHasard<Octets>(hasard, largeur, valeur, masque, std::array{5u, 50u, 95u}[essai % 3]);
+        const auto octets = ligneAuHasard<Octets>(hasard, largeur, valeur, masque, std::array{5u, 50u, 95u}[essai % 3]);
         const uint8_t *ligne = octets.data();
         for (int x = 0; x < largeur; ++x) {
             SCOPED_TRACE("width " + std::to_string(largeur) + ", x " + std::to_string(x));
@@ -319,8 +324,8 @@ TEST(CouleurDeRemplissage, rulesOfVlxDrawingsAndOtherPictures)
         std::optional<Couleur> peinture;
     };
     const Ligne table[] = {
-        {true, Noir, rouge, std::nullopt},  {true, Blanc, rouge, rouge},          {true, Blanc, Noir, PresqueNoir},
-        {true, PresqueNoir, Noir, PresqueNoir}, {false, Noir, rouge, rouge},      {false, Blanc, Noir, Noir},
+        {true, Noir, rouge, std::nullopt},      {true, Blanc, rouge, rouge}, {true, Blanc, Noir, PresqueNoir},
+        {true, PresqueNoir, Noir, PresqueNoir}, {false, Noir, rouge, rouge}, {false, Blanc, Noir, Noir},
     };
     for (const Ligne &l : table)
         EXPECT_EQ(couleurDeRemplissage(l.vlx, l.cliquee, l.active), l.peinture);

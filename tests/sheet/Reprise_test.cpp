@@ -1,10 +1,10 @@
 // The recovery store: copies written and read back in every pixel form, the
 // damaged files it sets aside, the links and foreign files it refuses, the
 // test of a changed picture file, and the writer thread.
-#include "platform/systeme/DossierPrive.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/codecs/bmp/Octets.h"
+#include "platform/systeme/DossierPrive.h"
+#include "platform/valeurs/Erreur.h"
 #include "sheet/EcrivainReprise.h"
 #include "sheet/Reprise.h"
 #include "tests/support/Outils.h"
@@ -58,7 +58,8 @@ TEST(MagasinReprise, copyReadsBackInEveryPixelForm)
     FormatPixel seize;
     seize.bitsParPixel = 16;
     seize.masques = {0xf800, 0x07e0, 0x001f};
-    const std::pair<const char *, FormatPixel> cas[] = {{"24 bits", {}}, {"indexed", indexe}, {"16 bits with masks", seize}};
+    const std::pair<const char *, FormatPixel> cas[] = {
+        {"24 bits", {}}, {"indexed", indexe}, {"16 bits with masks", seize}};
     for (const auto &[nom, format] : cas) {
         SCOPED_TRACE(nom);
         Bac bac;
@@ -87,7 +88,9 @@ TEST(MagasinReprise, oneCopyPerPictureTheNewestResumed)
     bac.magasin.ecrire(decrireSource(bac.image), dessin(Couleur::rgb(1, 2, 3)));
     bac.magasin.ecrire(decrireSource(autre), dessin(Couleur::rgb(4, 5, 6)));
     // File times have a coarse grain on some file systems: the first copy is made older.
-    const struct utimbuf ancien {1000000, 1000000};
+    const struct utimbuf ancien {
+        1000000, 1000000
+    };
     ASSERT_EQ(::utime(QFile::encodeName(bac.magasin.fichier(bac.image)).constData(), &ancien), 0);
     bac.magasin.ecrire(decrireSource(autre), dessin(Couleur::rgb(7, 8, 9)));
 
@@ -129,7 +132,9 @@ TEST(MagasinReprise, damagedCopiesAreSetAsideNotRead)
         const QString autre = bac.temp.filePath(QStringLiteral("chat.bmp"));
         ecrireBitmap(dessin(Blanc), autre);
         bac.magasin.ecrire(decrireSource(autre), dessin(Couleur::rgb(4, 5, 6)));
-        const struct utimbuf ancien {1000000, 1000000};
+        const struct utimbuf ancien {
+            1000000, 1000000
+        };
         ASSERT_EQ(::utime(QFile::encodeName(bac.magasin.fichier(autre)).constData(), &ancien), 0);
 
         bac.magasin.ecrire(decrireSource(bac.image), dessin(Couleur::rgb(1, 2, 3)));
@@ -205,12 +210,17 @@ TEST(MagasinReprise, sourceChangedOrGone)
     const Cas cas[] = {
         {"untouched", [](const QString &) {}, true, false},
         {"rewritten, another size", [](const QString &f) { ecrireBitmap(Bitmap(9, 3), f); }, false, true},
-        {"same size, other time", [](const QString &f) {
-             const struct utimbuf autre {2000000, 2000000};
+        {"same size, other time",
+         [](const QString &f) {
+             const struct utimbuf autre {
+                 2000000, 2000000
+             };
              ::utime(QFile::encodeName(f).constData(), &autre);
-         }, false, true},
+         },
+         false, true},
         // A copy with the same bytes and time, renamed over it: another file.
-        {"same size and time, another file", [](const QString &f) {
+        {"same size and time, another file",
+         [](const QString &f) {
              struct stat avant {};
              ::stat(QFile::encodeName(f).constData(), &avant);
              const QString autre = f + QStringLiteral(".autre");
@@ -218,7 +228,8 @@ TEST(MagasinReprise, sourceChangedOrGone)
              const struct timespec temps[2] = {avant.st_atim, avant.st_mtim};
              ::utimensat(AT_FDCWD, QFile::encodeName(autre).constData(), temps, 0);
              ::rename(QFile::encodeName(autre).constData(), QFile::encodeName(f).constData());
-         }, false, true},
+         },
+         false, true},
         // Writing it again loses nobody's work.
         {"removed", [](const QString &f) { QFile::remove(f); }, false, false},
     };
@@ -248,7 +259,8 @@ TEST(MagasinReprise, earlierVersionCopiesAreRead)
     octets.insert(octets.end(), chemin.begin(), chemin.end());
     octets.insert(octets.end(), bitmap.begin(), bitmap.end());
     const QByteArray somme = QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char *>(octets.data()), qsizetype(octets.size())), QCryptographicHash::Sha256);
+        QByteArrayView(reinterpret_cast<const char *>(octets.data()), qsizetype(octets.size())),
+        QCryptographicHash::Sha256);
     octets.insert(octets.end(), somme.begin(), somme.end());
     preparerDossierPrive(bac.etat);
     ecrireOctets(bac.magasin.fichier(bac.image), octets);

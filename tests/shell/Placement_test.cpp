@@ -10,7 +10,7 @@ TEST(EcranSuffisant, limits)
         bool accepte;
     };
     const Cas cas[] = {
-        {800, 600, 16, true},  {800, 600, 15, false}, {800, 600, 8, false},   {799, 600, 32, false},
+        {800, 600, 16, true},  {800, 600, 15, false},  {800, 600, 8, false},  {799, 600, 32, false},
         {800, 599, 32, false}, {1920, 1080, 24, true}, {1024, 768, 32, true},
     };
     for (const Cas &c : cas)
@@ -79,7 +79,10 @@ TEST(Placement, backdropAndControlsFollowTheScreen)
 TEST(Placement, sheetCentredWhenItFits)
 {
     const std::pair<QSize, QPoint> cas[] = {
-        {{100, 100}, {315, 180}}, {{730, 460}, {0, 0}}, {{731, 300}, {0, 80}}, {{10, 461}, {360, 0}},
+        {{100, 100}, {315, 180}},
+        {{730, 460}, {0, 0}},
+        {{731, 300}, {0, 80}},
+        {{10, 461}, {360, 0}},
     };
     for (const auto &[feuille, place] : cas)
         EXPECT_EQ(placeFeuille(feuille), place);

@@ -11,10 +11,7 @@
 
 namespace {
 
-int borne(double v)
-{
-    return std::clamp(int(std::lround(v)), 0, 255);
-}
+int borne(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
 
 // One box blur along every row of a picture, or along every column.
 void flouBoite(QImage &image, int rayon, bool colonnes)
@@ -43,16 +40,14 @@ void flouBoite(QImage &image, int rayon, bool colonnes)
 
 } // namespace
 
-Photo depuisPage(const QImage &page)
-{
-    return {page.convertToFormat(QImage::Format_RGB32), QTransform()};
-}
+Photo depuisPage(const QImage &page) { return {page.convertToFormat(QImage::Format_RGB32), QTransform()}; }
 
 Photo surFeuille(const Photo &p, QSize feuille, double marge)
 {
     const QSizeF place = QSizeF(feuille) * (1 - 2 * marge);
     const double echelle = std::min(place.width() / p.image.width(), place.height() / p.image.height());
-    const QPointF coin((feuille.width() - p.image.width() * echelle) / 2, (feuille.height() - p.image.height() * echelle) / 2);
+    const QPointF coin((feuille.width() - p.image.width() * echelle) / 2,
+                       (feuille.height() - p.image.height() * echelle) / 2);
     const QTransform placement = QTransform::fromTranslate(coin.x(), coin.y()).scale(echelle, echelle);
     Photo resultat{QImage(feuille, QImage::Format_RGB32), p.versImage * placement};
     resultat.image.fill(Qt::white);
@@ -66,7 +61,8 @@ Photo surFeuille(const Photo &p, QSize feuille, double marge)
 Photo tourne(const Photo &p, double degres)
 {
     const QPointF centre(p.image.width() / 2.0, p.image.height() / 2.0);
-    const QTransform rotation = QTransform::fromTranslate(centre.x(), centre.y()).rotate(degres).translate(-centre.x(), -centre.y());
+    const QTransform rotation =
+        QTransform::fromTranslate(centre.x(), centre.y()).rotate(degres).translate(-centre.x(), -centre.y());
     Photo resultat{QImage(p.image.size(), QImage::Format_RGB32), p.versImage * rotation};
     resultat.image.fill(Qt::white);
     QPainter peintre(&resultat.image);
@@ -92,7 +88,8 @@ void bruiter(QImage &image, double ecartType, uint32_t graine)
         auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = ligne[x];
-            ligne[x] = qRgb(borne(qRed(c) + grain(hasard)), borne(qGreen(c) + grain(hasard)), borne(qBlue(c) + grain(hasard)));
+            ligne[x] =
+                qRgb(borne(qRed(c) + grain(hasard)), borne(qGreen(c) + grain(hasard)), borne(qBlue(c) + grain(hasard)));
         }
     }
 }
@@ -105,7 +102,8 @@ void eclairer(QImage &image, double coinSombre)
         for (int x = 0; x < image.width(); ++x) {
             const double lumiere = 0.92 - (0.92 - coinSombre) * std::hypot(x, y) / diagonale;
             const QRgb c = ligne[x];
-            ligne[x] = qRgb(borne(qRed(c) * lumiere), borne(qGreen(c) * lumiere * 0.98), borne(qBlue(c) * lumiere * 0.93));
+            ligne[x] =
+                qRgb(borne(qRed(c) * lumiere), borne(qGreen(c) * lumiere * 0.98), borne(qBlue(c) * lumiere * 0.93));
         }
     }
 }
@@ -144,11 +142,12 @@ void colorier(QImage &page)
                 while (!pile.empty()) {
                     const QPoint p = pile.back();
                     pile.pop_back();
-                    if (p.x() < 0 || p.y() < 0 || p.x() >= page.width() || p.y() >= page.height() ||
-                        page.pixel(p) != 0xFFFFFFFFu)
+                    if (p.x() < 0 || p.y() < 0 || p.x() >= page.width() || p.y() >= page.height()
+                        || page.pixel(p) != 0xFFFFFFFFu)
                         continue;
                     page.setPixel(p, couleur);
-                    pile.insert(pile.end(), {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}});
+                    pile.insert(pile.end(),
+                                {{p.x() + 1, p.y()}, {p.x() - 1, p.y()}, {p.x(), p.y() + 1}, {p.x(), p.y() - 1}});
                     if (couleur == 0xFFFFFFFEu)
                         fond.push_back(p);
                 }

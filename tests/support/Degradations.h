@@ -21,10 +21,10 @@ Photo surFeuille(const Photo &p, QSize feuille, double marge);
 // Turned by `degres` around its centre on white paper.
 Photo tourne(const Photo &p, double degres);
 // Each step changes the pixels only.
-void flouter(QImage &image, int rayon);                        // three box blurs
+void flouter(QImage &image, int rayon);                         // three box blurs
 void bruiter(QImage &image, double ecartType, uint32_t graine); // grain on each channel
-void eclairer(QImage &image, double coinSombre);  // grey paper lit from one corner
+void eclairer(QImage &image, double coinSombre);                // grey paper lit from one corner
 void jpeg(QImage &image, int qualite);
-void couperTraits(QImage &image, int pas);        // white one-pixel columns every `pas`
+void couperTraits(QImage &image, int pas); // white one-pixel columns every `pas`
 // Each white area of the page in a bright flat colour of its own, lines kept.
 void colorier(QImage &page);

@@ -4,7 +4,8 @@
 // (XDG_CONFIG_DIRS, where the adult's settings file is found) moved into a
 // temporary folder for as long as
 // this object lives, so that a test writes its settings, file types, desktop
-// entries and thumbnails there and never in the home folder of whoever runs it. The earlier values come back at its end.
+// entries and thumbnails there and never in the home folder of whoever runs it. The earlier values come back at its
+// end.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 #include "tests/support/FenetreScriptee.h"
 
 #include "globales/Globales.h"
-#include "platform/systeme/Chemins.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/systeme/Chemins.h"
 #include "platform/ui/VueImage.h"
+#include "platform/valeurs/Erreur.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "tests/support/Outils.h"
 

@@ -42,10 +42,7 @@ int executer(const QString &commande)
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-QString donneeTest(const QString &relatif)
-{
-    return QStringLiteral(ZINNA_TEST_DATA "/") + relatif;
-}
+QString donneeTest(const QString &relatif) { return QStringLiteral(ZINNA_TEST_DATA "/") + relatif; }
 
 void ecrireTrace(const QString &nom, QSize taille, int epaisseur, const std::function<void(QPainter &)> &tracer)
 {

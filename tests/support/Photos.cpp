@@ -58,7 +58,8 @@ std::vector<uint8_t> avecApp1(const std::vector<uint8_t> &jpeg, const std::vecto
 std::vector<uint8_t> avecOrientation(const std::vector<uint8_t> &jpeg, int orientation, bool grandBoutiste)
 {
     std::vector<uint8_t> exif = {'E', 'x', 'i', 'f', 0, 0};
-    exif.insert(exif.end(), grandBoutiste ? std::initializer_list<uint8_t>{'M', 'M'} : std::initializer_list<uint8_t>{'I', 'I'});
+    exif.insert(exif.end(),
+                grandBoutiste ? std::initializer_list<uint8_t>{'M', 'M'} : std::initializer_list<uint8_t>{'I', 'I'});
     poserMot16(exif, 42, grandBoutiste);
     poserMot32(exif, 8, grandBoutiste);
     poserMot16(exif, 2, grandBoutiste);

@@ -2,11 +2,11 @@
 // weights of each pixel's area, phone photos upright, and the kind of picture
 // a name gives.
 #include "sheet/Conversion_Fichiers.h"
-#include "vignettes/Reduction.h"
 #include "tests/support/Photos.h"
+#include "vignettes/Reduction.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 TEST(Reduire, everyFormOfBitmapAndAThinOutlineKept)
 {
@@ -92,8 +92,9 @@ TEST(ReduireFichier, phonePhotosAreUprightInEveryOrientation)
 TEST(TypeDeNom, asTheLoaderReadsTheName)
 {
     const std::pair<const char *, const char *> noms[] = {
-        {"photo.jpeg", "JPG"}, {"PHOTO.JPG", "JPG"}, {"dessin.vlx", "VLX"}, {"Chat.Bmp", "BMP"},
-        {"carte.wmf", "WMF"},  {"vieux.jpeg.emf", "EMF"}, {"ab", "AB"}, {"", ""}, {"été.ico", "ICO"},
+        {"photo.jpeg", "JPG"}, {"PHOTO.JPG", "JPG"},      {"dessin.vlx", "VLX"}, {"Chat.Bmp", "BMP"},
+        {"carte.wmf", "WMF"},  {"vieux.jpeg.emf", "EMF"}, {"ab", "AB"},          {"", ""},
+        {"été.ico", "ICO"},
     };
     for (const auto &[nom, type] : noms) {
         SCOPED_TRACE(nom);

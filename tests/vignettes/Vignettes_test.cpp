@@ -1,14 +1,14 @@
 // Small pictures of picture files: the JPEG decoded at a reduced scale,
 // metafiles played small, damaged files, and the desktop's cache in front of
 // them.
-#include "platform/valeurs/BitmapQt.h"
-#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/cache/CacheVignettes.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/codecs/jpeg/LectureJpeg.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "sheet/Conversion_Fichiers.h"
-#include "vignettes/Vignettes.h"
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Outils.h"
+#include "vignettes/Vignettes.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -70,7 +70,7 @@ TEST(LireJpegReduit, theSmallestScaleThatStillGivesTheSize)
         QSize attendue;
     };
     const Ligne lignes[] = {
-        {128, {200, 150}}, {200, {200, 150}}, {201, {400, 300}}, {256, {400, 300}},
+        {128, {200, 150}}, {200, {200, 150}},    {201, {400, 300}},    {256, {400, 300}},
         {700, {800, 600}}, {1600, {1600, 1200}}, {5000, {1600, 1200}}, {0, {1600, 1200}},
     };
     for (const Ligne &l : lignes) {

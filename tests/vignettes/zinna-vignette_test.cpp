@@ -2,8 +2,8 @@
 // %i %o" on each kind of picture, with the pictures of the open dialog, and
 // without Qt's libraries for the pictures it makes itself.
 #include "platform/codecs/bmp/EcritureBitmap.h"
-#include "vignettes/Vignettes.h"
 #include "tests/support/Outils.h"
+#include "vignettes/Vignettes.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +56,10 @@ TEST_F(ZinnaVignette, eachKindAsTheOpenDialogShowsIt)
     const QString uri = QUrl::fromLocalFile(chemin("mon dessin.vlx")).toString(QUrl::FullyEncoded);
     ASSERT_TRUE(uri.contains(QLatin1String("%20")));
     const std::pair<QString, QString> entrees[] = {
-        {chemin("mon dessin.vlx"), chemin("mon dessin.vlx")}, {uri, chemin("mon dessin.vlx")},
-        {chemin("dessin.bmp"), chemin("dessin.bmp")},         {chemin("photo.jpeg"), chemin("photo.jpeg")},
+        {chemin("mon dessin.vlx"), chemin("mon dessin.vlx")},
+        {uri, chemin("mon dessin.vlx")},
+        {chemin("dessin.bmp"), chemin("dessin.bmp")},
+        {chemin("photo.jpeg"), chemin("photo.jpeg")},
         {chemin("carte.wmf"), chemin("carte.wmf")},
         {QUrl::fromLocalFile(chemin("carte.wmf")).toString(QUrl::FullyEncoded), chemin("carte.wmf")},
     };
@@ -93,7 +95,9 @@ TEST_F(ZinnaVignette, whatItCannotReadOrWasNotAskedFor)
         {"a missing file", {QStringLiteral("-s"), QStringLiteral("128"), chemin("absent.vlx"), sortie}, 1},
         {"not a picture", {QStringLiteral("-s"), QStringLiteral("128"), chemin("texte.txt"), sortie}, 1},
         {"a named pipe, never waited on", {QStringLiteral("-s"), QStringLiteral("128"), chemin("tube.jpg"), sortie}, 1},
-        {"another host", {QStringLiteral("-s"), QStringLiteral("128"), QStringLiteral("file://serveur") + chemin("bon.vlx"), sortie}, 1},
+        {"another host",
+         {QStringLiteral("-s"), QStringLiteral("128"), QStringLiteral("file://serveur") + chemin("bon.vlx"), sortie},
+         1},
         {"no size", {QStringLiteral("-s"), QStringLiteral("0"), chemin("bon.vlx"), sortie}, 2},
         {"a size in letters", {QStringLiteral("-s"), QStringLiteral("12a"), chemin("bon.vlx"), sortie}, 2},
         {"too large", {QStringLiteral("-s"), QStringLiteral("1025"), chemin("bon.vlx"), sortie}, 2},

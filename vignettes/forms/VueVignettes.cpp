@@ -17,8 +17,8 @@ namespace {
 // A file is the same picture as long as its path, time and size are.
 QString cleDe(const QFileInfo &info)
 {
-    return info.absoluteFilePath() + u'\n' + QString::number(info.lastModified().toMSecsSinceEpoch()) + u'\n' +
-           QString::number(info.size());
+    return info.absoluteFilePath() + u'\n' + QString::number(info.lastModified().toMSecsSinceEpoch()) + u'\n'
+           + QString::number(info.size());
 }
 
 // Small pictures kept for the session: about 64 KB each at most.
@@ -66,8 +66,8 @@ EtatVignette FabriqueVignettes::etat(const QFileInfo &info)
     const double pixelsParPouce = pixelsParPouce_;
     travailleurs_.start([this, cle, chemin, pixelsParPouce, faire = source_.faire] {
         const QImage image = faire(chemin, CoteVignette, pixelsParPouce);
-        QMetaObject::invokeMethod(this, [this, cle, chemin, image] { recevoir(cle, chemin, image); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, cle, chemin, image] { recevoir(cle, chemin, image); }, Qt::QueuedConnection);
     });
     return EtatVignette::EnCours;
 }

@@ -1,7 +1,7 @@
 #include "platform/codecs/bmp/EcritureBitmap.h"
 
-#include "platform/fichiers/EcritureFichier.h"
 #include "platform/codecs/bmp/Octets.h"
+#include "platform/fichiers/EcritureFichier.h"
 
 #include <QFile>
 #include <algorithm>
@@ -26,8 +26,8 @@ Disposition disposer(const Bitmap &image)
 {
     const FormatPixel &f = image.format();
     Disposition d;
-    d.os2 = f.os2 && f.bitsParPixel != 16 && f.bitsParPixel != 32 && image.largeur() <= 0xFFFF
-         && image.hauteur() <= 0xFFFF;
+    d.os2 =
+        f.os2 && f.bitsParPixel != 16 && f.bitsParPixel != 32 && image.largeur() <= 0xFFFF && image.hauteur() <= 0xFFFF;
     d.masques = !d.os2 && !f.indexe() && f.bitsParPixel != 24 && f.avecMasques();
     if (f.indexe())
         d.couleurs = std::min(f.tableCouleurs.size(), size_t(1) << f.bitsParPixel);
@@ -92,7 +92,7 @@ void plier(const uint8_t *source, uint8_t *cible, int largeur, int bits)
 // Calls `ecrire(octets, taille)` for each row, bottom row first, in the
 // file's layout; rows of 8 bits or more are handed over as the picture holds
 // them, with their zero padding apart when the picture's row is shorter.
-template<typename Ecrire>
+template <typename Ecrire>
 void parcourirLignes(const Bitmap &image, const Disposition &d, Ecrire ecrire)
 {
     static const uint8_t zeros[4] = {};
@@ -128,7 +128,8 @@ std::vector<uint8_t> encoderBitmap(const Bitmap &image)
     const Disposition d = disposer(image);
     std::vector<uint8_t> sortie = entetesEtTable(image, d);
     sortie.reserve(d.debutPixels + d.octetsParLigne * size_t(image.hauteur()));
-    parcourirLignes(image, d, [&](const uint8_t *octets, size_t taille) { sortie.insert(sortie.end(), octets, octets + taille); });
+    parcourirLignes(
+        image, d, [&](const uint8_t *octets, size_t taille) { sortie.insert(sortie.end(), octets, octets + taille); });
     return sortie;
 }
 

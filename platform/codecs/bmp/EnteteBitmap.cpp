@@ -1,8 +1,8 @@
 #include "platform/codecs/bmp/EnteteBitmap.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/LecteurOctets.h"
 #include "platform/textes/TextesImages.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,11 +31,14 @@ struct Champs {
     int32_t resolutionX = 0;
     int32_t resolutionY = 0;
     uint32_t couleursUtilisees = 0;
-    bool os2 = false;     // OS/2 1.x, 12 bytes
-    bool os2v2 = false;   // OS/2 2.x, whose compression codes differ from 3 on
+    bool os2 = false;   // OS/2 1.x, 12 bytes
+    bool os2v2 = false; // OS/2 2.x, whose compression codes differ from 3 on
 };
 
-bool tailleWindows(uint32_t taille) { return taille == 40 || taille == 52 || taille == 56 || taille == 108 || taille == 124; }
+bool tailleWindows(uint32_t taille)
+{
+    return taille == 40 || taille == 52 || taille == 56 || taille == 108 || taille == 124;
+}
 
 Champs lireChamps(std::span<const uint8_t> fichier)
 {
@@ -78,7 +81,8 @@ Compression compressionDe(const Champs &c)
     case 0: return Compression::Aucune;
     case 1: exiger(c.bits == 8); return Compression::Rle8;
     case 2: exiger(c.bits == 4); return Compression::Rle4;
-    case 3: case 6: // bit fields (6: with alpha), Huffman and RLE24 on OS/2
+    case 3:
+    case 6: // bit fields (6: with alpha), Huffman and RLE24 on OS/2
         exiger(!c.os2v2 && (c.bits == 16 || c.bits == 32));
         return Compression::Masques;
     default: refuser(); // JPEG, PNG and unknown codes
@@ -127,8 +131,8 @@ std::vector<Couleur> lireTable(std::span<const uint8_t> fichier, const Champs &c
 
 void verifierTaille(const Champs &c, const EnteteBitmap &e)
 {
-    const bool bitsPermis = c.bits == 1 || c.bits == 4 || c.bits == 8 || c.bits == 24
-                         || (!c.os2 && (c.bits == 16 || c.bits == 32));
+    const bool bitsPermis =
+        c.bits == 1 || c.bits == 4 || c.bits == 8 || c.bits == 24 || (!c.os2 && (c.bits == 16 || c.bits == 32));
     exiger(bitsPermis);
     exiger(c.largeur > 0 && c.hauteur != 0 && c.hauteur != INT32_MIN);
     exiger(c.largeur * std::abs(c.hauteur) <= PixelsMax);

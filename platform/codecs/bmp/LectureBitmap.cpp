@@ -1,10 +1,10 @@
 #include "platform/codecs/bmp/LectureBitmap.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/LecteurOctets.h"
-#include "platform/textes/TextesImages.h"
 #include "platform/codecs/bmp/EnteteBitmap.h"
 #include "platform/codecs/bmp/LectureRle.h"
+#include "platform/textes/TextesImages.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <cstring>
 
@@ -66,4 +66,3 @@ Bitmap lireBitmap(std::span<const uint8_t> octets)
         throw Erreur(std::string(TextesImages::ImageBitmapIncorrecte));
     }
 }
-

@@ -1,8 +1,8 @@
 #include "platform/codecs/bmp/LectureRle.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/LecteurOctets.h"
 #include "platform/textes/TextesImages.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "platform/codecs/ico/ImageIcone.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/LecteurOctets.h"
-#include "platform/textes/Textes.h"
 #include "platform/codecs/bmp/EnteteBitmap.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
 #include "platform/codecs/bmp/Octets.h"
 #include "platform/codecs/ico/RepertoireIcone.h"
+#include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <QImage>
 #include <algorithm>
@@ -41,7 +41,8 @@ void dessinerPng(std::span<const uint8_t> donnees, Bitmap &toile)
 {
     verifierTaillePng(donnees);
     QImage image;
-    const auto octets = QByteArray::fromRawData(reinterpret_cast<const char *>(donnees.data()), qsizetype(donnees.size()));
+    const auto octets =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(donnees.data()), qsizetype(donnees.size()));
     if (!image.loadFromData(octets, "PNG"))
         return;
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -104,13 +105,15 @@ void dessinerBitmap(std::span<const uint8_t> donnees, Bitmap &toile)
     const size_t ligneMasque = (size_t(entete.largeur) + 31) / 32 * 4;
     const size_t debutMasque = entete.debutPixels + entete.octetsParLigne * size_t(entete.hauteur);
     const bool masque = entete.compression == Compression::Aucune && debutMasque <= fichier.size()
-                     && (fichier.size() - debutMasque) / ligneMasque >= size_t(entete.hauteur);
-    const int largeur = std::min(couleurs.largeur(), toile.largeur()), hauteur = std::min(couleurs.hauteur(), toile.hauteur());
+                        && (fichier.size() - debutMasque) / ligneMasque >= size_t(entete.hauteur);
+    const int largeur = std::min(couleurs.largeur(), toile.largeur()),
+              hauteur = std::min(couleurs.hauteur(), toile.hauteur());
     LecteurOctets lecteurMasque(fichier);
     for (int y = 0; y < hauteur; ++y) {
         std::span<const uint8_t> ligne;
         if (masque) {
-            lecteurMasque.aller(debutMasque + (entete.hautEnBas ? size_t(y) : size_t(entete.hauteur - 1 - y)) * ligneMasque);
+            lecteurMasque.aller(debutMasque
+                                + (entete.hautEnBas ? size_t(y) : size_t(entete.hauteur - 1 - y)) * ligneMasque);
             ligne = lecteurMasque.octets(ligneMasque);
         }
         for (int x = 0; x < largeur; ++x) {

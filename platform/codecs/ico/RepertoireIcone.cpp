@@ -48,8 +48,8 @@ int bitsDe(std::span<const uint8_t> donnees)
 // planes, bits per pixel and offset rarely look like those of an image.
 bool plausible(const Entree &e, size_t finEntree)
 {
-    const bool bitsPermis = e.bits == 0 || e.bits == 1 || e.bits == 4 || e.bits == 8 || e.bits == 16 || e.bits == 24
-                         || e.bits == 32;
+    const bool bitsPermis =
+        e.bits == 0 || e.bits == 1 || e.bits == 4 || e.bits == 8 || e.bits == 16 || e.bits == 24 || e.bits == 32;
     return e.plans <= 1 && bitsPermis && e.debut >= finEntree;
 }
 

@@ -1,15 +1,15 @@
 #include "platform/codecs/jpeg/LectureJpeg.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/jpeg/Orientation.h"
 #include "platform/textes/TextesImages.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 #include <memory>
 
 // libjpeg reports fatal errors through error_exit, which must not return. It
@@ -54,7 +54,10 @@ void cmykVersBgr(const uint8_t *cmyk, uint8_t *bgr, int largeur, bool inverse)
     for (int x = 0; x < largeur; ++x, cmyk += 4, bgr += 3) {
         int c = cmyk[0], m = cmyk[1], j = cmyk[2], k = cmyk[3];
         if (!inverse) {
-            c = 255 - c; m = 255 - m; j = 255 - j; k = 255 - k;
+            c = 255 - c;
+            m = 255 - m;
+            j = 255 - j;
+            k = 255 - k;
         }
         bgr[0] = produit(j, k);
         bgr[1] = produit(m, k);
@@ -120,7 +123,7 @@ int decoder(std::span<const uint8_t> octets, int cote, Bitmap &resultat, int &or
     // The CMYK row comes from libjpeg's own pool, released with the decoder,
     // so that nothing allocated here is lost when an error jumps back.
     JSAMPARRAY ligneCmyk = cmyk ? (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
-                                                             d.info.output_width * 4, 1)
+                                                              d.info.output_width * 4, 1)
                                 : nullptr;
     while (d.info.output_scanline < d.info.output_height) {
         uint8_t *ligne = resultat.ligne(int(d.info.output_scanline));

@@ -12,8 +12,8 @@ constexpr size_t EtatsSauvesMax = 4096;
 bool transformationUtilisable(const QTransform &t)
 {
     const double m[] = {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()};
-    return std::all_of(std::begin(m), std::end(m), [](double v) { return std::isfinite(v) && std::abs(v) < 1e12; }) &&
-           t.determinant() != 0;
+    return std::all_of(std::begin(m), std::end(m), [](double v) { return std::isfinite(v) && std::abs(v) < 1e12; })
+           && t.determinant() != 0;
 }
 
 namespace {
@@ -55,8 +55,8 @@ QTransform Contexte::page() const
             sy = std::copysign(m, sy);
         }
     }
-    return QTransform::fromTranslate(-e.origineFenetre.x(), -e.origineFenetre.y()) * QTransform::fromScale(sx, sy) *
-           QTransform::fromTranslate(e.origineVue.x(), e.origineVue.y());
+    return QTransform::fromTranslate(-e.origineFenetre.x(), -e.origineFenetre.y()) * QTransform::fromScale(sx, sy)
+           * QTransform::fromTranslate(e.origineVue.x(), e.origineVue.y());
 }
 
 QTransform Contexte::transformation() const { return etat.monde * page() * base_; }

@@ -75,15 +75,9 @@ void Contexte::appliquerDecoupe()
         peintre_.setClipping(false);
 }
 
-void Contexte::intersecterDecoupe(const QRectF &logique)
-{
-    combinerDecoupe(versPixels(logique), 1);
-}
+void Contexte::intersecterDecoupe(const QRectF &logique) { combinerDecoupe(versPixels(logique), 1); }
 
-void Contexte::exclureDecoupe(const QRectF &logique)
-{
-    combinerDecoupe(versPixels(logique), 4);
-}
+void Contexte::exclureDecoupe(const QRectF &logique) { combinerDecoupe(versPixels(logique), 4); }
 
 // Modes: and 1, or 2, xor 3, difference 4, copy 5.
 void Contexte::combinerDecoupe(const QRegion &pixels, int mode)

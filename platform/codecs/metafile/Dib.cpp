@@ -2,12 +2,12 @@
 // header and the pixels are put behind a 14-byte file header, as in a file.
 #include "platform/codecs/metafile/Dib.h"
 
-#include "platform/valeurs/BitmapQt.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/LecteurOctets.h"
 #include "platform/codecs/bmp/EnteteBitmap.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
 #include "platform/codecs/bmp/Octets.h"
+#include "platform/valeurs/BitmapQt.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <vector>
 
@@ -44,7 +44,8 @@ QImage imageDib(std::span<const uint8_t> enregistrement, uint32_t debutEntete, u
     const size_t n = enregistrement.size();
     if (debutEntete > n || tailleEntete > n - debutEntete || debutPixels > n || taillePixels > n - debutPixels)
         return QImage();
-    return imageDib(enregistrement.subspan(debutEntete, tailleEntete), enregistrement.subspan(debutPixels, taillePixels));
+    return imageDib(enregistrement.subspan(debutEntete, tailleEntete),
+                    enregistrement.subspan(debutPixels, taillePixels));
 }
 
 namespace {
@@ -68,7 +69,9 @@ size_t tailleEnteteCompacte(std::span<const uint8_t> octets)
         l.aller(32);
         couleurs = l.u32();
     }
-    const size_t masques = tailleEntete == 40 && compression == 3 ? 12 : tailleEntete == 40 && compression == 6 ? 16 : 0;
+    const size_t masques = tailleEntete == 40 && compression == 3   ? 12
+                           : tailleEntete == 40 && compression == 6 ? 16
+                                                                    : 0;
     const size_t entrees = couleurs != 0 ? size_t(couleurs) : bits <= 8 ? size_t(1) << bits : 0;
     return tailleEntete + masques + 4 * entrees;
 }

@@ -1,10 +1,10 @@
 #include "platform/codecs/metafile/Entetes.h"
 
+#include "platform/codecs/LecteurOctets.h"
+#include "platform/codecs/metafile/Enregistrements.h"
+#include "platform/textes/Textes.h"
 #include "platform/valeurs/Bitmap.h"
 #include "platform/valeurs/Erreur.h"
-#include "platform/codecs/LecteurOctets.h"
-#include "platform/textes/Textes.h"
-#include "platform/codecs/metafile/Enregistrements.h"
 
 #include <cmath>
 
@@ -127,6 +127,6 @@ QSize tailleEmf(const EnteteEmf &e)
 QTransform baseEmf(const EnteteEmf &e, QSize taille)
 {
     const QRectF cadre = cadrePixels(e);
-    return QTransform::fromTranslate(-cadre.left(), -cadre.top()) *
-           QTransform::fromScale(taille.width() / cadre.width(), taille.height() / cadre.height());
+    return QTransform::fromTranslate(-cadre.left(), -cadre.top())
+           * QTransform::fromScale(taille.width() / cadre.width(), taille.height() / cadre.height());
 }

@@ -21,15 +21,16 @@ void JoueurEmf::jouer(std::span<const uint8_t> enregistrements)
         LecteurOctets l(enregistrements.subspan(position));
         const auto type = TypeEmf(l.u32());
         const uint32_t taille = l.u32();
-        if (type == TypeEmf::Eof || taille < TailleEnTete || taille % 4 != 0 || taille > enregistrements.size() - position)
+        if (type == TypeEmf::Eof || taille < TailleEnTete || taille % 4 != 0
+            || taille > enregistrements.size() - position)
             return;
         const auto enregistrement = enregistrements.subspan(position, taille);
         LecteurOctets p(enregistrement);
         try {
             p.sauter(TailleEnTete);
-            reglage(type, p) || transformation(type, p) || objet(type, p, enregistrement) || forme(type, p) ||
-                polygones(type, p) || chemin(type, p) || texte(type, p, enregistrement) ||
-                image(type, p, enregistrement);
+            reglage(type, p) || transformation(type, p) || objet(type, p, enregistrement) || forme(type, p)
+                || polygones(type, p) || chemin(type, p) || texte(type, p, enregistrement)
+                || image(type, p, enregistrement);
         } catch (const HorsLimites &) {
             // A record too short for its parameters is skipped.
         }

@@ -69,8 +69,8 @@ bool JoueurEmf::objet(TypeEmf type, LecteurOctets &p, std::span<const uint8_t> e
         return true;
     }
     const bool creation = type == CreatePen || type == CreateBrushIndirect || type == CreatePalette
-                       || type == ExtCreateFontIndirectW || type == CreateMonoBrush || type == CreateDibPatternBrushPt
-                       || type == ExtCreatePen;
+                          || type == ExtCreateFontIndirectW || type == CreateMonoBrush
+                          || type == CreateDibPatternBrushPt || type == ExtCreatePen;
     if (!creation)
         return false;
     const uint32_t indice = p.u32();
@@ -99,7 +99,8 @@ bool JoueurEmf::objet(TypeEmf type, LecteurOctets &p, std::span<const uint8_t> e
     case CreateDibPatternBrushPt: {
         p.sauter(4); // colour usage
         const uint32_t debutEntete = p.u32(), tailleEntete = p.u32(), debutPixels = p.u32(), taillePixels = p.u32();
-        Pinceau pinceau{5, Qt::black, 0, imageDib(enregistrement, debutEntete, tailleEntete, debutPixels, taillePixels)};
+        Pinceau pinceau{5, Qt::black, 0,
+                        imageDib(enregistrement, debutEntete, tailleEntete, debutPixels, taillePixels)};
         objets_.placer(indice, pinceau);
         break;
     }

@@ -21,8 +21,7 @@ QString lireChaine(std::span<const uint8_t> enregistrement, uint32_t debut, uint
     return texte;
 }
 
-std::vector<double> lireAvances(std::span<const uint8_t> enregistrement, uint32_t debut, uint32_t nombre,
-                                bool enXEtY)
+std::vector<double> lireAvances(std::span<const uint8_t> enregistrement, uint32_t debut, uint32_t nombre, bool enXEtY)
 {
     std::vector<double> avances;
     if (debut == 0)

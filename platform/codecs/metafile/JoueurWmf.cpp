@@ -16,8 +16,8 @@ void JoueurWmf::jouer(std::span<const uint8_t> enregistrements)
         const auto parametres = enregistrements.subspan(position + TailleEnTete, size_t(mots) * 2 - TailleEnTete);
         LecteurOctets p(parametres);
         try {
-            reglage(fonction, p) || objet(fonction, p, parametres) || dessin(fonction, p) || texte(fonction, p) ||
-                image(fonction, p, parametres);
+            reglage(fonction, p) || objet(fonction, p, parametres) || dessin(fonction, p) || texte(fonction, p)
+                || image(fonction, p, parametres);
         } catch (const HorsLimites &) {
             // A record too short for its parameters is skipped.
         }

@@ -23,8 +23,8 @@ private:
     bool texte(FonctionWmf fonction, LecteurOctets &p);
     bool image(FonctionWmf fonction, LecteurOctets &p, std::span<const uint8_t> parametres);
 
-    static QPointF point(LecteurOctets &p); // y then x
-    static QRectF rectangle(LecteurOctets &p); // bottom, right, top, left
+    static QPointF point(LecteurOctets &p);                              // y then x
+    static QRectF rectangle(LecteurOctets &p);                           // bottom, right, top, left
     static std::vector<QPointF> points(LecteurOctets &p, size_t nombre); // x then y
 
     Contexte &c_;

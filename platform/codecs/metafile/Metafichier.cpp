@@ -3,11 +3,11 @@
 // that outlines keep their exact colours and a fill stops at them.
 #include "platform/codecs/metafile/Metafichier.h"
 
-#include "platform/valeurs/BitmapQt.h"
 #include "platform/codecs/metafile/Contexte.h"
 #include "platform/codecs/metafile/Entetes.h"
 #include "platform/codecs/metafile/JoueurEmf.h"
 #include "platform/codecs/metafile/JoueurWmf.h"
+#include "platform/valeurs/BitmapQt.h"
 
 #include <algorithm>
 #include <cmath>

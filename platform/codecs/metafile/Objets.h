@@ -15,14 +15,11 @@
 #include <vector>
 
 // The colour of a metafile colour word; the top byte (palette flags) is ignored.
-inline QColor couleurGdi(uint32_t mot)
-{
-    return QColor::fromRgb(Couleur{mot & 0xFFFFFF}.versQRgb());
-}
+inline QColor couleurGdi(uint32_t mot) { return QColor::fromRgb(Couleur{mot & 0xFFFFFF}.versQRgb()); }
 
 struct Stylo {
-    uint32_t style = 0; // line style, end cap and join bits, cosmetic or geometric
-    double largeur = 0; // logical units; 0 draws one pixel wide
+    uint32_t style = 0;      // line style, end cap and join bits, cosmetic or geometric
+    double largeur = 0;      // logical units; 0 draws one pixel wide
     bool cosmetique = false; // always one pixel wide (extended pens)
     QColor couleur = Qt::black;
 
@@ -45,7 +42,7 @@ struct Pinceau {
 
 struct Police {
     QString nom;
-    double hauteur = 0; // < 0: character height, > 0: cell height, 0: default
+    double hauteur = 0;  // < 0: character height, > 0: cell height, 0: default
     int echappement = 0; // tenths of a degree, counter-clockwise
     int graisse = 400;
     bool italique = false;

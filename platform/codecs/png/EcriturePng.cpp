@@ -1,7 +1,7 @@
 #include "platform/codecs/png/EcriturePng.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/TextesImages.h"
+#include "platform/valeurs/Erreur.h"
 
 #include <csetjmp>
 #include <new>

@@ -1,8 +1,8 @@
 #include "platform/codecs/texte/FichierTexte.h"
 
+#include "platform/codecs/texte/ErreurES.h"
 #include "platform/fichiers/Descripteur.h"
 #include "platform/systeme/Fichiers.h"
-#include "platform/codecs/texte/ErreurES.h"
 
 #include <QFile>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "platform/codecs/texte/LecteurTexte.h"
 
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 
 namespace {
 constexpr uint8_t Espace = 32;

@@ -97,7 +97,11 @@ TEST_F(Createur, enregistrerDansMesDessins)
     EXPECT_FALSE(enregistrer(QStringLiteral("Deux ovales"), false));
     const QString fichier = dessins + QStringLiteral("Deux ovales.vlx");
     ASSERT_TRUE(QFile::exists(fichier));
-    const QByteArray premier = [&] { QFile f(fichier); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray premier = [&] {
+        QFile f(fichier);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
 
     fenetre.findChildren<QSlider *>().at(1)->setValue(8);
     ASSERT_TRUE(pret.wait(60000));

@@ -68,11 +68,17 @@ TEST(ChoixEnfant, keysAndClicksChooseAChild)
     const Cas cas[] = {
         {"Return on the first, which has the focus", {Qt::Key_Return}, nullptr, QStringLiteral("Léa")},
         {"right, down, Enter", {Qt::Key_Right, Qt::Key_Down, Qt::Key_Enter}, nullptr, QStringLiteral("Zoé")},
-        {"off the grid stays, then down to the last line", {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Return},
-         nullptr, QStringLiteral("Noé")},
-        {"a click", {}, [](ChoixEnfant &f) { QTest::mouseClick(f.boutons()[2], Qt::LeftButton); },
+        {"off the grid stays, then down to the last line",
+         {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Return},
+         nullptr,
+         QStringLiteral("Noé")},
+        {"a click",
+         {},
+         [](ChoixEnfant &f) { QTest::mouseClick(f.boutons()[2], Qt::LeftButton); },
          QStringLiteral("Inès")},
-        {"typing chooses nothing, closing leaves without a child", {Qt::Key_T}, [](ChoixEnfant &f) { f.close(); },
+        {"typing chooses nothing, closing leaves without a child",
+         {Qt::Key_T},
+         [](ChoixEnfant &f) { f.close(); },
          QString()},
     };
     for (const Cas &c : cas) {

@@ -8,9 +8,9 @@
 #include "palette/forms/CadreCurseur.h"
 #include "palette/forms/Couleurs.h"
 #include "palette/forms/palette.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/Textes.h"
 #include "platform/ui/BoutonImage.h"
+#include "platform/valeurs/Erreur.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Programme.h"
 

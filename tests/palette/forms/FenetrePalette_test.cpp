@@ -6,9 +6,9 @@
 #include "palette/Pastilles.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
-#include "platform/valeurs/Erreur.h"
-#include "platform/textes/Textes.h"
 #include "platform/son/Lecteur.h"
+#include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 #include "tests/support/Palettes.h"
 
 #include <QFile>

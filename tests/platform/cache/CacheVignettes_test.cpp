@@ -123,8 +123,8 @@ TEST_F(Cache, aPictureNoLongerMatchingItsFileIsNotUsed)
 
 TEST_F(Cache, aFailureStandsUntilTheFileChanges)
 {
-    const QString nom = xdg.cache() + QStringLiteral("/thumbnails/fail/zinnabel-") + Textes::Version + u'/' +
-                        QFileInfo(enCache(128)).fileName();
+    const QString nom = xdg.cache() + QStringLiteral("/thumbnails/fail/zinnabel-") + Textes::Version + u'/'
+                        + QFileInfo(enCache(128)).fileName();
     EXPECT_FALSE(echecEnCache(QFileInfo(photo())));
     noterEchecEnCache(QFileInfo(photo()));
     EXPECT_TRUE(echecEnCache(QFileInfo(photo())));

@@ -1,9 +1,9 @@
 // The bitmap reader and writer: round trips of every form, files made by
 // ImageMagick against its own decoding, damaged files, failed writes.
-#include "platform/valeurs/Erreur.h"
-#include "platform/textes/Textes.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
+#include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 #include "tests/support/Octets.h"
 #include "tests/support/Outils.h"
 
@@ -109,12 +109,15 @@ TEST(EcritureBitmap, followsTheBitmapFileLayout)
     Bitmap image(3, 2); // 24 bits, white
     image.fixerPixel(0, 1, Couleur::rgb(1, 2, 3));
     const std::vector<uint8_t> octets = encoderBitmap(image);
-    const std::vector<uint8_t> attendu = {
-        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
-        24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        3, 2, 1, 255, 255, 255, 255, 255, 255, 0, 0, 0, // bottom row first, padded
-        255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0};
+    // The file header, the information header, then the rows, the bottom
+    // row first, each padded to four bytes.
+    const std::vector<uint8_t> entetes = {'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0,  0,
+                                          3,   0,   0,  0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0,  0, 24, 0,
+                                          0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0,  0, 0,  0};
+    const std::vector<uint8_t> lignes = {3,   2,   1,   255, 255, 255, 255, 255, 255, 0, 0, 0,
+                                         255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0};
+    std::vector<uint8_t> attendu = entetes;
+    attendu.insert(attendu.end(), lignes.begin(), lignes.end());
     EXPECT_EQ(octets, attendu);
 }
 
@@ -124,7 +127,7 @@ TEST(EcritureBitmap, writesTheNumberOfTableColours)
     format.bitsParPixel = 8;
     format.tableCouleurs = tableGrise(5);
     const std::vector<uint8_t> octets = encoderBitmap(Bitmap(2, 2, format));
-    EXPECT_EQ(octets[46], 5); // colours used
+    EXPECT_EQ(octets[46], 5);          // colours used
     EXPECT_EQ(octets[10], 54 + 5 * 4); // pixels right after the table
 }
 
@@ -143,15 +146,11 @@ std::vector<uint8_t> fichier8Bits()
 //   row 0: stored 6,7,8 (padded) ; end of picture
 std::vector<uint8_t> fichierRle4()
 {
-    std::vector<uint8_t> f = {
-        'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 118, 0, 0, 0,
-        40, 0, 0, 0, 6, 0, 0, 0, 3, 0, 0, 0, 1, 0, 4, 0, 2, 0, 0, 0,
-        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> f = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 118, 0, 0, 0, 40, 0, 0, 0, 6, 0,  0, 0, 3, 0, 0, 0, 1,
+                              0,   4,   0, 2, 0, 0, 0, 0, 0, 0, 0,   0, 0, 0, 0,  0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 16; ++i)
         f.insert(f.end(), {uint8_t(i * 16), uint8_t(i), uint8_t(255 - i * 16), 0});
-    f.insert(f.end(), {4, 0x12, 0, 3, 0x34, 0x00, 0, 0,
-                       0, 2, 2, 0, 3, 0x55, 0, 0,
-                       0, 3, 0x67, 0x80, 0, 1});
+    f.insert(f.end(), {4, 0x12, 0, 3, 0x34, 0x00, 0, 0, 0, 2, 2, 0, 3, 0x55, 0, 0, 0, 3, 0x67, 0x80, 0, 1});
     return f;
 }
 
@@ -159,10 +158,7 @@ TEST(LectureBitmap, decodesRle4RunsMovesAndRowEnds)
 {
     const std::vector<uint8_t> octets = fichierRle4();
     const Bitmap image = lireBitmap(octets);
-    const std::vector<std::vector<uint32_t>> attendu = {
-        {6, 7, 8, 0, 0, 0},
-        {0, 0, 5, 5, 5, 0},
-        {1, 2, 1, 2, 3, 4}};
+    const std::vector<std::vector<uint32_t>> attendu = {{6, 7, 8, 0, 0, 0}, {0, 0, 5, 5, 5, 0}, {1, 2, 1, 2, 3, 4}};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 6; ++x)
             EXPECT_EQ(image.valeur(x, y), attendu[size_t(y)][size_t(x)]) << x << ", " << y;
@@ -193,46 +189,187 @@ struct Dommage {
 
 const Dommage Dommages[] = {
     {"Vide", [] { return std::vector<uint8_t>{}; }},
-    {"PasDeSignature", [] { auto f = fichier8Bits(); f[1] = 'A'; return f; }},
-    {"EnteteTronquee", [] { auto f = fichier8Bits(); f.resize(30); return f; }},
-    {"TailleEnteteInconnue", [] { auto f = fichier8Bits(); poser32(f, 14, 80); return f; }},
-    {"TableTronquee", [] { auto f = fichier8Bits(); f.resize(60); return f; }},
-    {"PixelsTronques", [] { auto f = fichier8Bits(); f.pop_back(); return f; }},
-    {"DecalagePixelsAuDela", [] { auto f = fichier8Bits(); poser32(f, 10, 5000); return f; }},
-    {"DecalagePixelsDansLEntete", [] { auto f = fichier8Bits(); poser32(f, 10, 20); return f; }},
-    {"LargeurNulle", [] { auto f = fichier8Bits(); poser32(f, 18, 0); return f; }},
-    {"LargeurNegative", [] { auto f = fichier8Bits(); poser32(f, 18, uint32_t(-4)); return f; }},
-    {"HauteurNulle", [] { auto f = fichier8Bits(); poser32(f, 22, 0); return f; }},
-    {"HauteurMinimale", [] { auto f = fichier8Bits(); poser32(f, 22, 0x80000000u); return f; }},
-    {"ImmenseSansPixels", [] { auto f = fichier8Bits(); poser32(f, 18, 100000); poser32(f, 22, 100000); return f; }},
-    {"ImmenseAuDelaDeLaBorne", [] { auto f = fichier8Bits(); poser32(f, 18, 0x7FFFFFFF); poser32(f, 22, 0x7FFFFFFF); return f; }},
-    {"BitsParPixelInconnus", [] { auto f = fichier8Bits(); f[28] = 7; return f; }},
-    {"BitsParPixelNuls", [] { auto f = fichier8Bits(); f[28] = 0; return f; }},
-    {"TableTropLongue", [] { auto f = fichier8Bits(); poser32(f, 46, 257); return f; }},
-    {"CompressionJpeg", [] { auto f = fichier8Bits(); poser32(f, 30, 4); return f; }},
-    {"CompressionPng", [] { auto f = fichier8Bits(); poser32(f, 30, 5); return f; }},
-    {"Rle4SurHuitBits", [] { auto f = fichier8Bits(); poser32(f, 30, 2); return f; }},
-    {"MasquesSurHuitBits", [] { auto f = fichier8Bits(); poser32(f, 30, 3); return f; }},
-    {"MasquesNuls", [] {
+    {"PasDeSignature",
+     [] {
+         auto f = fichier8Bits();
+         f[1] = 'A';
+         return f;
+     }},
+    {"EnteteTronquee",
+     [] {
+         auto f = fichier8Bits();
+         f.resize(30);
+         return f;
+     }},
+    {"TailleEnteteInconnue",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 14, 80);
+         return f;
+     }},
+    {"TableTronquee",
+     [] {
+         auto f = fichier8Bits();
+         f.resize(60);
+         return f;
+     }},
+    {"PixelsTronques",
+     [] {
+         auto f = fichier8Bits();
+         f.pop_back();
+         return f;
+     }},
+    {"DecalagePixelsAuDela",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 10, 5000);
+         return f;
+     }},
+    {"DecalagePixelsDansLEntete",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 10, 20);
+         return f;
+     }},
+    {"LargeurNulle",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 18, 0);
+         return f;
+     }},
+    {"LargeurNegative",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 18, uint32_t(-4));
+         return f;
+     }},
+    {"HauteurNulle",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 22, 0);
+         return f;
+     }},
+    {"HauteurMinimale",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 22, 0x80000000u);
+         return f;
+     }},
+    {"ImmenseSansPixels",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 18, 100000);
+         poser32(f, 22, 100000);
+         return f;
+     }},
+    {"ImmenseAuDelaDeLaBorne",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 18, 0x7FFFFFFF);
+         poser32(f, 22, 0x7FFFFFFF);
+         return f;
+     }},
+    {"BitsParPixelInconnus",
+     [] {
+         auto f = fichier8Bits();
+         f[28] = 7;
+         return f;
+     }},
+    {"BitsParPixelNuls",
+     [] {
+         auto f = fichier8Bits();
+         f[28] = 0;
+         return f;
+     }},
+    {"TableTropLongue",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 46, 257);
+         return f;
+     }},
+    {"CompressionJpeg",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 30, 4);
+         return f;
+     }},
+    {"CompressionPng",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 30, 5);
+         return f;
+     }},
+    {"Rle4SurHuitBits",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 30, 2);
+         return f;
+     }},
+    {"MasquesSurHuitBits",
+     [] {
+         auto f = fichier8Bits();
+         poser32(f, 30, 3);
+         return f;
+     }},
+    {"MasquesNuls",
+     [] {
          FormatPixel format;
          format.bitsParPixel = 16;
          format.masques = {0xF800, 0x07E0, 0x001F};
          auto f = encoderBitmap(motif(2, 2, format));
-         poser32(f, 54, 0); poser32(f, 58, 0); poser32(f, 62, 0);
-         return f; }},
-    {"MasquesHorsDesSeizeBits", [] {
+         poser32(f, 54, 0);
+         poser32(f, 58, 0);
+         poser32(f, 62, 0);
+         return f;
+     }},
+    {"MasquesHorsDesSeizeBits",
+     [] {
          FormatPixel format;
          format.bitsParPixel = 16;
          format.masques = {0xF800, 0x07E0, 0x001F};
          auto f = encoderBitmap(motif(2, 2, format));
          poser32(f, 54, 0xF8000000u);
-         return f; }},
-    {"RleTronque", [] { auto f = fichierRle4(); f.resize(f.size() - 2); return f; }},
-    {"RleSansFin", [] { auto f = fichierRle4(); f.resize(f.size() - 1); f.back() = 0; return f; }},
-    {"RleDeplacementHorsImage", [] { auto f = fichierRle4(); f[118 + 10] = 7; return f; }},
-    {"RlePlageAuDelaDeLaDerniereLigne", [] { auto f = fichierRle4(); f.resize(f.size() - 2); f.insert(f.end(), {0, 0, 2, 0x11, 0, 1}); return f; }},
-    {"RleStockeAuDelaDuFichier", [] { auto f = fichierRle4(); f.resize(f.size() - 2); f.insert(f.end(), {0, 200, 0x11}); return f; }},
-    {"RleDeHautEnBas", [] { auto f = fichierRle4(); poser32(f, 22, uint32_t(-3)); return f; }},
+         return f;
+     }},
+    {"RleTronque",
+     [] {
+         auto f = fichierRle4();
+         f.resize(f.size() - 2);
+         return f;
+     }},
+    {"RleSansFin",
+     [] {
+         auto f = fichierRle4();
+         f.resize(f.size() - 1);
+         f.back() = 0;
+         return f;
+     }},
+    {"RleDeplacementHorsImage",
+     [] {
+         auto f = fichierRle4();
+         f[118 + 10] = 7;
+         return f;
+     }},
+    {"RlePlageAuDelaDeLaDerniereLigne",
+     [] {
+         auto f = fichierRle4();
+         f.resize(f.size() - 2);
+         f.insert(f.end(), {0, 0, 2, 0x11, 0, 1});
+         return f;
+     }},
+    {"RleStockeAuDelaDuFichier",
+     [] {
+         auto f = fichierRle4();
+         f.resize(f.size() - 2);
+         f.insert(f.end(), {0, 200, 0x11});
+         return f;
+     }},
+    {"RleDeHautEnBas",
+     [] {
+         auto f = fichierRle4();
+         poser32(f, 22, uint32_t(-3));
+         return f;
+     }},
 };
 
 // Files written by ImageMagick from its built-in picture, read against
@@ -283,7 +420,8 @@ TEST_P(FichierImageMagick, readsAsImageMagickDecodesIt)
             const uint8_t *p = attendu.data() + 3 * (size_t(y) * size_t(image.largeur()) + size_t(x));
             const Couleur couleur = Couleur::rgb(p[0], p[1], p[2]);
             if (GetParam().bits == 16)
-                ASSERT_EQ(image.valeur(x, y) & (m[0] | m[1] | m[2]), image.valeurDe(couleur)) << "pixel " << x << ", " << y;
+                ASSERT_EQ(image.valeur(x, y) & (m[0] | m[1] | m[2]), image.valeurDe(couleur))
+                    << "pixel " << x << ", " << y;
             else
                 ASSERT_EQ(image.pixel(x, y), couleur) << "pixel " << x << ", " << y;
         }
@@ -357,8 +495,9 @@ TEST(EcritureBitmap, writesInPlaceWhenOnlyTheFileIsWritable)
         const QString commeNobody = QStringLiteral("setpriv --reuid=65534 --regid=65534 --clear-groups ");
         if (executer(commeNobody + QStringLiteral("true")) != 0)
             GTEST_SKIP() << "no unprivileged user can be taken on here";
-        EXPECT_EQ(executer(commeNobody + QStringLiteral("'%1' --gtest_filter=EcritureBitmap.writesInPlaceWhenOnlyTheFileIsWritable")
-                                             .arg(QCoreApplication::applicationFilePath())),
+        EXPECT_EQ(executer(commeNobody
+                           + QStringLiteral("'%1' --gtest_filter=EcritureBitmap.writesInPlaceWhenOnlyTheFileIsWritable")
+                                 .arg(QCoreApplication::applicationFilePath())),
                   0);
         return;
     }
@@ -380,7 +519,8 @@ TEST(EcritureBitmap, writesInPlaceWhenOnlyTheFileIsWritable)
 
     EXPECT_EQ(message, QString());
     EXPECT_EQ(lireOctets(nom), encoderBitmap(image));
-    EXPECT_EQ(fichiers, QStringList({QStringLiteral("chat.vlx"), QStringLiteral("protege.vlx")})) << "nothing made beside";
+    EXPECT_EQ(fichiers, QStringList({QStringLiteral("chat.vlx"), QStringLiteral("protege.vlx")}))
+        << "nothing made beside";
     EXPECT_EQ(messageNouveau, Textes::ImpossibleCreer.arg(nouveau));
     EXPECT_EQ(messageProtege, Textes::ImpossibleCreer.arg(protege));
     EXPECT_EQ(lireOctets(protege), AncienFichier);
@@ -392,16 +532,20 @@ struct EchecEcriture {
 };
 
 const EchecEcriture EchecsEcriture[] = {
-    {"CibleEnLectureSeule", [](const QString &dossier) {
+    {"CibleEnLectureSeule",
+     [](const QString &dossier) {
          const QString nom = dossier + QStringLiteral("/protege.bmp");
          ecrireOctets(nom, AncienFichier);
          QFile::setPermissions(nom, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-         return nom; }},
+         return nom;
+     }},
     {"DossierManquant", [](const QString &dossier) { return dossier + QStringLiteral("/absent/chat.bmp"); }},
-    {"DossierALaPlace", [](const QString &dossier) {
+    {"DossierALaPlace",
+     [](const QString &dossier) {
          QDir(dossier).mkdir(QStringLiteral("chat.bmp"));
          ecrireOctets(dossier + QStringLiteral("/chat.bmp/dedans"), AncienFichier);
-         return dossier + QStringLiteral("/chat.bmp"); }},
+         return dossier + QStringLiteral("/chat.bmp");
+     }},
 };
 
 class EcritureRatee : public testing::TestWithParam<EchecEcriture> {};

@@ -36,7 +36,8 @@ TEST_P(IconeImageMagick, readsAsImageMagickDrawsItOverWhite)
     const QString rgb = dossier.filePath(QStringLiteral("icone.rgb"));
     ASSERT_EQ(executer(QStringLiteral("convert rose: %1 %2").arg(QString::fromLatin1(GetParam().options), ico)), 0);
     ASSERT_EQ(executer(QStringLiteral("convert '%1%2' -background white -flatten -depth 8 rgb:%3")
-                           .arg(ico, QString::fromLatin1(GetParam().image), rgb)), 0);
+                           .arg(ico, QString::fromLatin1(GetParam().image), rgb)),
+              0);
     const Bitmap image = lireIcone(lireOctets(ico));
     const std::vector<uint8_t> attendu = lireOctets(rgb);
     ASSERT_EQ(image.largeur(), GetParam().cote);
@@ -68,10 +69,10 @@ std::vector<uint8_t> icone1Bit()
     ajouter16(f, 1);
     ajouter16(f, 1);
     f.resize(f.size() + 24, 0);
-    f.insert(f.end(), {0, 0, 0, 0, 0, 0, 255, 0}); // black, red
+    f.insert(f.end(), {0, 0, 0, 0, 0, 0, 255, 0});     // black, red
     f.insert(f.end(), {0x40, 0, 0, 0, 0x40, 0, 0, 0}); // colour rows, bottom first
     f.insert(f.end(), {0x00, 0, 0, 0, 0xC0, 0, 0, 0}); // mask rows, bottom first
-    poser32(f, 14, int64_t(f.size() - 22)); // the image's size in the directory
+    poser32(f, 14, int64_t(f.size() - 22));            // the image's size in the directory
     return f;
 }
 
@@ -93,15 +94,71 @@ struct IconeAbimee {
 
 const IconeAbimee IconesAbimees[] = {
     {"Vide", [] { return std::vector<uint8_t>{}; }, 0},
-    {"RepertoireTronque", [] { auto f = icone1Bit(); f.resize(5); return f; }, 0},
-    {"MauvaisType", [] { auto f = icone1Bit(); f[2] = 7; return f; }, 0},
-    {"AucuneImage", [] { auto f = icone1Bit(); f[4] = 0; return f; }, 0},
-    {"ImageAuDelaDuFichier", [] { auto f = icone1Bit(); poser32(f, 18, 0xFFFFFFF0u); return f; }, 2},
-    {"ImageTronquee", [] { auto f = icone1Bit(); f.resize(40); return f; }, 2},
-    {"EnteteImageInconnue", [] { auto f = icone1Bit(); poser32(f, 22, 7); return f; }, 2},
-    {"ImageImmense", [] { auto f = icone1Bit(); poser32(f, 26, 0x7FFFFFFF); poser32(f, 30, 0x7FFFFFFE); return f; }, 2},
-    {"TableTropLongue", [] { auto f = icone1Bit(); poser32(f, 22 + 32, 0xFFFFFFFF); return f; }, 2},
-    {"PngAbime", [] { auto f = icone1Bit(); f.resize(22); f.insert(f.end(), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2}); return f; }, 2},
+    {"RepertoireTronque",
+     [] {
+         auto f = icone1Bit();
+         f.resize(5);
+         return f;
+     },
+     0},
+    {"MauvaisType",
+     [] {
+         auto f = icone1Bit();
+         f[2] = 7;
+         return f;
+     },
+     0},
+    {"AucuneImage",
+     [] {
+         auto f = icone1Bit();
+         f[4] = 0;
+         return f;
+     },
+     0},
+    {"ImageAuDelaDuFichier",
+     [] {
+         auto f = icone1Bit();
+         poser32(f, 18, 0xFFFFFFF0u);
+         return f;
+     },
+     2},
+    {"ImageTronquee",
+     [] {
+         auto f = icone1Bit();
+         f.resize(40);
+         return f;
+     },
+     2},
+    {"EnteteImageInconnue",
+     [] {
+         auto f = icone1Bit();
+         poser32(f, 22, 7);
+         return f;
+     },
+     2},
+    {"ImageImmense",
+     [] {
+         auto f = icone1Bit();
+         poser32(f, 26, 0x7FFFFFFF);
+         poser32(f, 30, 0x7FFFFFFE);
+         return f;
+     },
+     2},
+    {"TableTropLongue",
+     [] {
+         auto f = icone1Bit();
+         poser32(f, 22 + 32, 0xFFFFFFFF);
+         return f;
+     },
+     2},
+    {"PngAbime",
+     [] {
+         auto f = icone1Bit();
+         f.resize(22);
+         f.insert(f.end(), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2});
+         return f;
+     },
+     2},
 };
 
 class IconeRatee : public testing::TestWithParam<IconeAbimee> {};

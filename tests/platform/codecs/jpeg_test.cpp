@@ -41,12 +41,14 @@ TEST(LectureJpeg, damagedOrForeignExifBlocksLeaveThePhotoAsStored)
     const std::pair<const char *, std::vector<uint8_t>> cas[] = {
         {"empty", {}},
         {"only the name", {'E', 'x', 'i', 'f', 0, 0}},
-        {"XMP instead", {'h', 't', 't', 'p', ':', '/', '/', 'n', 's', '.', 'a', 'd', 'o', 'b', 'e', '.', 'c', 'o', 'm'}},
+        {"XMP instead",
+         {'h', 't', 't', 'p', ':', '/', '/', 'n', 's', '.', 'a', 'd', 'o', 'b', 'e', '.', 'c', 'o', 'm'}},
         {"unknown byte order", change(6, {'I', 'M'})},
         {"not 42", change(8, {43, 0})},
         {"directory past the end", change(10, {0xF0, 0xFF, 0xFF, 0xFF})},
         {"directory at the last byte", change(10, {uint8_t(bloc.size() - 7), 0, 0, 0})},
-        {"more entries than bytes", [&] {
+        {"more entries than bytes",
+         [&] {
              std::vector<uint8_t> b = change(14, {0xFF, 0xFF});
              b.resize(28);
              return b;

@@ -1,10 +1,10 @@
 // The metafile reader and player: pictures drawn by a third-party program
 // against that program's own rendering, small files written record by record
 // for the shapes and states it does not use, and damaged files.
+#include "platform/codecs/metafile/Metafichier.h"
+#include "platform/textes/Textes.h"
 #include "platform/valeurs/BitmapQt.h"
 #include "platform/valeurs/Erreur.h"
-#include "platform/textes/Textes.h"
-#include "platform/codecs/metafile/Metafichier.h"
 #include "tests/support/Octets.h"
 #include "tests/support/Outils.h"
 
@@ -131,8 +131,8 @@ int classe(QRgb c, const std::vector<QRgb> &couleurs)
 {
     int meilleure = 0, ecart = INT_MAX;
     for (size_t i = 0; i < couleurs.size(); ++i) {
-        const int e = std::abs(qRed(c) - qRed(couleurs[i])) + std::abs(qGreen(c) - qGreen(couleurs[i])) +
-                      std::abs(qBlue(c) - qBlue(couleurs[i]));
+        const int e = std::abs(qRed(c) - qRed(couleurs[i])) + std::abs(qGreen(c) - qGreen(couleurs[i]))
+                      + std::abs(qBlue(c) - qBlue(couleurs[i]));
         if (e < ecart) {
             ecart = e;
             meilleure = int(i);
@@ -161,8 +161,8 @@ double ecart(const QImage &a, const QImage &b, const std::vector<QRgb> &couleurs
             for (int dy = -marge; dy <= marge && !trouve; ++dy)
                 for (int dx = -marge; dx <= marge && !trouve; ++dx) {
                     const int u = x + dx, v = y + dy;
-                    trouve = u >= 0 && v >= 0 && u < b.width() && v < b.height() &&
-                             cb[size_t(v * b.width() + u)] == ca[size_t(y * a.width() + x)];
+                    trouve = u >= 0 && v >= 0 && u < b.width() && v < b.height()
+                             && cb[size_t(v * b.width() + u)] == ca[size_t(y * a.width() + x)];
                 }
             differents += !trouve;
         }
@@ -271,7 +271,8 @@ std::vector<uint8_t> texteEmf(int x, int y, const char *texte)
     const auto n = int64_t(std::strlen(texte));
     ajouter32(r, 84);
     ajouter32(r, 76 + (2 * n + 3) / 4 * 4);
-    for (int64_t v : std::initializer_list<int64_t>{0, 0, 0, 0, 1, 0x3F800000, 0x3F800000, x, y, n, 76, 0, 0, 0, 0, 0, 0})
+    for (int64_t v :
+         std::initializer_list<int64_t>{0, 0, 0, 0, 1, 0x3F800000, 0x3F800000, x, y, n, 76, 0, 0, 0, 0, 0, 0})
         ajouter32(r, v);
     for (int64_t i = 0; i < n; ++i)
         ajouter16(r, texte[i]);
@@ -303,7 +304,8 @@ std::vector<uint8_t> imageEmf(int x, int y, int cote)
     std::vector<uint8_t> r;
     ajouter32(r, 81);
     ajouter32(r, 80 + 40 + 16);
-    for (int64_t v : std::initializer_list<int64_t>{0, 0, 0, 0, x, y, 0, 0, 2, 2, 80, 40, 120, 16, 0, 0xCC0020, cote, cote})
+    for (int64_t v :
+         std::initializer_list<int64_t>{0, 0, 0, 0, x, y, 0, 0, 2, 2, 80, 40, 120, 16, 0, 0xCC0020, cote, cote})
         ajouter32(r, v);
     for (int64_t v : {40, 2, 2})
         ajouter32(r, v);
@@ -330,25 +332,25 @@ TEST_P(DessinEnregistrements, paintsWhatTheRecordsSay)
     const QImage image = versImageQt(GetParam().lire());
     ASSERT_EQ(image.size(), QSize(100, 80));
     for (const Sonde &s : GetParam().sondes)
-        EXPECT_EQ(presente(image, s), s.presente)
-            << std::hex << s.couleur << " in " << s.zone.x() << "," << s.zone.y() << " " << s.zone.width() << "x"
-            << s.zone.height();
+        EXPECT_EQ(presente(image, s), s.presente) << std::hex << s.couleur << " in " << s.zone.x() << "," << s.zone.y()
+                                                  << " " << s.zone.width() << "x" << s.zone.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DessinEnregistrements,
     testing::Values(
-        CasDessin{"wmfSecteurCordeEtArc",
-                  [] {
-                      return lireWmf(Wmf()
-                                         .rec(0x02FC, {0, 0x00FF, 0, 0}) // red brush
-                                         .rec(0x012D, {0})
-                                         .rec(0x081A, {0, 50, 80, 50, 80, 100, 0, 0}) // right half
-                                         .rec(0x0830, {10, 0, 10, 100, 20, 100, 0, 0})
-                                         .fichier(100, 80),
-                                     96);
-                  },
-                  {{QRect(60, 38, 5, 5), RougeQt}, {QRect(20, 38, 5, 5), RougeQt, false}, {QRect(48, 1, 4, 3), RougeQt}}},
+        CasDessin{
+            "wmfSecteurCordeEtArc",
+            [] {
+                return lireWmf(Wmf()
+                                   .rec(0x02FC, {0, 0x00FF, 0, 0}) // red brush
+                                   .rec(0x012D, {0})
+                                   .rec(0x081A, {0, 50, 80, 50, 80, 100, 0, 0}) // right half
+                                   .rec(0x0830, {10, 0, 10, 100, 20, 100, 0, 0})
+                                   .fichier(100, 80),
+                               96);
+            },
+            {{QRect(60, 38, 5, 5), RougeQt}, {QRect(20, 38, 5, 5), RougeQt, false}, {QRect(48, 1, 4, 3), RougeQt}}},
         CasDessin{"wmfFenetreEtPolyPolygone",
                   [] {
                       return lireWmf(Wmf()
@@ -505,7 +507,10 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  false, true},
         CasAbime{"wmfEnregistrementDeTailleNulle",
-                 [] { return carreWmf().rec(0x041B, {80, 100, 0, 0}).fichier(100, 80, false); }, false, false},
+                 [] {
+                     return carreWmf().rec(0x041B, {80, 100, 0, 0}).fichier(100, 80, false);
+                 },
+                 false, false},
         CasAbime{"wmfEnregistrementAuDelaDeLaFin",
                  [] {
                      auto o = carreWmf().rec(0x041B, {80, 100, 30, 30}).fichier(100, 80);
@@ -516,20 +521,29 @@ INSTANTIATE_TEST_SUITE_P(
         CasAbime{"wmfObjetsHorsTable",
                  [] { return carreWmf().rec(0x012D, {500}).rec(0x01F0, {65535}).fichier(100, 80); }, false, false},
         CasAbime{"wmfNombreDePointsTropGrand",
-                 [] { return carreWmf().rec(0x0324, {1000, 30, 30, 90, 30, 90, 70}).fichier(100, 80); }, false,
-                 false},
+                 [] {
+                     return carreWmf().rec(0x0324, {1000, 30, 30, 90, 30, 90, 70}).fichier(100, 80);
+                 },
+                 false, false},
         CasAbime{"emfSignatureIncorrecte", [] { return change(carreEmf().fichier(100, 80), 40, 0); }, true, true},
         CasAbime{"emfCadreVide", [] { return change(change(carreEmf().fichier(100, 80), 32, 0), 33, 0); }, true, true},
         CasAbime{"emfImmense", [] { return carreEmf().fichier(400000, 400000); }, true, true},
         CasAbime{"emfTableObjetsImmense", [] { return carreEmf().fichier(100, 80, 65535); }, true, true},
-        CasAbime{"emfEnregistrementDeTailleNulle",
-                 [] { return carreEmf().rec(43, {0, 0, 100, 80}).rec(0, {}).brut({42, 0, 0, 0, 0, 0, 0, 0}).fichier(100, 80); },
-                 true, false},
+        CasAbime{
+            "emfEnregistrementDeTailleNulle",
+            [] {
+                return carreEmf().rec(43, {0, 0, 100, 80}).rec(0, {}).brut({42, 0, 0, 0, 0, 0, 0, 0}).fichier(100, 80);
+            },
+            true, false},
         CasAbime{"emfTailleNonMultipleDeQuatre",
-                 [] { return change(carreEmf().rec(43, {30, 30, 100, 80}).fichier(100, 80), 88 + 24 + 4, 27); },
+                 [] {
+                     return change(carreEmf().rec(43, {30, 30, 100, 80}).fichier(100, 80), 88 + 24 + 4, 27);
+                 },
                  true, false},
         CasAbime{"emfEnregistrementAuDelaDeLaFin",
-                 [] { return change(carreEmf().rec(43, {30, 30, 100, 80}).fichier(100, 80), 88 + 24 + 6, 0x7F); },
+                 [] {
+                     return change(carreEmf().rec(43, {30, 30, 100, 80}).fichier(100, 80), 88 + 24 + 6, 0x7F);
+                 },
                  true, false},
         CasAbime{"emfObjetsHorsTable",
                  [] {

@@ -1,8 +1,8 @@
-#include "platform/valeurs/Erreur.h"
-#include "platform/textes/Textes.h"
 #include "platform/codecs/texte/ErreurES.h"
 #include "platform/codecs/texte/FichierTexte.h"
 #include "platform/codecs/texte/LecteurTexte.h"
+#include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
@@ -24,7 +24,11 @@ QByteArray contenu(const QString &nom)
 
 TEST(LecteurTexte, readsIntegersSeparatedByControlCharacters)
 {
-    struct Cas { const char *nom; QByteArray texte; std::vector<int32_t> attendus; };
+    struct Cas {
+        const char *nom;
+        QByteArray texte;
+        std::vector<int32_t> attendus;
+    };
     const Cas cas[] = {
         {"signes", " +12\t-7 0", {12, -7, 0}},
         {"par-dessus les lignes", "1\r\n\r\n \x01 2\n3", {1, 2, 3}},
@@ -51,14 +55,16 @@ TEST(LecteurTexte, refusesWhatIsNotADecimalInteger)
 
 TEST(LecteurTexte, skipsLinesWhateverTheirEnd)
 {
-    struct Cas { const char *nom; QByteArray texte; int lignes; int32_t attendu; };
+    struct Cas {
+        const char *nom;
+        QByteArray texte;
+        int lignes;
+        int32_t attendu;
+    };
     const Cas cas[] = {
-        {"CR LF", "a 1\r\nb 2\r\n7", 2, 7},
-        {"LF seul", "a 1\nb 2\n7", 2, 7},
-        {"CR seul", "a 1\rb 2\r7", 2, 7},
-        {"LF puis CR font deux fins", "a\n\r7 8\r\n9", 2, 7},
-        {"lignes vides", "\r\n\r\n5", 2, 5},
-        {"au-dela de la fin", "a", 3, 0},
+        {"CR LF", "a 1\r\nb 2\r\n7", 2, 7},  {"LF seul", "a 1\nb 2\n7", 2, 7},
+        {"CR seul", "a 1\rb 2\r7", 2, 7},    {"LF puis CR font deux fins", "a\n\r7 8\r\n9", 2, 7},
+        {"lignes vides", "\r\n\r\n5", 2, 5}, {"au-dela de la fin", "a", 3, 0},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -74,16 +80,16 @@ TEST(ErreurES, namesEachSystemError)
     QTemporaryDir dossier;
     const QString present = dossier.filePath(QStringLiteral("x.txt"));
     const QString sansDossier = dossier.filePath(QStringLiteral("absent/x.txt"));
-    struct Cas { int numero; QString nom; QString attendu; };
+    struct Cas {
+        int numero;
+        QString nom;
+        QString attendu;
+    };
     const Cas cas[] = {
-        {ENOENT, present, Textes::FichierIntrouvable},
-        {ENOENT, sansDossier, Textes::NomFichierIncorrect},
-        {EMFILE, present, Textes::TropDeFichiers},
-        {ENFILE, present, Textes::TropDeFichiers},
-        {EACCES, present, Textes::AccesRefuse},
-        {EISDIR, present, Textes::AccesRefuse},
-        {ENOSPC, present, Textes::DisquePlein},
-        {EBUSY, present, QStringLiteral("Erreur E/S 16")},
+        {ENOENT, present, Textes::FichierIntrouvable}, {ENOENT, sansDossier, Textes::NomFichierIncorrect},
+        {EMFILE, present, Textes::TropDeFichiers},     {ENFILE, present, Textes::TropDeFichiers},
+        {EACCES, present, Textes::AccesRefuse},        {EISDIR, present, Textes::AccesRefuse},
+        {ENOSPC, present, Textes::DisquePlein},        {EBUSY, present, QStringLiteral("Erreur E/S 16")},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.numero);
@@ -115,11 +121,16 @@ TEST_F(FichierTexte, namesTheErrorOfEachCondition)
     ecrireFichierTexte(lectureSeule, "ancien");
     QFile::setPermissions(lectureSeule, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     ASSERT_EQ(::mkfifo(QFile::encodeName(chemin("tube.txt")).constData(), 0666), 0);
-    struct Cas { const char *nom; std::function<void()> action; QString attendu; };
+    struct Cas {
+        const char *nom;
+        std::function<void()> action;
+        QString attendu;
+    };
     const Cas cas[] = {
         {"lire un fichier absent", [&] { lireFichierTexte(chemin("absent.txt")); }, Textes::FichierIntrouvable},
         {"lire dans un dossier absent", [&] { lireFichierTexte(chemin("absent/a.txt")); }, Textes::NomFichierIncorrect},
-        {"ecrire dans un dossier absent", [&] { ecrireFichierTexte(chemin("absent/a.txt"), "x"); }, Textes::NomFichierIncorrect},
+        {"ecrire dans un dossier absent", [&] { ecrireFichierTexte(chemin("absent/a.txt"), "x"); },
+         Textes::NomFichierIncorrect},
         {"lire un dossier", [&] { lireFichierTexte(chemin("dossier")); }, Textes::AccesRefuse},
         {"ecrire sur un dossier", [&] { ecrireFichierTexte(chemin("dossier"), "x"); }, Textes::AccesRefuse},
         {"ecrire sur un fichier en lecture seule", [&] { ecrireFichierTexte(lectureSeule, "x"); }, Textes::AccesRefuse},
@@ -138,7 +149,7 @@ TEST_F(FichierTexte, anInterruptedWriteLeavesTheOldFileWhole)
     ecrireFichierTexte(nom, "ancien");
     // A file size limit makes the system refuse the write half-way (EFBIG).
     const auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit ancienneLimite {};
+    rlimit ancienneLimite{};
     getrlimit(RLIMIT_FSIZE, &ancienneLimite);
     rlimit limite = ancienneLimite;
     limite.rlim_cur = 100;

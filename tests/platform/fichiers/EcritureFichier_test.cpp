@@ -2,8 +2,8 @@
 // names it never replaces. The shared folders' rules, which need several
 // users, are in Fichiers_test.cpp.
 #include "platform/fichiers/EcritureFichier.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/textes/TextesImages.h"
+#include "platform/valeurs/Erreur.h"
 #include "tests/support/Outils.h"
 
 #include <QDir>
@@ -47,7 +47,10 @@ protected:
     ~Umask() override { ::umask(ancien_); }
 
     QString chemin(const char *nom) const { return dossier.filePath(QString::fromUtf8(nom)); }
-    QStringList entrees() const { return QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden); }
+    QStringList entrees() const
+    {
+        return QDir(dossier.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    }
 
     QTemporaryDir dossier;
 
@@ -79,8 +82,8 @@ TEST_F(NonOrdinaire, isRefusedAndLeftInPlace)
         for (const char *nom : noms) {
             SCOPED_TRACE(std::string(mode.nom) + " " + nom);
             const mode_t type = etatDe(chemin(nom)).st_mode & S_IFMT;
-            EXPECT_EQ(messageEcriture(chemin(nom), mode.mode),
-                      QString::fromStdString(TextesImages::avecArgument(TextesImages::ImpossibleCreer, local(chemin(nom)))));
+            EXPECT_EQ(messageEcriture(chemin(nom), mode.mode), QString::fromStdString(TextesImages::avecArgument(
+                                                                   TextesImages::ImpossibleCreer, local(chemin(nom)))));
             EXPECT_EQ(etatDe(chemin(nom)).st_mode & S_IFMT, type);
         }
     }

@@ -7,7 +7,7 @@
 TEST(Chemins, vlxTestAndNamePart)
 {
     const std::pair<const char *, bool> cas[] = {
-        {"/d/CHAT.VLX", true}, {"/d/chat.vlx", true}, {"/d/Chat.Vlx", true}, {"/d/chat.vlx.bmp", false},
+        {"/d/CHAT.VLX", true}, {"/d/chat.vlx", true}, {"/d/Chat.Vlx", true},  {"/d/chat.vlx.bmp", false},
         {"", false},           {"/d/vlx", false},     {"/d.vlx/chat", false},
     };
     for (const auto &[nom, vlx] : cas)

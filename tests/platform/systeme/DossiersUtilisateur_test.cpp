@@ -130,7 +130,8 @@ TEST_F(DossiersUtilisateur, anAdultsDrawingsFolderIsFilledOnlyWhenMade)
         e.dessins = classe;
         e.dessinsDeLAdulte = true;
         preparerDonnees(e);
-        EXPECT_EQ(QDir(classe).entryList(QDir::Files), QStringList({QStringLiteral("chat.vlx"), QStringLiteral("lapin.vlx")}))
+        EXPECT_EQ(QDir(classe).entryList(QDir::Files),
+                  QStringList({QStringLiteral("chat.vlx"), QStringLiteral("lapin.vlx")}))
             << installe;
         ASSERT_TRUE(QFile::remove(classe + QStringLiteral("lapin.vlx")));
         ecrireOctets(partage + QStringLiteral("Images/tortue.vlx"), octets("tortue vierge"));

@@ -1,11 +1,11 @@
 // Files as the user knows them: names that differ only in letter case are
 // one file to a child, so the program finds the one there is; and a file a
 // class shares stays the class's whoever writes it.
-#include "platform/valeurs/Erreur.h"
-#include "platform/systeme/Fichiers.h"
-#include "platform/textes/Textes.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/codecs/texte/FichierTexte.h"
+#include "platform/systeme/Fichiers.h"
+#include "platform/textes/Textes.h"
+#include "platform/valeurs/Erreur.h"
 #include "tests/support/Outils.h"
 
 #include <QCoreApplication>
@@ -24,13 +24,11 @@ TEST(Fichiers, theExistingFileALookAlikeNameStandsFor)
                              QStringLiteral("X.bmp")});
     QDir(d.path()).mkdir(QStringLiteral("Dossier.bmp"));
     const std::pair<const char *, const char *> cas[] = {
-        {"chat.BMP", "chat.BMP"},  // itself
-        {"chat.bmp", "chat.BMP"},  // the only look-alike
-        {"essai.pal", "Essai.PAL"},
-        {"x.bmp", "x.bmp"},        // an exact name wins over its look-alikes
-        {"x.BMP", "X.bmp"},        // else the first in name order
-        {"chien.bmp", ""},
-        {"dossier.BMP", ""},       // a folder is no file
+        {"chat.BMP", "chat.BMP"},                        // itself
+        {"chat.bmp", "chat.BMP"},                        // the only look-alike
+        {"essai.pal", "Essai.PAL"}, {"x.bmp", "x.bmp"},  // an exact name wins over its look-alikes
+        {"x.BMP", "X.bmp"},                              // else the first in name order
+        {"chien.bmp", ""},          {"dossier.BMP", ""}, // a folder is no file
     };
     for (const auto &[nom, attendu] : cas) {
         const QString chemin = d.path() + u'/' + QString::fromUtf8(nom);
@@ -39,7 +37,8 @@ TEST(Fichiers, theExistingFileALookAlikeNameStandsFor)
     }
     EXPECT_EQ(fichierSansCasse(QString()), QString());
     QDir::setCurrent(d.path());
-    EXPECT_EQ(fichierSansCasse(QStringLiteral("CHAT.bmp")), QStringLiteral("chat.BMP")) << "a relative name stays relative";
+    EXPECT_EQ(fichierSansCasse(QStringLiteral("CHAT.bmp")), QStringLiteral("chat.BMP"))
+        << "a relative name stays relative";
 }
 
 // The file a save writes: the save dialog asked about the name as chosen, so
@@ -90,7 +89,8 @@ TEST(Fichiers, aFreeNameBesideTheOthers)
         {"dossier.vlx", "dossier (2).vlx"}, // a folder takes a name too
     };
     for (const auto &[nom, attendu] : cas)
-        EXPECT_EQ(nomLibre(d.path() + u'/' + QString::fromUtf8(nom)), d.path() + u'/' + QString::fromUtf8(attendu)) << nom;
+        EXPECT_EQ(nomLibre(d.path() + u'/' + QString::fromUtf8(nom)), d.path() + u'/' + QString::fromUtf8(attendu))
+            << nom;
 }
 
 #ifndef Q_OS_WIN
@@ -148,12 +148,14 @@ const Ecrivain Ecrivains[] = {
     {"Bitmap", [](const QString &nom) { ecrireBitmap(dessin(), nom); }, [] { return encoderBitmap(dessin()); },
      [](Issue issue, const QString &nom) {
          return issue == Issue::Ecrit    ? QString()
-              : issue == Issue::Refuse ? Textes::ImpossibleCreer.arg(nom)
-                                       : Textes::ErreurEcritureFlux; }},
+                : issue == Issue::Refuse ? Textes::ImpossibleCreer.arg(nom)
+                                         : Textes::ErreurEcritureFlux;
+     }},
     {"Text", [](const QString &nom) { ecrireFichierTexte(nom, Texte); },
      [] { return std::vector<uint8_t>(Texte.begin(), Texte.end()); },
      [](Issue issue, const QString &) {
-         return issue == Issue::Ecrit ? QString() : issue == Issue::Refuse ? Textes::AccesRefuse : Textes::DisquePlein; }},
+         return issue == Issue::Ecrit ? QString() : issue == Issue::Refuse ? Textes::AccesRefuse : Textes::DisquePlein;
+     }},
 };
 
 void PrintTo(const Partage &cas, std::ostream *sortie) { *sortie << cas.nom; }
@@ -182,11 +184,15 @@ void donner(const QString &nom, uid_t uid, mode_t mode)
 }
 
 QString fichierDe(const QString &base) { return base + QStringLiteral("/classe/chat.vlx"); }
-QString reponseDe(const QString &base, uid_t eleve) { return base + QStringLiteral("/message") + QString::number(eleve); }
+QString reponseDe(const QString &base, uid_t eleve)
+{
+    return base + QStringLiteral("/message") + QString::number(eleve);
+}
 
 bool classeImpossible()
 {
-    return getuid() != 0 || executer(QStringLiteral("setpriv --reuid=%1 --regid=%1 --clear-groups true").arg(Eleve)) != 0;
+    return getuid() != 0
+           || executer(QStringLiteral("setpriv --reuid=%1 --regid=%1 --clear-groups true").arg(Eleve)) != 0;
 }
 
 // The class's folder "classe" in `base`, which everyone may enter.
@@ -202,7 +208,8 @@ QString preparerClasse(const QTemporaryDir &base)
 void repondre(const std::function<void()> &action)
 {
     const QByteArray message = messageDe(action).toUtf8();
-    ecrireOctets(reponseDe(qEnvironmentVariable(VariableBase), getuid()), std::vector<uint8_t>(message.begin(), message.end()));
+    ecrireOctets(reponseDe(qEnvironmentVariable(VariableBase), getuid()),
+                 std::vector<uint8_t>(message.begin(), message.end()));
 }
 
 // Runs this very test again as the pupil `eleve`, of the class's group and
@@ -214,13 +221,16 @@ QString commeEleve(uid_t eleve, const QString &base, mode_t masque = 022)
     ecrireOctets(reponse, {});
     EXPECT_EQ(::chown(QFile::encodeName(reponse).constData(), eleve, eleve), 0);
     const testing::TestInfo &test = *testing::UnitTest::GetInstance()->current_test_info();
-    EXPECT_EQ(executer(QStringLiteral("cd / && umask %1 && %2='%3' setpriv --reuid=%4 --regid=%4 --groups=%5 '%6' --gtest_filter='%7.%8'")
-                           .arg(QString::number(masque, 8), QString::fromLatin1(VariableBase), base)
-                           .arg(eleve)
-                           .arg(Classe)
-                           .arg(QCoreApplication::applicationFilePath(), QString::fromUtf8(test.test_suite_name()),
-                                QString::fromUtf8(test.name()))),
-              0);
+    EXPECT_EQ(
+        executer(
+            QStringLiteral(
+                "cd / && umask %1 && %2='%3' setpriv --reuid=%4 --regid=%4 --groups=%5 '%6' --gtest_filter='%7.%8'")
+                .arg(QString::number(masque, 8), QString::fromLatin1(VariableBase), base)
+                .arg(eleve)
+                .arg(Classe)
+                .arg(QCoreApplication::applicationFilePath(), QString::fromUtf8(test.test_suite_name()),
+                     QString::fromUtf8(test.name()))),
+        0);
     const std::vector<uint8_t> recu = lireOctets(reponse);
     return QString::fromUtf8(reinterpret_cast<const char *>(recu.data()), qsizetype(recu.size()));
 }
@@ -238,7 +248,11 @@ TEST_P(EcritureEnClasse, keepsTheFileAsTheClassSharesIt)
     const QString dossier = preparerClasse(base);
     struct Demontage {
         QString point;
-        ~Demontage() { if (!point.isEmpty()) executer(QStringLiteral("umount '%1'").arg(point)); }
+        ~Demontage()
+        {
+            if (!point.isEmpty())
+                executer(QStringLiteral("umount '%1'").arg(point));
+        }
     } demontage;
     if (cas.petitDisque) {
         if (executer(QStringLiteral("mount -t tmpfs -o size=64k zinna-classe '%1' 2>/dev/null").arg(dossier)) != 0)
@@ -268,7 +282,8 @@ TEST_P(EcritureEnClasse, keepsTheFileAsTheClassSharesIt)
     EXPECT_EQ(lireOctets(nom), cas.issue == Issue::Ecrit ? ecrivain.contenu() : Ancien);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classroom, EcritureEnClasse, testing::Combine(testing::ValuesIn(Partages), testing::ValuesIn(Ecrivains)),
+INSTANTIATE_TEST_SUITE_P(Classroom, EcritureEnClasse,
+                         testing::Combine(testing::ValuesIn(Partages), testing::ValuesIn(Ecrivains)),
                          [](const testing::TestParamInfo<std::tuple<Partage, Ecrivain>> &rang) {
                              return std::string(std::get<0>(rang.param).nom) + "_" + std::get<1>(rang.param).nom;
                          });

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr QFileDevice::Permissions Prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                         | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+                                           | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
 constexpr QFileDevice::Permissions OuvertATous = QFileDevice::Permissions(0x7777);
 
 // Without a private runtime folder the lock goes into the user's cache, in a
@@ -58,19 +58,25 @@ const Lieu Lieux[] = {
     {"PrivateRuntimeFolder", [](const QString &b) { dossier(b + QStringLiteral("/run"), Prive); }, "/run"},
     {"RuntimeFolderOpenToOthers", [](const QString &b) { dossier(b + QStringLiteral("/run"), OuvertATous); },
      "/cache/zinnabel"},
-    {"RuntimeFolderIsALink", [](const QString &b) {
+    {"RuntimeFolderIsALink",
+     [](const QString &b) {
          dossier(b + QStringLiteral("/ailleurs"), Prive);
-         QFile::link(b + QStringLiteral("/ailleurs"), b + QStringLiteral("/run")); },
+         QFile::link(b + QStringLiteral("/ailleurs"), b + QStringLiteral("/run"));
+     },
      "/cache/zinnabel"},
-    {"CacheFolderIsALink", [](const QString &b) {
+    {"CacheFolderIsALink",
+     [](const QString &b) {
          dossier(b + QStringLiteral("/ailleurs"), OuvertATous);
          dossier(b + QStringLiteral("/cache"), Prive);
-         QFile::link(b + QStringLiteral("/ailleurs"), b + QStringLiteral("/cache/zinnabel")); },
+         QFile::link(b + QStringLiteral("/ailleurs"), b + QStringLiteral("/cache/zinnabel"));
+     },
      ""},
-    {"RuntimeFolderOfAnotherUser", [](const QString &b) {
+    {"RuntimeFolderOfAnotherUser",
+     [](const QString &b) {
          dossier(b + QStringLiteral("/run"), Prive);
          if (::chown(QFile::encodeName(b + QStringLiteral("/run")).constData(), ::getuid() + 1, ::getgid()) != 0)
-             GTEST_SKIP() << "cannot give a folder to another user here"; },
+             GTEST_SKIP() << "cannot give a folder to another user here";
+     },
      "/cache/zinnabel"},
 };
 
@@ -110,10 +116,10 @@ TEST(InstanceUnique, aSecondSessionOfTheUserFindsTheLockHeld)
     VerrouInstance premier;
     ASSERT_TRUE(premier.acquerir(nom));
     const QTemporaryDir ailleurs;
-    const int code = executer(QStringLiteral("env %1='%2' XDG_RUNTIME_DIR='%3' HOME='%3' XDG_CACHE_HOME='%3' '%4' "
-                                             "--gtest_filter=InstanceUnique.aSecondSessionOfTheUserFindsTheLockHeld")
-                                  .arg(QString::fromLatin1(VariableNom), nom, ailleurs.path(),
-                                       QCoreApplication::applicationFilePath()));
+    const int code = executer(
+        QStringLiteral("env %1='%2' XDG_RUNTIME_DIR='%3' HOME='%3' XDG_CACHE_HOME='%3' '%4' "
+                       "--gtest_filter=InstanceUnique.aSecondSessionOfTheUserFindsTheLockHeld")
+            .arg(QString::fromLatin1(VariableNom), nom, ailleurs.path(), QCoreApplication::applicationFilePath()));
     for (const QString &fichier : QDir(verrous).entryList(QDir::Files))
         if (!avant.contains(fichier))
             QFile::remove(verrous + u'/' + fichier);

@@ -20,8 +20,9 @@ TEST(ListeFichiers, listsMatchingFilesSortedWithoutRegardToCase)
     QDir(d.path()).mkdir(QStringLiteral("dossier.bmp"));
     ListeFichiers liste(Motifs);
     liste.pointerVersDossier(d.path());
-    EXPECT_EQ(liste.entrees(), (QStringList{QStringLiteral(".cache.vlx"), QStringLiteral("a.bmp"), QStringLiteral("A.vlx"),
-                                            QStringLiteral("b.JPG"), QStringLiteral("dessin.jpeg"), QStringLiteral("x.Wmf")}));
+    EXPECT_EQ(liste.entrees(),
+              (QStringList{QStringLiteral(".cache.vlx"), QStringLiteral("a.bmp"), QStringLiteral("A.vlx"),
+                           QStringLiteral("b.JPG"), QStringLiteral("dessin.jpeg"), QStringLiteral("x.Wmf")}));
     EXPECT_EQ(QDir::currentPath(), QDir(d.path()).absolutePath());
     EXPECT_EQ(liste.selection(), -1);
     EXPECT_EQ(liste.fichierCourant(), QString());
@@ -41,10 +42,10 @@ TEST(ListeFichiers, sortsInFrenchOrder)
                              QStringLiteral("chat.bmp"), QStringLiteral("Chat.bmp"), QStringLiteral("œuf.bmp")});
     ListeFichiers liste(Motifs);
     liste.pointerVersDossier(d.path());
-    EXPECT_EQ(liste.entrees(), (QStringList{QStringLiteral("Chat.bmp"), QStringLiteral("chat.bmp"), QStringLiteral("eau.jpg"),
-                                            QStringLiteral("Élan.bmp"), QStringLiteral("éléphant.vlx"),
-                                            QStringLiteral("fusée.vlx"), QStringLiteral("œuf.bmp"),
-                                            QStringLiteral("Ours.bmp"), QStringLiteral("zèbre.bmp")}));
+    EXPECT_EQ(liste.entrees(),
+              (QStringList{QStringLiteral("Chat.bmp"), QStringLiteral("chat.bmp"), QStringLiteral("eau.jpg"),
+                           QStringLiteral("Élan.bmp"), QStringLiteral("éléphant.vlx"), QStringLiteral("fusée.vlx"),
+                           QStringLiteral("œuf.bmp"), QStringLiteral("Ours.bmp"), QStringLiteral("zèbre.bmp")}));
 }
 
 TEST(ListeFichiers, selectsAFileByItsPath)
@@ -58,7 +59,7 @@ TEST(ListeFichiers, selectsAFileByItsPath)
         {d.path() + QStringLiteral("/b.vlx"), 1},
         {d.path() + QStringLiteral("/autre/b.vlx"), -1}, // another folder
         {d.path() + QStringLiteral("/B.VLX"), -1},       // the list holds names exactly
-        {QStringLiteral("b.vlx"), 1},                     // relative to the list's folder, the current one
+        {QStringLiteral("b.vlx"), 1},                    // relative to the list's folder, the current one
         {QString(), -1},
     };
     for (const auto &[nom, attendu] : cas) {

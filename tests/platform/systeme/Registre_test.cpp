@@ -36,7 +36,8 @@ TEST_F(Registre, valuesComeBackWithTheirTypes)
     EXPECT_EQ(cle->lireEntier(QStringLiteral("Positif")), 282);
     EXPECT_EQ(cle->lireEntier(QStringLiteral("Negatif")), -5);
     EXPECT_EQ(cle->lireEntier(QStringLiteral("Extreme")), INT32_MIN);
-    EXPECT_EQ(cle->lireTexte(QStringLiteral("Texte")), QStringLiteral("\"C:\\Mes dessins\\zinna.exe\" \"%1\", été; @x"));
+    EXPECT_EQ(cle->lireTexte(QStringLiteral("Texte")),
+              QStringLiteral("\"C:\\Mes dessins\\zinna.exe\" \"%1\", été; @x"));
     EXPECT_EQ(cle->lireTexte(QString()), QStringLiteral("défaut"));
     // A value of the other type, or none, reads as missing.
     EXPECT_EQ(cle->lireEntier(QStringLiteral("Texte")), std::nullopt);

@@ -21,9 +21,8 @@ TEST(AnalyserReglagesSysteme, givesTheValuesOrIgnoresADamagedFile)
     // What a file ignored whole still gives: its strictest bounds, locked.
     const Valeurs strictes = {{q("Impression"), q("non")}, {q("CopiesMax"), q("1")}, {q("Quitter"), q("adulte")}};
     const QSet<QString> bornes = {q("Impression"), q("DelaiImpression"), q("CopiesMax"), q("Quitter")};
-    const Valeurs classe = {{q("Dessins"), q("/srv/classe/dessins")},
-                            {q("Impression"), q("non")},
-                            {q("Enfants"), q("Léa;Tom;Inès")}};
+    const Valeurs classe = {
+        {q("Dessins"), q("/srv/classe/dessins")}, {q("Impression"), q("non")}, {q("Enfants"), q("Léa;Tom;Inès")}};
     const struct {
         const char *nom;
         QByteArray texte;
@@ -35,19 +34,35 @@ TEST(AnalyserReglagesSysteme, givesTheValuesOrIgnoresADamagedFile)
         {"complet, commentaires et blancs",
          "# classe de CP\n\n[ZINNABEL]\r\n  Dessins = /srv/classe/dessins  \nImpression=non\n"
          "# Quitter=adulte\nEnfants=Léa;Tom;Inès\nVerrouiller=Dessins; Impression;\n",
-         classe, {q("Dessins"), q("Impression")}, {}},
-        {"avec la marque d'ordre UTF-8", "\xEF\xBB\xBF[ZINNABEL]\nImpression=non\n",
-         {{q("Impression"), q("non")}}, {}, {}},
-        {"mots en majuscules", "[ZINNABEL]\nImpression=Non\nQuitter=ADULTE\n",
-         {{q("Impression"), q("non")}, {q("Quitter"), q("adulte")}}, {}, {}},
-        {"voix et sons: oui ou non", "[ZINNABEL]\nVoix=non\nSons=bof\n", {{q("Voix"), q("non")}}, {},
+         classe,
+         {q("Dessins"), q("Impression")},
+         {}},
+        {"avec la marque d'ordre UTF-8",
+         "\xEF\xBB\xBF[ZINNABEL]\nImpression=non\n",
+         {{q("Impression"), q("non")}},
+         {},
+         {}},
+        {"mots en majuscules",
+         "[ZINNABEL]\nImpression=Non\nQuitter=ADULTE\n",
+         {{q("Impression"), q("non")}, {q("Quitter"), q("adulte")}},
+         {},
+         {}},
+        {"voix et sons: oui ou non",
+         "[ZINNABEL]\nVoix=non\nSons=bof\n",
+         {{q("Voix"), q("non")}},
+         {},
          {q("ligne 3 : « Sons » n'accepte pas la valeur « bof »")}},
-        {"nom inconnu: la ligne seule", "[ZINNABEL]\nImpresion=non\nQuitter=adulte\n",
-         {{q("Quitter"), q("adulte")}}, {}, {q("ligne 2 : « Impresion » n'est pas un réglage connu")}},
+        {"nom inconnu: la ligne seule",
+         "[ZINNABEL]\nImpresion=non\nQuitter=adulte\n",
+         {{q("Quitter"), q("adulte")}},
+         {},
+         {q("ligne 2 : « Impresion » n'est pas un réglage connu")}},
         {"valeurs hors de leur domaine",
          "[ZINNABEL]\nImpression=peut-être\nCopiesMax=0\nDelaiImpression=-5\nQuitter=jamais\nAgrandir=2\n"
          "PaletteXpos=4294967296\nDessins=\nPaletteYpos=-40\nCopiesMax=3\n",
-         {{q("Impression"), q("non")}, {q("Quitter"), q("adulte")}, {q("PaletteYpos"), q("-40")},
+         {{q("Impression"), q("non")},
+          {q("Quitter"), q("adulte")},
+          {q("PaletteYpos"), q("-40")},
           {q("CopiesMax"), q("3")}},
          {},
          {q("ligne 2 : « Impression » n'accepte pas la valeur « peut-être » : Impression=non est pris à sa place"),
@@ -58,38 +73,63 @@ TEST(AnalyserReglagesSysteme, givesTheValuesOrIgnoresADamagedFile)
           q("ligne 8 :")}},
         {"un delai illisible interdit d'imprimer, verrou compris",
          "[ZINNABEL]\nImpression=oui\nDelaiImpression=cinq minutes\nVerrouiller=DelaiImpression\n",
-         {{q("Impression"), q("non")}}, {q("DelaiImpression"), q("Impression")}, {q("ligne 3 :")}},
+         {{q("Impression"), q("non")}},
+         {q("DelaiImpression"), q("Impression")},
+         {q("ligne 3 :")}},
         {"verrouille sans valeur",
          "[ZINNABEL]\nImpression=\nCopiesMax=\nQuitter=\nAgrandir=\n"
          "Verrouiller=Impression;CopiesMax;Quitter;Agrandir\n",
-         strictes, {q("Impression"), q("CopiesMax"), q("Quitter"), q("Agrandir")},
+         strictes,
+         {q("Impression"), q("CopiesMax"), q("Quitter"), q("Agrandir")},
          {q("ligne 2 :"), q("ligne 3 :"), q("ligne 4 :"), q("ligne 5 :")}},
         {"commentaires apres les valeurs",
          "[ZINNABEL]\nImpression=non # jamais\nQuitter=adulte\t# Ctrl+Maj+Échap\nDessins=/srv/classe#2 #CP\n"
          "CopiesMax=#2\n",
-         {{q("Impression"), q("non")}, {q("Quitter"), q("adulte")}, {q("Dessins"), q("/srv/classe#2")},
+         {{q("Impression"), q("non")},
+          {q("Quitter"), q("adulte")},
+          {q("Dessins"), q("/srv/classe#2")},
           {q("CopiesMax"), q("1")}},
-         {}, {q("ligne 5 : « CopiesMax » n'accepte pas la valeur «  » : CopiesMax=1")}},
+         {},
+         {q("ligne 5 : « CopiesMax » n'accepte pas la valeur «  » : CopiesMax=1")}},
         {"verrou d'un nom inconnu: les autres noms restent",
          "[ZINNABEL]\nImpression=non\nVerrouiller=Quitter;Impression;Imprimer;Tout\n",
-         {{q("Impression"), q("non")}}, {q("Quitter"), q("Impression")},
+         {{q("Impression"), q("non")}},
+         {q("Quitter"), q("Impression")},
          {q("ligne 3 : « Imprimer » n'est pas un réglage connu : Verrouiller ignore ce nom"),
           q("ligne 3 : « Tout » n'est pas un réglage connu")}},
-        {"ligne avant le groupe", "Impression=non\n[ZINNABEL]\nQuitter=adulte\n", strictes, bornes,
+        {"ligne avant le groupe",
+         "Impression=non\n[ZINNABEL]\nQuitter=adulte\n",
+         strictes,
+         bornes,
          {q("ligne 1 : « Impression=non » est en dehors du groupe [ZINNABEL] : le fichier est ignoré")}},
-        {"autre groupe", "[ZINNABEL]\nImpression=non\n[Autre]\nQuitter=adulte\n", strictes, bornes,
+        {"autre groupe",
+         "[ZINNABEL]\nImpression=non\n[Autre]\nQuitter=adulte\n",
+         strictes,
+         bornes,
          {q("ligne 3 : seul le groupe [ZINNABEL] est lu"), q("ligne 4 : « Quitter=adulte » est en dehors")}},
         {"groupe en minuscules", "[zinnabel]\nImpression=non\n", strictes, bornes, {q("ligne 1 :"), q("ligne 2 :")}},
-        {"sans signe egal", "[ZINNABEL]\nImpression non\n", strictes, bornes,
+        {"sans signe egal",
+         "[ZINNABEL]\nImpression non\n",
+         strictes,
+         bornes,
          {q("ligne 2 : « Impression non » n'a pas la forme Nom=valeur")}},
         {"sans nom", "[ZINNABEL]\n=non\n", strictes, bornes, {q("ligne 2 : « =non » n'a pas la forme")}},
-        {"nom en double", "[ZINNABEL]\nImpression=oui\nImpression=non\n", strictes, bornes,
+        {"nom en double",
+         "[ZINNABEL]\nImpression=oui\nImpression=non\n",
+         strictes,
+         bornes,
          {q("ligne 3 : « Impression » est déjà donné plus haut")}},
         {"verrou en double", "[ZINNABEL]\nVerrouiller=\nVerrouiller=Quitter\n", strictes, bornes, {q("ligne 3 :")}},
         {"pas UTF-8", "[ZINNABEL]\nEnfants=L\xE9\x61\n", strictes, bornes, {q("le fichier n'est pas un texte UTF-8")}},
-        {"pas du texte", QByteArray("[ZINNABEL]\nImpression=non\n\0\0\0", 29), strictes, bornes,
+        {"pas du texte",
+         QByteArray("[ZINNABEL]\nImpression=non\n\0\0\0", 29),
+         strictes,
+         bornes,
          {q("le fichier contient des caractères de contrôle")}},
-        {"trop grand", "[ZINNABEL]\n" + QByteArray(TailleMaxReglagesSysteme, '#'), strictes, bornes,
+        {"trop grand",
+         "[ZINNABEL]\n" + QByteArray(TailleMaxReglagesSysteme, '#'),
+         strictes,
+         bornes,
          {q("le fichier dépasse 65536 octets")}},
     };
     for (const auto &c : cas) {
@@ -138,8 +178,7 @@ TEST(LireReglagesSysteme, takesTheFirstFileAlongTheFolders)
 
     const QString premier = xdg.chemin(q("premier")), second = xdg.chemin(q("second"));
     const auto ecrire = [](const QString &dossier, const char *texte) {
-        ecrireOctets(dossier + q("/zinnabel/zinnabel.conf"),
-                     std::vector<uint8_t>(texte, texte + std::strlen(texte)));
+        ecrireOctets(dossier + q("/zinnabel/zinnabel.conf"), std::vector<uint8_t>(texte, texte + std::strlen(texte)));
     };
     ecrire(second, "[ZINNABEL]\nImpression=non\n");
     ecrire(QDir::currentPath() + q("/relatif"), "[ZINNABEL]\nQuitter=adulte\n");
@@ -153,9 +192,10 @@ TEST(LireReglagesSysteme, takesTheFirstFileAlongTheFolders)
     r = lireReglagesSysteme();
     EXPECT_EQ(r.fichier, premier + q("/zinnabel/zinnabel.conf"));
     EXPECT_EQ(r.valeurs.value(q("Impression")), q("non"));
-    EXPECT_EQ(r.erreurs, QStringList{r.fichier + q(" : ligne 1 : « Quitter=adulte » est en dehors du groupe "
-                                                  "[ZINNABEL] : le fichier est ignoré ; par prudence, "
-                                                  "Impression=non, CopiesMax=1 et Quitter=adulte")});
+    EXPECT_EQ(r.erreurs, QStringList{r.fichier
+                                     + q(" : ligne 1 : « Quitter=adulte » est en dehors du groupe "
+                                         "[ZINNABEL] : le fichier est ignoré ; par prudence, "
+                                         "Impression=non, CopiesMax=1 et Quitter=adulte")});
 }
 
 // A file larger than any written by hand is refused from its size alone; a
@@ -178,9 +218,10 @@ TEST(LireReglagesSysteme, refusesWhatIsNoSmallFile)
     ASSERT_TRUE(QFile::remove(xdg.fichierSysteme()));
     ASSERT_TRUE(QDir().mkpath(xdg.fichierSysteme()));
     r = lireReglagesSysteme();
-    EXPECT_EQ(r.erreurs, QStringList{xdg.fichierSysteme() + q(" : le fichier ne peut pas être lu : il est ignoré ; "
-                                                              "par prudence, Impression=non, CopiesMax=1 et "
-                                                              "Quitter=adulte")});
+    EXPECT_EQ(r.erreurs, QStringList{xdg.fichierSysteme()
+                                     + q(" : le fichier ne peut pas être lu : il est ignoré ; "
+                                         "par prudence, Impression=non, CopiesMax=1 et "
+                                         "Quitter=adulte")});
     EXPECT_EQ(r.valeurs.value(q("Quitter")), q("adulte"));
     EXPECT_TRUE(r.verrouillees.contains(q("Impression")));
     ASSERT_TRUE(QDir().rmdir(xdg.fichierSysteme()));

@@ -1,10 +1,10 @@
 // The program's bitmap: it refuses sizes no reader should have let through,
 // and takes any colour painted on it exactly.
-#include "platform/valeurs/Bitmap.h"
-#include "platform/valeurs/BitmapQt.h"
-#include "platform/textes/Textes.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/codecs/bmp/LectureBitmap.h"
+#include "platform/textes/Textes.h"
+#include "platform/valeurs/Bitmap.h"
+#include "platform/valeurs/BitmapQt.h"
 #include "tests/support/Outils.h"
 
 #include <QTemporaryDir>

@@ -33,13 +33,14 @@ const Couleur Vert = Couleur::rgb(40, 160, 60);
 Couleur changerCouleur(TForm3 &dialogue, Couleur couleur, bool confirmer = true)
 {
     Couleur depart;
-    pendantModale([&] { dialogue.Button4Click(); }, [&](QWidget *modale) {
-        auto *couleurs = qobject_cast<QColorDialog *>(modale);
-        ASSERT_NE(couleurs, nullptr);
-        depart = Couleur::depuisQRgb(couleurs->currentColor().rgb());
-        couleurs->setCurrentColor(QColor::fromRgb(couleur.versQRgb()));
-        confirmer ? couleurs->accept() : couleurs->reject();
-    });
+    pendantModale([&] { dialogue.Button4Click(); },
+                  [&](QWidget *modale) {
+                      auto *couleurs = qobject_cast<QColorDialog *>(modale);
+                      ASSERT_NE(couleurs, nullptr);
+                      depart = Couleur::depuisQRgb(couleurs->currentColor().rgb());
+                      couleurs->setCurrentColor(QColor::fromRgb(couleur.versQRgb()));
+                      confirmer ? couleurs->accept() : couleurs->reject();
+                  });
     return depart;
 }
 
@@ -156,11 +157,12 @@ TEST_F(Filtre, pickingFollowsThePointerWhileTheButtonIsHeld)
 TEST_F(Filtre, theColourDialogOpensOnItsOwnLastColour)
 {
     bool aide = false;
-    pendantModale([&] { dialogue.Button4Click(); }, [&](QWidget *modale) {
-        const auto *boutons = modale->findChild<QDialogButtonBox *>();
-        aide = boutons && boutons->button(QDialogButtonBox::Help);
-        modale->close();
-    });
+    pendantModale([&] { dialogue.Button4Click(); },
+                  [&](QWidget *modale) {
+                      const auto *boutons = modale->findChild<QDialogButtonBox *>();
+                      aide = boutons && boutons->button(QDialogButtonBox::Help);
+                      modale->close();
+                  });
     EXPECT_TRUE(aide);
     EXPECT_EQ(dialogue.Shape2->couleur(), Blanc);
 
@@ -205,14 +207,15 @@ TEST_F(Filtre, helpAndTheMakersSite)
 {
     fixerFichierAideApplication(QStringLiteral("Zinna.hlp"));
     const QUrl page = QUrl::fromLocalFile(pageAide(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide"),
-                                                   QStringLiteral("Zinnabel.hlp"), CommandeAide::Contexte, RubriqueAide::Restauration));
-    pendantModale([&] { dialogue.choisirCouleurs(image(4, 4)); }, [&](QWidget *) {
-        QTest::keyClick(&dialogue, Qt::Key_F1);
-        dialogue.Button7->click();
-        QTest::mouseClick(dialogue.OutlookBtn1, Qt::LeftButton);
-        dialogue.Button6->click();
-    });
+                                                   QStringLiteral("Zinnabel.hlp"), CommandeAide::Contexte,
+                                                   RubriqueAide::Restauration));
+    pendantModale([&] { dialogue.choisirCouleurs(image(4, 4)); },
+                  [&](QWidget *) {
+                      QTest::keyClick(&dialogue, Qt::Key_F1);
+                      dialogue.Button7->click();
+                      QTest::mouseClick(dialogue.OutlookBtn1, Qt::LeftButton);
+                      dialogue.Button6->click();
+                  });
     EXPECT_EQ(fichierAideApplication(), QStringLiteral("Zinnabel.HLP"));
     EXPECT_EQ(capteur.urls, QList<QUrl>({page, page, QUrl(QStringLiteral("https://www.vorelund.fr/"))}));
 }
-

@@ -105,8 +105,7 @@ TEST_F(Aide, everyWindowAndDialogAsksForItsOwnFileAndTopic)
         std::function<void()> demander;
         const char *page;
     } cas[] = {
-        {"fenetre principale, F1",
-         [&] { QTest::keyClick(activer(&principale), Qt::Key_F1); }, "zinnabel/index.html"},
+        {"fenetre principale, F1", [&] { QTest::keyClick(activer(&principale), Qt::Key_F1); }, "zinnabel/index.html"},
         {"fenetre principale, bouton d'aide",
          [&] {
              activer(&principale);
@@ -141,9 +140,7 @@ TEST_F(Aide, everyWindowAndDialogAsksForItsOwnFileAndTopic)
          },
          "zinnabel/15.html"},
         {"Restauration, Aide",
-         [&] {
-             dansLaModale([&] { restauration.exec(); }, [&](QWidget *) { restauration.Button7->click(); });
-         },
+         [&] { dansLaModale([&] { restauration.exec(); }, [&](QWidget *) { restauration.Button7->click(); }); },
          "zinnabel/13.html"},
         {"palette, F1", [&] { QTest::keyClick(activer(&palette), Qt::Key_F1); }, "zinna/21.html"},
     };

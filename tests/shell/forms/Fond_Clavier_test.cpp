@@ -5,8 +5,8 @@
 #include "globales/Globales.h"
 #include "palette/forms/BoutonDefilement.h"
 #include "palette/forms/palette.h"
-#include "platform/systeme/DossiersUtilisateur.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/systeme/DossiersUtilisateur.h"
 #include "platform/ui/VueImage.h"
 #include "shell/forms/Anneau.h"
 #include "shell/forms/Fond.h"
@@ -87,8 +87,8 @@ TEST_F(Clavier, tabGoesRoundThePlacesAndTheRingFollows)
         bool anneauFeuille;
         bool pastille0;
     } pas[] = {
-        {Qt::Key_Tab, Place::Dessin, true, false},    {Qt::Key_Tab, Place::Palette, false, true},
-        {Qt::Key_Tab, Place::Boutons, false, false},  {Qt::Key_Tab, Place::Dessin, true, false},
+        {Qt::Key_Tab, Place::Dessin, true, false},       {Qt::Key_Tab, Place::Palette, false, true},
+        {Qt::Key_Tab, Place::Boutons, false, false},     {Qt::Key_Tab, Place::Dessin, true, false},
         {Qt::Key_Backtab, Place::Boutons, false, false}, {Qt::Key_Backtab, Place::Palette, false, true},
         {Qt::Key_Escape, Place::Aucune, false, false},
     };

@@ -4,9 +4,9 @@
 #include "globales/Globales.h"
 #include "palette/forms/palette.h"
 #include "platform/systeme/Aide.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/VueImage.h"
+#include "platform/valeurs/Erreur.h"
 #include "reglages/Reglages.h"
 #include "shell/forms/Dialogues.h"
 #include "shell/forms/Fond.h"
@@ -33,7 +33,8 @@ namespace {
 
 QUrl pageAttendue(const char *relatif)
 {
-    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide/") + QLatin1String(relatif));
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/Aide/")
+                               + QLatin1String(relatif));
 }
 
 // The close a window manager asks for (Alt+F4, the frame's button); the quit
@@ -226,10 +227,11 @@ TEST_F(Commandes, theFullScreenViewShowsTheSheetUntilAKeyOrAClick)
     };
     for (const auto &fermer : fermetures) {
         QImage vu;
-        QWidget *vue = pendantModale([&] { fenetre.pleinEcran(); }, [&](QWidget *v) {
-            vu = v->grab().toImage();
-            fermer(v);
-        });
+        QWidget *vue = pendantModale([&] { fenetre.pleinEcran(); },
+                                     [&](QWidget *v) {
+                                         vu = v->grab().toImage();
+                                         fermer(v);
+                                     });
         ASSERT_NE(vue, nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         ASSERT_EQ(vu.size(), ecran);
@@ -245,17 +247,16 @@ TEST_F(Commandes, theLogoOpensTheAboutBox)
 {
     montrer();
     QString titre;
-    QWidget *boite = pendantModale(
-        [&] { QTest::mouseClick(fenetre.Vorelund, Qt::LeftButton, {}, QPoint(258, 52)); },
-        [&](QWidget *b) {
-            titre = b->windowTitle();
-            for (QPushButton *bouton : b->findChildren<QPushButton *>())
-                if (bouton->text() == QStringLiteral("&Aide"))
-                    bouton->click();
-            for (QPushButton *bouton : b->findChildren<QPushButton *>())
-                if (bouton->text() == QStringLiteral("OK"))
-                    bouton->click();
-        });
+    QWidget *boite = pendantModale([&] { QTest::mouseClick(fenetre.Vorelund, Qt::LeftButton, {}, QPoint(258, 52)); },
+                                   [&](QWidget *b) {
+                                       titre = b->windowTitle();
+                                       for (QPushButton *bouton : b->findChildren<QPushButton *>())
+                                           if (bouton->text() == QStringLiteral("&Aide"))
+                                               bouton->click();
+                                       for (QPushButton *bouton : b->findChildren<QPushButton *>())
+                                           if (bouton->text() == QStringLiteral("OK"))
+                                               bouton->click();
+                                   });
     ASSERT_NE(boite, nullptr);
     EXPECT_EQ(titre, QStringLiteral("À propos de ZINNABEL"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -274,7 +275,10 @@ TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
         QString message;
     } cas[] = {
         {"absente", [] {}, QStringLiteral("La bibliothèque VorlWindows est introuvable")},
-        {"pas une bibliotheque", [&] { ecrireOctets(bibliotheque, {'M', 'Z'}); },
+        {"pas une bibliotheque",
+         [&] {
+             ecrireOctets(bibliotheque, {'M', 'Z'});
+         },
          QStringLiteral("La bibliothèque VorlWindows est introuvable")},
         {"sans les appels",
          [&] { ASSERT_EQ(executer(QStringLiteral("cc -shared -fPIC -x c /dev/null -o '%1'").arg(bibliotheque)), 0); },
@@ -284,8 +288,9 @@ TEST_F(Commandes, aMissingLibraryOrCallGivesTheError)
     fenetre.feuille->image() = Bitmap(4, 4);
     for (const auto &c : cas) {
         c.preparer();
-        for (const auto &[appel, nom] : {std::pair<void (TForm1::*)(), QString>{&TForm1::pleinEcran, QStringLiteral("Fenetre_Ecran")},
-                                        {&TForm1::aPropos, QStringLiteral("Fenetre_Apropos")}}) {
+        for (const auto &[appel, nom] :
+             {std::pair<void (TForm1::*)(), QString>{&TForm1::pleinEcran, QStringLiteral("Fenetre_Ecran")},
+              {&TForm1::aPropos, QStringLiteral("Fenetre_Apropos")}}) {
             try {
                 (fenetre.*appel)();
                 ADD_FAILURE() << c.nom << ": no error";
@@ -359,7 +364,7 @@ TEST_F(Commandes, thePrintCommandKeepsToTheAdultsBounds)
     const struct {
         const char *nom;
         const char *systeme;
-        bool relance; // the second print comes from a new run
+        bool relance;  // the second print comes from a new run
         int dialogues; // of two prints in a row
         QStringList messages;
         std::optional<int> copiesOffertes;
@@ -399,7 +404,8 @@ TEST_F(Commandes, thePrintDialogOffersNoMoreCopiesThanTheBound)
     int maximum = -1;
     ASSERT_NE(pendantModale([&] { dialogues.choisirImprimante(imprimante); },
                             [&](QWidget *dialogue) {
-                                const QList<QSpinBox *> copies = dialogue->findChildren<QSpinBox *>(QStringLiteral("copies"));
+                                const QList<QSpinBox *> copies =
+                                    dialogue->findChildren<QSpinBox *>(QStringLiteral("copies"));
                                 if (copies.size() == 1)
                                     maximum = copies[0]->maximum();
                                 dialogue->close();
@@ -409,4 +415,3 @@ TEST_F(Commandes, thePrintDialogOffersNoMoreCopiesThanTheBound)
 }
 
 } // namespace
-

@@ -3,8 +3,8 @@
 // only differs in letter case, the extension a filter forces, a picture
 // saved as a drawing.
 #include "globales/Globales.h"
-#include "platform/systeme/Chemins.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/systeme/Chemins.h"
 #include "platform/ui/VueImage.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "shell/forms/Fond.h"

@@ -3,9 +3,9 @@
 // dealt with.
 #include "globales/Globales.h"
 #include "palette/forms/palette.h"
-#include "platform/valeurs/Erreur.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/ui/VueImage.h"
+#include "platform/valeurs/Erreur.h"
 #include "sheet/Conversion_Fichiers.h"
 #include "sheet/ImageCourante.h"
 #include "shell/forms/Dialogues.h"

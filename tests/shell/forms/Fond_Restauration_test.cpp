@@ -29,8 +29,6 @@ const Couleur Vert = Couleur::rgb(40, 160, 60);
 const CouleursGrille Couleurs = {{'.', Blanc}, {'#', Noir}, {'o', PresqueNoir}, {'r', Rouge}, {'g', Vert}};
 const std::vector<std::string> Dessin = {"#rr#..#", "#rr#oo#", "#######"};
 
-
-
 // Chooses the replacement colour with "&Changer...": the colour dialog is
 // answered as soon as its own loop runs.
 void choisirRemplacement(TForm3 &dialogue, Couleur couleur)
@@ -117,23 +115,26 @@ TEST_F(Restauration, resetOrDialogByTheCurrentFileName)
 TEST_F(Restauration, theColoursCarryOverToTheNextOpening)
 {
     charger(QStringLiteral("chat.bmp"));
-    pendantModale([&] { fenetre.restaurerImage(); }, [&](QWidget *) {
-        dialogue.Image1MouseDown(Qt::LeftButton, {1, 0});
-        dialogue.Image1MouseUp();
-        choisirRemplacement(dialogue, Vert);
-        dialogue.Button5->click();
-    });
-    EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), (std::vector<std::string>{"#gg#..#", "#gg#oo#", "#######"}));
+    pendantModale([&] { fenetre.restaurerImage(); },
+                  [&](QWidget *) {
+                      dialogue.Image1MouseDown(Qt::LeftButton, {1, 0});
+                      dialogue.Image1MouseUp();
+                      choisirRemplacement(dialogue, Vert);
+                      dialogue.Button5->click();
+                  });
+    EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs),
+              (std::vector<std::string>{"#gg#..#", "#gg#oo#", "#######"}));
 
     charger(QStringLiteral("chat.bmp"));
     Couleur aRemplacer, remplacement;
-    pendantModale([&] { fenetre.restaurerImage(); }, [&](QWidget *) {
-        aRemplacer = dialogue.Shape1->couleur();
-        remplacement = dialogue.Shape2->couleur();
-        dialogue.Image1MouseDown(Qt::LeftButton, {0, 0});
-        choisirRemplacement(dialogue, Noir);
-        dialogue.Button5->click();
-    });
+    pendantModale([&] { fenetre.restaurerImage(); },
+                  [&](QWidget *) {
+                      aRemplacer = dialogue.Shape1->couleur();
+                      remplacement = dialogue.Shape2->couleur();
+                      dialogue.Image1MouseDown(Qt::LeftButton, {0, 0});
+                      choisirRemplacement(dialogue, Noir);
+                      dialogue.Button5->click();
+                  });
     EXPECT_EQ(aRemplacer, Rouge);
     EXPECT_EQ(remplacement, Vert);
     EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), Dessin);
@@ -151,12 +152,13 @@ TEST_F(Restauration, aPictureWithAFullColourTableTakesTheExactColour)
     noirEtBlanc.tableCouleurs = {Noir, Blanc};
     const std::vector<std::string> traits = {"#..#", "#..#", "####"};
     fenetre.feuille->image() = depuisGrille(traits, Couleurs, noirEtBlanc);
-    pendantModale([&] { fenetre.restaurerImage(); }, [&](QWidget *) {
-        dialogue.Image1MouseDown(Qt::LeftButton, {0, 0});
-        dialogue.Image1MouseUp();
-        choisirRemplacement(dialogue, Rouge);
-        dialogue.Button5->click();
-    });
+    pendantModale([&] { fenetre.restaurerImage(); },
+                  [&](QWidget *) {
+                      dialogue.Image1MouseDown(Qt::LeftButton, {0, 0});
+                      dialogue.Image1MouseUp();
+                      choisirRemplacement(dialogue, Rouge);
+                      dialogue.Button5->click();
+                  });
     EXPECT_EQ(versGrille(fenetre.feuille->image(), Couleurs), (std::vector<std::string>{"r..r", "r..r", "rrrr"}));
     EXPECT_EQ(fenetre.copie->image().format().bitsParPixel, fenetre.feuille->image().format().bitsParPixel);
     EXPECT_EQ(fenetre.copie->image().format().tableCouleurs, fenetre.feuille->image().format().tableCouleurs);

@@ -7,10 +7,10 @@
 #include "platform/ui/VueImage.h"
 #include "shell/forms/Fond.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,7 +154,8 @@ TEST(Debut, aPictureWithAColourTablePaintsTheChosenColour)
     const auto gris = [](int n) {
         std::vector<Couleur> table;
         for (int i = 0; i < n; ++i)
-            table.push_back(Couleur::rgb(uint8_t(i * 255 / (n - 1)), uint8_t(i * 255 / (n - 1)), uint8_t(i * 255 / (n - 1))));
+            table.push_back(
+                Couleur::rgb(uint8_t(i * 255 / (n - 1)), uint8_t(i * 255 / (n - 1)), uint8_t(i * 255 / (n - 1))));
         return table;
     };
     const struct {

@@ -1,14 +1,14 @@
 // Fingers on a touch screen, and presses that fall between window pixels on
 // a scaled screen: the main window's sheet and toolbar, where a finger held
 // on a button hears its name.
+#include "globales/Globales.h"
 #include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/son/Lecteur.h"
 #include "platform/ui/BoutonImage.h"
 #include "platform/ui/VueImage.h"
-#include "globales/Globales.h"
+#include "resources/Disposition.h"
 #include "shell/forms/Fond.h"
 #include "shell/forms/Images.h"
-#include "resources/Disposition.h"
 #include "tests/support/Grilles.h"
 
 #include <QDir>

@@ -2,14 +2,14 @@
 // the background, a plain icon for a damaged file, kept for the session and
 // in the desktop's cache, made again when the file changes, and no longer
 // made once the dialog is closed.
-#include "platform/valeurs/Bitmap.h"
-#include "platform/codecs/bmp/EcritureBitmap.h"
 #include "platform/cache/CacheVignettes.h"
+#include "platform/codecs/bmp/EcritureBitmap.h"
+#include "platform/valeurs/Bitmap.h"
 #include "shell/forms/Dialogues.h"
-#include "vignettes/forms/VueVignettes.h"
 #include "tests/support/DossiersXdg.h"
 #include "tests/support/Modales.h"
 #include "tests/support/Outils.h"
+#include "vignettes/forms/VueVignettes.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -64,9 +64,12 @@ Vue regarder(QWidget *fenetre, int fichiers)
         vue.etats.clear();
         for (int ligne = 0; ligne < modele->rowCount(liste->rootIndex()); ++ligne) {
             const QModelIndex index = modele->index(ligne, 0, liste->rootIndex());
-            vue.etats[index.data().toString().toStdString()] = EtatVignette(index.data(ModeleVignettes::RoleEtat).toInt());
+            vue.etats[index.data().toString().toStdString()] =
+                EtatVignette(index.data(ModeleVignettes::RoleEtat).toInt());
         }
-        return int(vue.etats.size()) == fichiers && std::none_of(vue.etats.begin(), vue.etats.end(), [](const auto &e) { return e.second == EtatVignette::EnCours; });
+        return int(vue.etats.size()) == fichiers && std::none_of(vue.etats.begin(), vue.etats.end(), [](const auto &e) {
+                   return e.second == EtatVignette::EnCours;
+               });
     };
     EXPECT_TRUE(QTest::qWaitFor(lire, 20000)) << "the small pictures never came";
     for (int ligne = 0; ligne < modele->rowCount(liste->rootIndex()); ++ligne) {
