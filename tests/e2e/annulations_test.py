@@ -24,11 +24,7 @@ class Annulations(unittest.TestCase):
         os.makedirs(dessins)
         dessin = os.path.join(dessins, 'page.vlx')
         images.ecrire_bmp_uni(dessin, 730, 460, images.BLANC)
-        systeme = programme.chemin('systeme')
-        os.makedirs(os.path.join(systeme, 'zinnabel'))
-        with open(os.path.join(systeme, 'zinnabel', 'zinnabel.conf'), 'w', encoding='utf-8') as f:
-            f.write(f'[ZINNABEL]\nDessins={dessins}\nAnnulations=3\n')
-        programme.variables['XDG_CONFIG_DIRS'] = systeme
+        programme.regler(f'Dessins={dessins}', 'Annulations=3')
 
         vierge = images.lire_bmp(dessin)
         with ecran_xvfb(1024, 768) as ecran:

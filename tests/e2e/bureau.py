@@ -350,6 +350,17 @@ class Programme:
     def chemin(self, *parties):
         return os.path.join(self.racine, *parties)
 
+    def regler(self, *lignes, avant=()):
+        """The adult's settings file of this copy, its lines under [ZINNABEL]
+        (those of `avant` above it), in a folder of its own that
+        XDG_CONFIG_DIRS names; returns that folder."""
+        systeme = self.chemin('systeme')
+        os.makedirs(os.path.join(systeme, 'zinnabel'), exist_ok=True)
+        with open(os.path.join(systeme, 'zinnabel', 'zinnabel.conf'), 'w', encoding='utf-8') as f:
+            f.write('\n'.join([*avant, '[ZINNABEL]', *lignes, '']))
+        self.variables['XDG_CONFIG_DIRS'] = systeme
+        return systeme
+
     def couleurs(self):
         return couleurs_du_programme(self.dossier)
 

@@ -31,11 +31,7 @@ class Classe(unittest.TestCase):
 
     def regler(self, *lignes):
         """The adult's settings file, with the class's drawings folder."""
-        systeme = self.programme.chemin('systeme')
-        os.makedirs(os.path.join(systeme, 'zinnabel'))
-        with open(os.path.join(systeme, 'zinnabel', 'zinnabel.conf'), 'w', encoding='utf-8') as f:
-            f.write('\n'.join(['# la classe', '[ZINNABEL]', f'Dessins={self.dessins}', *lignes, '']))
-        self.programme.variables['XDG_CONFIG_DIRS'] = systeme
+        self.programme.regler(f'Dessins={self.dessins}', *lignes, avant=['# la classe'])
 
     def demarrer(self, ecran):
         image = images.lire_bmp(self.dessin)

@@ -34,11 +34,7 @@ def programme_avec(test, reglages=''):
     os.makedirs(dessins)
     dessin = os.path.join(dessins, 'page.vlx')
     images.ecrire_bmp(dessin, page())
-    systeme = programme.chemin('systeme')
-    os.makedirs(os.path.join(systeme, 'zinnabel'))
-    with open(os.path.join(systeme, 'zinnabel', 'zinnabel.conf'), 'w', encoding='utf-8') as f:
-        f.write(f'[ZINNABEL]\nDessins={dessins}\n{reglages}')
-    programme.variables['XDG_CONFIG_DIRS'] = systeme
+    programme.regler(f'Dessins={dessins}', *reglages.splitlines())
     return programme, images.lire_bmp(dessin)
 
 

@@ -25,11 +25,7 @@ class Enfants(unittest.TestCase):
     def setUp(self):
         self.programme = Programme(DOSSIER_PROGRAMME)
         self.addCleanup(self.programme.fermer)
-        systeme = self.programme.chemin('systeme')
-        os.makedirs(os.path.join(systeme, 'zinnabel'))
-        with open(os.path.join(systeme, 'zinnabel', 'zinnabel.conf'), 'w', encoding='utf-8') as f:
-            f.write('[ZINNABEL]\nEnfants=' + ';'.join(ENFANTS) + '\n')
-        self.programme.variables['XDG_CONFIG_DIRS'] = systeme
+        self.programme.regler('Enfants=' + ';'.join(ENFANTS))
         self.images = os.path.join(self.programme.dossier, 'Images')
         self.page = noms_dessins(self.programme.dossier)[0]
 

@@ -155,11 +155,7 @@ class Voix(unittest.TestCase):
 
     def regler(self, *lignes):
         """The adult's settings file, with the class's drawing."""
-        systeme = self.programme.chemin('systeme')
-        os.makedirs(os.path.join(systeme, 'zinnabel'))
-        with open(os.path.join(systeme, 'zinnabel', 'zinnabel.conf'), 'w', encoding='utf-8') as f:
-            f.write('\n'.join(['[ZINNABEL]', f'Dessins={os.path.dirname(self.dessin)}', *lignes, '']))
-        self.programme.variables['XDG_CONFIG_DIRS'] = systeme
+        self.programme.regler(f'Dessins={os.path.dirname(self.dessin)}', *lignes)
 
     def demarrer(self, ecran):
         image = images.lire_bmp(self.dessin)
