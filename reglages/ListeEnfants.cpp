@@ -1,11 +1,8 @@
 #include "reglages/ListeEnfants.h"
 
 #include "platform/systeme/Chemins.h"
-#include "platform/systeme/Fichiers.h"
 #include "platform/textes/Textes.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 

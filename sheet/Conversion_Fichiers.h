@@ -6,9 +6,10 @@
 #include <QString>
 #include <optional>
 
-// The kind of a picture file: the last three characters of the whole name in
-// upper case (not the text after the last dot: "dessinbmp" is a BMP), and JPG
-// for any name ending in "JPEG".
+// The kind of a picture file, by the one rule of platform/fichiers/TypeFichier.h:
+// the last three characters of the whole name in upper case (not the text
+// after the last dot: "dessinbmp" is a BMP), and JPG for any name ending in
+// "JPEG".
 QString typeFichier(const QString &nom);
 // Whether the program opens pictures of that name's kind (BMP, VLX, ICO, JPG,
 // WMF, EMF).
