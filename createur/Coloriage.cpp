@@ -49,10 +49,14 @@ constexpr int MargeBord = FenetreFond;
 // far more. From this half-width on (working pixels): narrower ones are lines.
 constexpr double Compacite = 6;
 constexpr float RayonPleinMin = 4;
+// Ink where a disc this many times the strokes' usual half-width fits is a
+// solid part of a piece (see partiesEpaisses).
+constexpr float FacteurEpais = 2;
 // A spur (see eperon): the ink a quarter of the way from its end under this
-// share of its width three quarters of the way, and the spur at most this
-// many times the ink's half-width where it meets the rest, which takes apexes
-// down to about a quarter of a right angle.
+// share of its width halfway, and halfway under this share of its width three
+// quarters of the way, and the spur at most this many times the ink's
+// half-width where it meets the rest, which takes apexes down to about a
+// quarter of a right angle.
 constexpr float RetrecissementEperon = 0.8f;
 constexpr double LongueurEperon = 8;
 
@@ -176,20 +180,35 @@ cv::Mat1b encre(const cv::Mat3b &couleur, const Sensibilite &s)
     cv::morphologyEx(lisse, marches, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_RECT, {5, 5}));
     const cv::Mat1b fines = bandesFines(lisse, ecart(lisse, 5));
 
-    cv::Mat1b resultat(gris.size());
+    cv::Mat1b sombres(gris.size());
     for (int y = 0; y < gris.rows; ++y) {
         const uint8_t *g = gris.ptr<uint8_t>(y);
         const uint8_t *f = fond.ptr<uint8_t>(y);
         const uint8_t *p = papier.ptr<uint8_t>(y);
+        const cv::Vec3b *c = lisse.ptr<cv::Vec3b>(y);
+        uint8_t *o = sombres.ptr<uint8_t>(y);
+        for (int x = 0; x < gris.cols; ++x) {
+            const bool noir =
+                std::max({c[x][0], c[x][1], c[x][2]}) - std::min({c[x][0], c[x][1], c[x][2]}) < CouleurEncreMax;
+            o[x] =
+                (g[x] < s.seuilEncre * f[x] && f[x] - g[x] >= ContrasteMin) || (noir && g[x] < SeuilEncreLarge * p[x])
+                    ? 255
+                    : 0;
+        }
+    }
+    // The steps of colour around dark ink are the ink's own edges: taken for
+    // borders they would widen every line and fill the narrow white between
+    // two lines (the white of an eye around its pupil).
+    cv::Mat1b presDeLEncre;
+    cv::dilate(sombres, presDeLEncre, cv::getStructuringElement(cv::MORPH_RECT, {5, 5}));
+    cv::Mat1b resultat(gris.size());
+    for (int y = 0; y < gris.rows; ++y) {
         const cv::Vec3b *m = marches.ptr<cv::Vec3b>(y);
+        const uint8_t *o = sombres.ptr<uint8_t>(y), *pres = presDeLEncre.ptr<uint8_t>(y), *fi = fines.ptr<uint8_t>(y);
         uint8_t *e = resultat.ptr<uint8_t>(y);
         for (int x = 0; x < gris.cols; ++x) {
-            const cv::Vec3b &c = lisse.ptr<cv::Vec3b>(y)[x];
-            const bool noir = std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]}) < CouleurEncreMax;
-            const bool sombre =
-                (g[x] < s.seuilEncre * f[x] && f[x] - g[x] >= ContrasteMin) || (noir && g[x] < SeuilEncreLarge * p[x]);
-            const bool bord = std::max({m[x][0], m[x][1], m[x][2]}) >= s.seuilCouleur || fines(y, x);
-            e[x] = sombre || bord ? 255 : 0;
+            const bool bord = (std::max({m[x][0], m[x][1], m[x][2]}) >= s.seuilCouleur && !pres[x]) || fi[x];
+            e[x] = o[x] || bord ? 255 : 0;
         }
     }
     return resultat;
@@ -249,7 +268,9 @@ void prolongerAuBord(cv::Mat1b &e)
 }
 
 // The ink pieces (eight-connected) that are solid shapes (see Compacite):
-// drawn black as they are rather than thinned into lines.
+// drawn black as they are rather than thinned into lines. Taken once the
+// areas too small for a child have joined the ink, so that a small eye (its
+// outline, its white and its pupil) is one solid shape.
 cv::Mat1b pleins(const cv::Mat1b &e)
 {
     cv::Mat1i etiquettes;
@@ -330,6 +351,35 @@ cv::Mat1i partager(cv::Mat1b &e, int aireMin)
                 a[x] = aireDuGerme[size_t(g[x])];
     }
     return aires;
+}
+
+// The parts of the ink `e` far thicker than its strokes, which thinning would
+// take away (a solid nose where the strokes of a mouth meet, a pupil that
+// touches the eye's outline): where a disc FacteurEpais times the strokes'
+// usual half-width fits, that is the median of the ink's half-width along the
+// thinned lines `lignes`. Two strokes meeting, even at a sharp angle, hold no
+// disc that wide.
+cv::Mat1b partiesEpaisses(const cv::Mat1b &e, const cv::Mat1b &lignes)
+{
+    cv::Mat1f rayons;
+    cv::distanceTransform(e, rayons, cv::DIST_L2, cv::DIST_MASK_5);
+    std::vector<float> demiLargeurs;
+    for (int y = 0; y < lignes.rows; ++y)
+        for (int x = 0; x < lignes.cols; ++x)
+            if (lignes(y, x) && rayons(y, x) > 0)
+                demiLargeurs.push_back(rayons(y, x));
+    cv::Mat1b resultat(e.size(), uint8_t(0));
+    if (demiLargeurs.empty())
+        return resultat;
+    const auto milieu = demiLargeurs.begin() + std::ptrdiff_t(demiLargeurs.size() / 2);
+    std::nth_element(demiLargeurs.begin(), milieu, demiLargeurs.end());
+    const float rayon = std::max(RayonPleinMin, FacteurEpais * *milieu);
+    const int cote = 2 * int(std::ceil(rayon)) + 1;
+    cv::Mat1b coeurs;
+    cv::compare(rayons, rayon, coeurs, cv::CMP_GE);
+    cv::dilate(coeurs, resultat, cv::getStructuringElement(cv::MORPH_ELLIPSE, {cote, cote}));
+    cv::bitwise_and(resultat, e, resultat);
+    return resultat;
 }
 
 // The borders between areas, one pixel thin: a pixel whose right or lower
@@ -414,13 +464,15 @@ bool eperon(const std::vector<cv::Point> &chemin, const cv::Mat1f &rayons)
     const size_t n = chemin.size();
     if (n < 4)
         return true;
-    const float pres = rayons(chemin[n / 4]), loin = rayons(chemin[3 * n / 4]), base = rayons(chemin.back());
-    return pres < RetrecissementEperon * loin && double(n) <= LongueurEperon * base;
+    const float pres = rayons(chemin[n / 4]), milieu = rayons(chemin[n / 2]), loin = rayons(chemin[3 * n / 4]),
+                base = rayons(chemin.back());
+    return pres < RetrecissementEperon * milieu && milieu < RetrecissementEperon * loin
+           && double(n) <= LongueurEperon * base;
 }
 
-// Removes from the one-pixel lines `e` (0 or 255) the lone bits shorter than
-// `longueur` pixels and the branches that are shorter, or are spurs
-// (eperon; `rayons` is the distance of each pixel of the ink thinned to
+// Removes from the one-pixel lines `e` (0 or 255) the lone pixels, the lone
+// bits shorter than `longueur` pixels and the branches that are shorter, or
+// are spurs (eperon; `rayons` is the distance of each pixel of the ink thinned to
 // `e` to the paper). Each branch is followed from its free end until it meets
 // another line (where the pixels not yet followed around it form two runs
 // or more); the meeting pixel stays.
@@ -435,9 +487,15 @@ void elaguer(cv::Mat1b &e, const cv::Mat1f &rayons, int longueur)
     };
     std::vector<cv::Point> bouts;
     for (int y = 1; y + 1 < un.rows; ++y)
-        for (int x = 1; x + 1 < un.cols; ++x)
-            if (un(y, x) && branches(voisinsDe(un, x, y)) == 1)
+        for (int x = 1; x + 1 < un.cols; ++x) {
+            if (!un(y, x))
+                continue;
+            const std::array<int, 8> v = voisinsDe(un, x, y);
+            if (std::count(v.begin(), v.end(), 1) == 0)
+                un(y, x) = 0; // what a speck thins to: a line of no length
+            else if (branches(v) == 1)
                 bouts.push_back({x, y});
+        }
     cv::Mat1b suivi(un.size(), uint8_t(0));
     std::vector<cv::Point> chemin;
     for (const cv::Point bout : bouts) {
@@ -559,10 +617,11 @@ int miettes(const QImage &page, int longueur)
 constexpr int LongueurMiette = 15;
 constexpr int MiettesMax = 40;
 
-// Refuses a page a child cannot colour: no area at all or mostly ink, a
+// Why a page is no page a child can colour: no area at all or mostly ink, a
 // single area, where no line closes anything, or outlines in crumbs (more
 // than MiettesMax pieces no longer than LongueurMiette), as a photo gives.
-void verifierPage(const Coloriage &c)
+// An empty text for a good page.
+QString defautDePage(const Coloriage &c)
 {
     int64_t noirs = 0;
     for (int y = 0; y < c.page.height(); ++y) {
@@ -570,12 +629,53 @@ void verifierPage(const Coloriage &c)
         noirs += std::count(ligne, ligne + c.page.width(), 0xFF000000u);
     }
     if (c.zones == 0 || double(noirs) > EncreMax * double(c.page.width()) * c.page.height())
-        throw Erreur(TextesCreateur::TropDEncre);
+        return TextesCreateur::TropDEncre;
     if (c.zones == 1)
-        throw Erreur(TextesCreateur::AucunTrait);
-    const int bouts = miettes(c.page, LongueurMiette);
-    if (bouts > MiettesMax)
-        throw Erreur(TextesCreateur::EnMiettes.arg(bouts));
+        return TextesCreateur::AucunTrait;
+    if (const int bouts = miettes(c.page, LongueurMiette); bouts > MiettesMax)
+        return TextesCreateur::EnMiettes.arg(bouts);
+    return {};
+}
+
+// The page of a picture, whatever it gives (see creerColoriage).
+Coloriage construire(const QImage &original, const ParametresPage &parametres, const Progression &avancer)
+{
+    const Sensibilite s = sensibilite(parametres.details);
+    const QSize taille = taillePage(original.size(), parametres.largeur);
+
+    avancer(0);
+    cv::Mat1b e = encre(aTravailler(original, {taille.width() * Facteur, taille.height() * Facteur}), s);
+    avancer(30);
+    nettoyer(e, s.tache);
+    const cv::Mat1b encreTrouvee = e.clone();
+    prolongerAuBord(e);
+    avancer(45);
+    const cv::Mat1i aires = partager(e, s.aireMin * Facteur * Facteur);
+    const cv::Mat1b formes = pleins(e);
+    avancer(55);
+    cv::Mat1b traits;
+    const cv::Mat1b traces(e - formes);
+    cv::Mat1f rayons;
+    cv::distanceTransform(traces, rayons, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::Mat1b lignes = amincir(traces.clone());
+    const cv::Mat1b epais = partiesEpaisses(encreTrouvee, lignes);
+    elaguer(lignes, rayons, parametres.epaisseur * Facteur);
+    cv::bitwise_or(bords(aires), lignes, traits);
+    avancer(70);
+
+    // The lines widened to the chosen width (in working pixels, a little
+    // under twice it: drawing them again blackens the pixels they touch).
+    const int diametre = parametres.epaisseur * Facteur - 1;
+    cv::dilate(traits, traits, cv::getStructuringElement(cv::MORPH_ELLIPSE, {diametre, diametre}));
+    cv::bitwise_or(traits, formes, traits);
+    cv::bitwise_or(traits, epais, traits);
+    avancer(75);
+
+    Coloriage resultat;
+    resultat.page = dessinerPage(tracer(traits), taille);
+    avancer(90);
+    resultat.zones = finirPage(resultat.page);
+    return resultat;
 }
 
 } // namespace
@@ -591,44 +691,24 @@ QSize taillePage(QSize original, int largeurMax)
 
 Coloriage creerColoriage(const QImage &original, const ParametresPage &parametres, const Progression &progression)
 {
-    const auto avancer = [&progression](int pourcent) {
+    const Progression avancer = [&progression](int pourcent) {
         if (progression)
             progression(pourcent);
     };
     verifier(original, parametres);
-    const Sensibilite s = sensibilite(parametres.details);
-    const QSize taille = taillePage(original.size(), parametres.largeur);
-
-    avancer(0);
-    cv::Mat1b e = encre(aTravailler(original, {taille.width() * Facteur, taille.height() * Facteur}), s);
-    avancer(30);
-    nettoyer(e, s.tache);
-    prolongerAuBord(e);
-    const cv::Mat1b formes = pleins(e);
-    avancer(45);
-    const cv::Mat1i aires = partager(e, s.aireMin * Facteur * Facteur);
-    avancer(55);
-    cv::Mat1b traits;
-    const cv::Mat1b traces(e - formes);
-    cv::Mat1f rayons;
-    cv::distanceTransform(traces, rayons, cv::DIST_L2, cv::DIST_MASK_5);
-    cv::Mat1b lignes = amincir(traces.clone());
-    elaguer(lignes, rayons, parametres.epaisseur * Facteur);
-    cv::bitwise_or(bords(aires), lignes, traits);
-    avancer(70);
-
-    // The lines widened to the chosen width (in working pixels, a little
-    // under twice it: drawing them again blackens the pixels they touch).
-    const int diametre = parametres.epaisseur * Facteur - 1;
-    cv::dilate(traits, traits, cv::getStructuringElement(cv::MORPH_ELLIPSE, {diametre, diametre}));
-    cv::bitwise_or(traits, formes, traits);
-    avancer(75);
-
-    Coloriage resultat;
-    resultat.page = dessinerPage(tracer(traits), taille);
-    avancer(90);
-    resultat.zones = finirPage(resultat.page);
-    verifierPage(resultat);
+    const Coloriage resultat = construire(original, parametres, avancer);
+    const QString defaut = defautDePage(resultat);
+    // No line at the usual details, and crumbs at the most: a photo, whose
+    // soft shading has no outline at all. More details would only lead the
+    // parent to the crumbs.
+    if (defaut == TextesCreateur::AucunTrait && parametres.details < DetailsMax) {
+        ParametresPage plus = parametres;
+        plus.details = DetailsMax;
+        if (defautDePage(construire(original, plus, [](int) {})).startsWith(TextesCreateur::PasUnBonColoriage))
+            throw Erreur(TextesCreateur::SansContours);
+    }
+    if (!defaut.isEmpty())
+        throw Erreur(defaut);
     avancer(100);
     return resultat;
 }

@@ -11,8 +11,11 @@
 // ink, and so are the borders between flat colours. Specks are dropped by
 // size, small gaps are closed, and the white areas found. Each ink pixel then
 // goes to its nearest area, so that the borders between areas become lines
-// one pixel thin wherever the ink was; these are widened to the chosen width,
-// traced into smooth curves and drawn again at the page's size.
+// one pixel thin wherever the ink was; the strokes that close no area are
+// thinned to lines too. These are widened to the chosen width, traced into
+// smooth curves and drawn again at the page's size, with the solid shapes and
+// the parts far thicker than the strokes (a nose, a pupil) kept black as they
+// are.
 #include "resources/Disposition.h"
 
 #include <QImage>

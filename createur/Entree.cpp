@@ -95,7 +95,7 @@ QImage lireHeic(const QString &nom)
     bool tropGrande = false;
     const QImage image = lireHeif(fichier.readAll(), tropGrande);
     if (tropGrande)
-        echec(TextesCreateur::TropGrande, nom);
+        echec(TextesCreateur::TropGrande.arg(PixelsMax / 1000000), nom);
     if (image.isNull())
         echec(TextesCreateur::Endommagee, nom);
     return image;
@@ -113,7 +113,7 @@ QImage lireParQt(const QString &nom)
     }
     const QSize taille = lecteur.size();
     if (taille.isValid() && int64_t(taille.width()) * taille.height() > PixelsMax)
-        echec(TextesCreateur::TropGrande, nom);
+        echec(TextesCreateur::TropGrande.arg(PixelsMax / 1000000), nom);
     // Decoded no larger than the page needs: a JPEG straight at a smaller
     // scale, so that a 48-megapixel photo costs what a small one does. The
     // size asked for is the stored picture's, before it is turned upright.

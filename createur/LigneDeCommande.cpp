@@ -14,7 +14,18 @@
 
 namespace {
 
-[[noreturn]] void usage() { throw Erreur(TextesCreateur::Usage.arg(LargeurPage)); }
+QString texteUsage()
+{
+    return TextesCreateur::Usage.arg(DetailsMin)
+        .arg(DetailsMax)
+        .arg(DetailsParDefaut)
+        .arg(LargeurPage)
+        .arg(EpaisseurMin)
+        .arg(EpaisseurMax)
+        .arg(EpaisseurParDefaut);
+}
+
+[[noreturn]] void usage() { throw Erreur(texteUsage()); }
 
 int entier(const QString &option, const QString &texte, int min, int max)
 {
@@ -37,6 +48,8 @@ Commande lireCommande(const QStringList &arguments)
             noms.append(a);
             continue;
         }
+        if (a == QLatin1String("--help"))
+            usage();
         struct Option {
             QLatin1String nom;
             int *valeur;

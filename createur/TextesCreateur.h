@@ -10,7 +10,8 @@ inline const QString Titre = QStringLiteral("Créer un coloriage");
 inline const QString Introuvable = QStringLiteral("Fichier introuvable : %1");
 inline const QString FormatInconnu = QStringLiteral("Ce type de fichier n'est pas une image connue : %1");
 inline const QString Endommagee = QStringLiteral("Image endommagée ou illisible : %1");
-inline const QString TropGrande = QStringLiteral("Image trop grande (plus de 134 millions de points) : %1");
+// Formats: the largest picture in millions of points, the file's name.
+inline const QString TropGrande = QStringLiteral("Image trop grande (plus de %1 millions de points) : %2");
 inline const QString SvgIllisible = QStringLiteral("Dessin SVG endommagé ou illisible : %1");
 inline const QString PdfIllisible = QStringLiteral("Document PDF endommagé, protégé ou illisible : %1");
 inline const QString PdfVide = QStringLiteral("Ce document PDF n'a aucune page : %1");
@@ -27,9 +28,14 @@ inline const QString AucunTrait = QStringLiteral("Aucun trait trouvé : essayez 
 inline const QString TropDEncre =
     QStringLiteral("Trop d'encre : la page serait presque toute noire ; essayez moins de détails");
 
+inline const QString PasUnBonColoriage = QStringLiteral("Cette image ne donne pas un bon coloriage : ");
 inline const QString EnMiettes =
-    QStringLiteral("Cette image ne donne pas un bon coloriage : ses traits sont en miettes (%1 petits bouts), "
-                   "comme ceux d'une photo. Essayez moins de détails, ou un dessin aux contours nets");
+    PasUnBonColoriage
+    + QStringLiteral("ses traits sont en miettes (%1 petits bouts), "
+                     "comme ceux d'une photo. Essayez moins de détails, ou un dessin aux contours nets");
+inline const QString SansContours =
+    PasUnBonColoriage
+    + QStringLiteral("elle n'a pas de contours nets, comme une photo. Choisissez un dessin aux traits noirs");
 
 // "1 zone", "2 zones" ...
 inline QString nombreDeZones(int n)
@@ -38,13 +44,14 @@ inline QString nombreDeZones(int n)
 }
 
 // Command line
-// Formats: the page's largest width, twice.
+// Formats: the details' range and default (%1, %2, %3), the page's largest
+// width (%4), the outlines' range and default (%5, %6, %7).
 inline const QString Usage = QStringLiteral(
-    "usage : zinna-creer ENTRÉE [SORTIE.vlx] [--details N] [--largeur L]\n"
+    "usage : zinna-creer ENTRÉE [SORTIE.vlx] [--details N] [--largeur L] [--epaisseur E]\n"
     "  Fait de l'image ENTRÉE un coloriage SORTIE.vlx (par défaut : ENTRÉE avec l'extension .vlx).\n"
-    "  --details N   de 1 (moins de zones) à 10 (plus de zones), 6 par défaut\n"
-    "  --largeur L   largeur maximale du coloriage, de 1 à %1 pixels (%1 par défaut)\n"
-    "  --epaisseur E épaisseur des traits, de 3 à 8 pixels (4 par défaut)\n"
+    "  --details N   de %1 (moins de zones) à %2 (plus de zones), %3 par défaut\n"
+    "  --largeur L   largeur maximale du coloriage, de 1 à %4 pixels (%4 par défaut)\n"
+    "  --epaisseur E épaisseur des traits, de %5 à %6 pixels (%7 par défaut)\n"
     "Sans argument, ouvre la fenêtre « Créer un coloriage » ; zinna-creer --fenetre IMAGE l'ouvre sur IMAGE.");
 inline const QString ValeurIncorrecte = QStringLiteral("Valeur incorrecte pour %1 : %2");
 inline const QString OptionInconnue = QStringLiteral("Option inconnue : %1");

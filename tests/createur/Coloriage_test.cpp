@@ -327,15 +327,16 @@ QImage photoSynthetique(uint32_t graine)
     return image;
 }
 
-// A photo gives no page, and says so in words a parent understands: at the
-// usual details it closes no area, at the most it gives crumbs of lines.
+// A photo gives no page, and says so in words a parent understands, at the
+// usual details (where it closes no area, which is no reason to ask for more
+// details) as at the most (where it gives crumbs of lines).
 TEST(Coloriage, photoRefusee)
 {
     const QImage photo = photoSynthetique(19);
-    const QString aucunTrait = QStringLiteral("Aucun trait trouvé : essayez plus de détails");
-    const QString enMiettes = QStringLiteral("Cette image ne donne pas un bon coloriage : ses traits sont en miettes");
+    const QString pasUnBon = QStringLiteral("Cette image ne donne pas un bon coloriage : ");
+    const QString enMiettes = pasUnBon + QStringLiteral("ses traits sont en miettes");
     const QString usuel = messageDe([&] { creerColoriage(photo); });
-    EXPECT_TRUE(usuel == aucunTrait || usuel.startsWith(enMiettes)) << qPrintable(usuel);
+    EXPECT_TRUE(usuel.startsWith(pasUnBon)) << qPrintable(usuel);
     const QString detaille = messageDe([&] { creerColoriage(photo, {DetailsMax, EpaisseurParDefaut, LargeurPage}); });
     EXPECT_TRUE(detaille.startsWith(enMiettes)) << qPrintable(detaille);
 }
@@ -343,8 +344,9 @@ TEST(Coloriage, photoRefusee)
 // Small drawings at the page's size with the number of areas a child
 // colours: bold outlines are one line each, a solid shape stays black, a
 // line that reaches the edge closes against it, flat colours are apart
-// however close, a gradient with noise stays one area, and a pointed corner
-// leaves no spur beyond it (no black above the row `hautLibre`).
+// however close, a gradient with noise stays one area, a pointed corner
+// leaves no spur beyond it (no black above the row `hautLibre`), and the
+// small features of a face stay on the page (black at the points `noirs`).
 TEST(Coloriage, dessinsEtLeursZones)
 {
     const auto dessin = [](const std::function<void(QPainter &)> &tracer) {
@@ -382,6 +384,7 @@ TEST(Coloriage, dessinsEtLeursZones)
         QImage image;
         int zones;
         int hautLibre = 0;
+        std::vector<QPoint> noirs = {};
     } const cas[] = {
         {"stroke 4", dessin(cadreEtCroix(4)), 5},
         {"stroke 10", dessin(cadreEtCroix(10)), 5},
@@ -426,6 +429,30 @@ TEST(Coloriage, dessinsEtLeursZones)
              p.drawPolygon(QPolygon({{365, 60}, {250, 420}, {480, 420}}));
          }),
          2, 50},
+        // A face: two eyes, each a ring around a pupil with a narrow white
+        // between them (an area of its own), and a solid nose with the two
+        // strokes of the mouth hanging from it.
+        {"small face",
+         dessin([](QPainter &p) {
+             p.setPen(QPen(Qt::black, 4));
+             p.drawEllipse(265, 130, 200, 200);
+             for (const int x : {318, 388}) {
+                 p.drawEllipse(x, 180, 24, 30);
+                 p.save();
+                 p.setBrush(Qt::black);
+                 p.setPen(Qt::NoPen);
+                 p.drawEllipse(x + 8, 188, 8, 14);
+                 p.restore();
+             }
+             p.setBrush(Qt::black);
+             p.drawPolygon(QPolygon({{353, 232}, {377, 232}, {365, 246}}));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(335, 236, 30, 20, 180 * 16, 180 * 16);
+             p.drawArc(365, 236, 30, 20, 180 * 16, 180 * 16);
+         }),
+         4,
+         0,
+         {{330, 195}, {400, 195}, {365, 237}, {350, 255}, {380, 255}}},
     };
     for (const auto &c : cas) {
         Coloriage page;
@@ -439,6 +466,9 @@ TEST(Coloriage, dessinsEtLeursZones)
             return nom.toStdString();
         };
         EXPECT_EQ(page.zones, c.zones) << c.nom << ": " << (page.zones == c.zones ? std::string() : garder());
+        for (const QPoint n : c.noirs)
+            EXPECT_EQ(page.page.pixel(n), 0xFF000000u)
+                << c.nom << ": white at " << n.x() << "," << n.y() << " " << garder();
         for (int y = 0; y < c.hautLibre; ++y)
             for (int x = 0; x < page.page.width(); ++x)
                 ASSERT_EQ(page.page.pixel(x, y), 0xFFFFFFFFu)

@@ -37,6 +37,7 @@ TEST(LigneDeCommande, erreursDeCommande)
         QString debutMessage;
     } const cas[] = {
         {"rien", {}, QStringLiteral("usage : zinna-creer")},
+        {"aide", {QStringLiteral("--help")}, QStringLiteral("usage : zinna-creer")},
         {"trois noms",
          {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
          QStringLiteral("usage : zinna-creer")},
@@ -61,6 +62,9 @@ TEST(LigneDeCommande, erreursDeCommande)
     };
     for (const auto &c : cas)
         EXPECT_TRUE(messageDe([&] { lireCommande(c.arguments); }).startsWith(c.debutMessage)) << c.nom;
+    // The usage gives every range filled in.
+    const QString usage = messageDe([] { lireCommande({}); });
+    EXPECT_FALSE(usage.contains(QLatin1Char('%'))) << qPrintable(usage);
 }
 
 TEST(LigneDeCommande, uneImageDevientUnDessinDuProgramme)
