@@ -1,8 +1,8 @@
-// The colouring pages the tool makes of our own drawings, spoilt as a phone,
-// a scanner or a cartoon would spoil them, or brought as SVG or PDF files: two colours only, the page's size
-// and proportions, no area a child cannot hit, and every area of the drawing
-// found again as an area of its own (its centre white, not joined to a
-// neighbour), about as many areas as the drawing has.
+// The colouring pages the tool makes of our own drawings, thin or bold,
+// spoilt as a phone, a scanner or a cartoon would spoil them, or brought as
+// SVG or PDF files: two colours only, the page's size and proportions, no area a child cannot hit, and every area of
+// the drawing found again as an area of its own (its centre white, not joined to a neighbour), about as many areas as
+// the drawing has.
 #include "createur/Coloriage.h"
 #include "createur/Entree.h"
 #include "platform/valeurs/Bitmap.h"
@@ -77,6 +77,7 @@ struct Cas {
     const char *nom;
     const char *dessin;
     std::function<Photo(const QImage &page)> abimer;
+    int gras = 0; // the drawing's lines widened by this many pixels each side
 };
 
 Photo telephone(const QImage &page)
@@ -156,6 +157,9 @@ const Cas TousLesCas[] = {
     {"petite_image", "jardin-fleur", petite},
     {"svg", "animaux-lapin", svg},
     {"pdf", "mer-poisson", pdf},
+    {"gras_telephone", "animaux-poussin", telephone, 6},
+    {"gras_scan_a4", "animaux-chat", scanA4, 5},
+    {"gras_dessin_anime", "mer-poisson", dessinAnime, 5},
 };
 
 class Pages : public ::testing::TestWithParam<Cas> {};
@@ -163,9 +167,10 @@ class Pages : public ::testing::TestWithParam<Cas> {};
 TEST_P(Pages, LaPageGardeChaqueZoneDuDessin)
 {
     const Cas &cas = GetParam();
-    const QImage dessin =
-        versImageQt(rendreDessin(DossierDessins + QLatin1String(cas.dessin) + QStringLiteral(".svg")));
+    QImage dessin = versImageQt(rendreDessin(DossierDessins + QLatin1String(cas.dessin) + QStringLiteral(".svg")));
     ASSERT_FALSE(dessin.isNull());
+    if (cas.gras)
+        engraisser(dessin, cas.gras);
     const Photo photo = cas.abimer(dessin);
     const Coloriage c = creerColoriage(photo.image);
     const QImage &page = c.page;

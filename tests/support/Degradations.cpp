@@ -126,6 +126,22 @@ void couperTraits(QImage &image, int pas)
     }
 }
 
+void engraisser(QImage &page, int rayon)
+{
+    const QImage avant = page.convertToFormat(QImage::Format_RGB32);
+    const auto noir = [&avant](int x, int y) { return qGray(avant.pixel(x, y)) < 128; };
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            bool proche = false;
+            for (int dy = -rayon; dy <= rayon && !proche; ++dy)
+                for (int dx = -rayon; dx <= rayon && !proche; ++dx)
+                    proche = dx * dx + dy * dy <= rayon * rayon && avant.rect().contains(x + dx, y + dy)
+                             && noir(x + dx, y + dy);
+            if (proche)
+                page.setPixel(x, y, 0xFF000000u);
+        }
+}
+
 void colorier(QImage &page)
 {
     static constexpr std::array<QRgb, 8> Couleurs = {0xFFFFD23Fu, 0xFF3BCEACu, 0xFFEE4266u, 0xFF9BC53Du,

@@ -26,5 +26,8 @@ void bruiter(QImage &image, double ecartType, uint32_t graine); // grain on each
 void eclairer(QImage &image, double coinSombre);                // grey paper lit from one corner
 void jpeg(QImage &image, int qualite);
 void couperTraits(QImage &image, int pas); // white one-pixel columns every `pas`
+// The page's lines widened by `rayon` pixels on each side: the bold outlines
+// of pages for the youngest.
+void engraisser(QImage &page, int rayon);
 // Each white area of the page in a bright flat colour of its own, lines kept.
 void colorier(QImage &page);
