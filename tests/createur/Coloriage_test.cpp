@@ -1,8 +1,9 @@
 // The colouring pages the tool makes of our own drawings, thin or bold,
 // spoilt as a phone, a scanner or a cartoon would spoil them, or brought as
-// SVG or PDF files: two colours only, the page's size and proportions, no area a child cannot hit, and every area of
-// the drawing found again as an area of its own (its centre white, not joined to a neighbour), about as many areas as
-// the drawing has.
+// SVG or PDF files: two colours only, the page's size and proportions, no
+// area a child cannot hit, and every area of the drawing found again as an
+// area of its own (its centre white, not joined to a neighbour), about as
+// many areas as the drawing has.
 #include "createur/Coloriage.h"
 #include "createur/Entree.h"
 #include "platform/valeurs/Bitmap.h"
